@@ -1,0 +1,51 @@
+// Cell codes: how one cell of the 9x9 grid is written as an integer (Board)
+// and as text (History).
+//
+//   0            open cell (text "0", empty, or a candidate list)
+//   1 .. 9       given digit
+//   -1 .. -9     solved digit d, coded -d
+//   -11 .. -19   digit d placed by the user, coded -(d+10)
+//   "27", "1357" candidate list: 2 to 9 ascending digits; Board holds 0
+//
+// History keeps texts verbatim, so a step 0 read from a problem file keeps its
+// blank-padded fields ("  5", " -5") until a step rewrites the cell.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace masume {
+
+// A History text that is not a cell code.  Raised before anything is changed
+// by the command that met it (see Engine), and shown by the window's error
+// report.
+class DecodeError : public std::runtime_error {
+public:
+    explicit DecodeError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The digit a code carries: given 5, solved -5 and placed -15 all carry 5.
+int CodeDigit(int code);
+
+// Signed decimal integer with optional leading blanks and an optional minus
+// sign; nothing may follow the digits.  Empty text, blanks only, a trailing
+// blank, or a value beyond nine digits give nullopt.
+std::optional<long> ParseCellInt(std::string_view text);
+
+// Two to nine strictly ascending digits 1 to 9, nothing else.
+bool IsCandidateList(std::string_view text);
+
+// True for the Board values of the cell-code table.
+bool IsBoardCode(long value);
+
+// The Board value of a History text: empty text -> 0; a value of 10 or more
+// (a candidate list) -> 0; a cell code -> itself.  Anything else throws
+// DecodeError.
+int DecodeCellText(std::string_view text);
+
+// DecodeCellText that reports failure as nullopt instead of throwing.
+std::optional<int> TryDecodeCellText(std::string_view text);
+
+}  // namespace masume

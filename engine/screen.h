@@ -1,0 +1,58 @@
+// The one door from the engine to the outside: the board drawing, the command
+// controls, the step display, the mode selector, message boxes and the beep.
+//
+// The engine tells the drawing what kind of content it draws; the board view
+// maps a kind to colour, weight and background.  The engine knows no colours
+// and passes no canvas state.  The main window implements this for real, the
+// tests with a recorder.
+#pragma once
+
+#include <string_view>
+
+namespace masume {
+
+// The controls whose enabled state the engine sets.
+enum class Command {
+    Step,         // BitBtn2 "進"
+    Back,         // BitBtn4 "戻"
+    Confirm,      // BitBtn5 "初期化"
+    First,        // BitBtn6 "最初"
+    Check,        // BitBtn7 "ﾁｪｯｸ"
+    Save,         // BitBtn9 "保存" (problem file)
+    SaveProblem,  // menu Save1, "保存(&S)" under the problem-file menu
+    SaveSteps,    // menu Save2, "保存(&S)" under the step-file menu
+    ModeB,        // RadioButton1 "B"
+};
+inline constexpr int kCommandCount = 9;
+
+enum class DigitKind { Given, Solved, Placed };
+
+// Empty clears the cell; Pair is a two-digit list, List three or more.
+enum class CandKind { Empty, Pair, List };
+
+enum class MouseButton { Left, Right, Middle };
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // Board drawing.
+    virtual void DrawBoard() = 0;
+    // Line overlay; markCol 0 means no highlight frame.
+    virtual void DrawFrame(int markCol, int markRow) = 0;
+    virtual void DrawDigit(int col, int row, int digit, DigitKind kind) = 0;
+    virtual void DrawCands(int col, int row, std::string_view text, CandKind kind) = 0;
+
+    // Controls.
+    virtual void Enable(Command command, bool enabled) = 0;
+    virtual void SetStepLine(std::string_view text) = 0;
+    virtual bool XMode() const = 0;
+    // Empties the file-name and memo fields.
+    virtual void ClearFields() = 0;
+
+    // A modal message box with an OK button; returns when it is closed.
+    virtual void Message(std::string_view text) = 0;
+    virtual void Beep() = 0;
+};
+
+}  // namespace masume

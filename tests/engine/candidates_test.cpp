@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "engine/engine.h"
+#include "tests/engine/recording_screen.h"
+
+namespace masume {
+namespace {
+
+using testing::RecordingScreen;
+
+struct Put {
+    int col, row;
+    const char* text;
+};
+
+struct CandidatesTest : ::testing::Test {
+    RecordingScreen screen;
+    Engine engine{screen};
+
+    // Writes texts into step `step` and loads it into Board.
+    void Load(int step, std::initializer_list<Put> cells) {
+        engine.ClearWork();
+        for (const auto& p : cells) engine.history().at(step, p.col, p.row) = p.text;
+        engine.CurStep = step;
+        engine.ShowStep(step);
+        engine.DeadCount = 0;
+        screen.Forget();
+    }
+    const std::string& Text(int step, int col, int row) { return engine.history().at(step, col, row); }
+};
+
+// Cell (5, 5): column 5 holds 1 and 2, row 5 holds 3, the box holds 4 and 5.
+constexpr std::initializer_list<Put> kAroundCentre = {
+    {5, 1, "1"}, {5, 9, "-12"}, {1, 5, "-3"}, {4, 4, "4"}, {6, 6, "-15"}};
+
+TEST_F(CandidatesTest, LongerListIsStoredAndDrawnAsAList) {
+    Load(0, kAroundCentre);
+    engine.CalcCell(5, 5, 1);
+    EXPECT_EQ(Text(1, 5, 5), "6789");
+    EXPECT_EQ(engine.board().at(5, 5), 0);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"DrawCands 5,5 \"6789\" list"});
+}
+
+TEST_F(CandidatesTest, SingleCandidateIsSolvedAndExcludedFromLaterCells) {
+    Load(0, {{5, 1, "1"}, {5, 9, "-12"}, {1, 5, "-3"}, {4, 4, "4"}, {6, 6, "-15"}, {9, 5, "6"},
+             {4, 6, "7"}, {6, 4, "8"}});
+    engine.CalcCell(5, 5, 1);
+    EXPECT_EQ(Text(1, 5, 5), "-9");
+    EXPECT_EQ(engine.board().at(5, 5), -9);
+    EXPECT_EQ(screen.calls.back(), "DrawDigit 5,5 9 solved");
+
+    engine.CalcCell(2, 5, 1);  // same row, reached later
+    EXPECT_EQ(Text(1, 2, 5).find('9'), std::string::npos) << Text(1, 2, 5);
+}
+
+TEST_F(CandidatesTest, PairIsDrawnAsAPair) {
+    Load(0, {{1, 1, "1"}, {2, 1, "2"}, {3, 1, "4"}, {4, 1, "5"}, {5, 1, "6"}, {6, 1, "7"}, {7, 1, "9"}});
+    engine.CalcCell(9, 1, 1);
+    EXPECT_EQ(Text(1, 9, 1), "38");
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"DrawCands 9,1 \"38\" pair"});
+}
+
+TEST_F(CandidatesTest, PlacedSolvedAndGivenDigitsExcludeAlike) {
+    Load(0, {{1, 1, "5"}, {2, 2, "-16"}, {4, 3, "-7"}});
+    engine.CalcCell(3, 3, 1);
+    EXPECT_EQ(Text(1, 3, 3), "123489");
+}
+
+TEST_F(CandidatesTest, DiagonalsAreUnitsOnlyInXMode) {
+    const std::initializer_list<Put> digits = {{9, 1, "1"}, {6, 4, "2"}, {5, 5, "3"}, {1, 1, "4"},
+                                               {9, 9, "5"}, {2, 8, "6"}, {8, 2, "7"}};
+    const struct {
+        bool x;
+        int col, row;
+        const char* expected;
+    } cases[] = {
+        // (1, 9): the anti-diagonal excludes (9,1), (6,4), (5,5), (8,2); the
+        // main diagonal is no unit of it.
+        {true, 1, 9, "89"},
+        {false, 1, 9, "123789"},
+        // (4, 4): main diagonal (1,1), (5,5), (9,9); not the anti-diagonal.
+        {true, 4, 4, "16789"},
+        {false, 4, 4, "1456789"},
+        // (2, 3) lies on neither diagonal.
+        {true, 2, 3, "1235789"},
+    };
+    for (const auto& c : cases) {
+        Load(0, digits);
+        screen.xMode = c.x;
+        engine.CalcCell(c.col, c.row, 1);
+        EXPECT_EQ(Text(1, c.col, c.row), c.expected) << (c.x ? "X " : "B ") << c.col << "," << c.row;
+    }
+}
+
+TEST_F(CandidatesTest, CentreCellSeesBothDiagonals) {
+    Load(0, {{1, 1, "1"}, {9, 1, "2"}, {3, 7, "3"}, {8, 8, "4"}});
+    screen.xMode = true;
+    engine.CalcCell(5, 5, 1);
+    EXPECT_EQ(Text(1, 5, 5), "56789");
+    screen.xMode = false;
+    engine.CalcCell(5, 5, 1);
+    EXPECT_EQ(Text(1, 5, 5), "123456789");
+}
+
+TEST_F(CandidatesTest, FromStepThreeAListRestrictsTheFreshCandidates) {
+    // Fresh survivors of (1, 1) are {2, 5, 7}.
+    const std::initializer_list<Put> base = {{2, 1, "1"}, {3, 1, "3"}, {4, 1, "4"}, {5, 1, "6"},
+                                             {6, 1, "8"}, {7, 1, "9"}};
+    const struct {
+        int step;
+        const char* previous;
+        const char* expected;
+    } cases[] = {
+        {3, "27", "27"},
+        {3, "2579", "257"},
+        {3, "59", "-5"},   // only 5 survives: a solved cell
+        {3, "0", "257"},   // no list yet: fresh candidates
+        {3, "", "257"},
+        {3, "  0", "257"},
+        {2, "27", "257"},  // steps 1 and 2 always compute afresh
+        {1, "", "257"},
+    };
+    for (const auto& c : cases) {
+        Load(c.step - 1, {});
+        for (const auto& p : base) engine.history().at(c.step - 1, p.col, p.row) = p.text;
+        engine.history().at(c.step - 1, 1, 1) = c.previous;
+        engine.ShowStep(c.step - 1);
+        engine.CalcCell(1, 1, c.step);
+        EXPECT_EQ(Text(c.step, 1, 1), c.expected) << "step " << c.step << " after \"" << c.previous << '"';
+        EXPECT_EQ(engine.DeadCount, 0);
+    }
+}
+
+TEST_F(CandidatesTest, DeadCellIsCountedDrawnNotAndLeftEmpty) {
+    Load(0, {{2, 1, "1"}, {3, 1, "2"}, {4, 1, "3"}, {5, 1, "4"}, {6, 1, "5"}, {7, 1, "6"}, {8, 1, "7"},
+             {9, 1, "8"}, {1, 9, "9"}});
+    engine.history().at(1, 1, 1) = "-4";  // a text of earlier work at this step index
+    engine.CalcCell(1, 1, 1);
+    EXPECT_EQ(engine.DeadCount, 1);
+    EXPECT_TRUE(screen.calls.empty());
+    EXPECT_EQ(Text(1, 1, 1), "");
+    EXPECT_EQ(engine.board().at(1, 1), 0);
+}
+
+TEST_F(CandidatesTest, PutCandidatesStoresBoardAndTextByLength) {
+    Load(4, {});
+    engine.PutCandidates(4, 2, 3, "7");
+    engine.PutCandidates(4, 3, 3, "18");
+    engine.PutCandidates(4, 4, 3, "123456789");
+    EXPECT_EQ(engine.board().at(2, 3), -7);
+    EXPECT_EQ(Text(4, 2, 3), "-7");
+    EXPECT_EQ(engine.board().at(3, 3), 0);
+    EXPECT_EQ(Text(4, 3, 3), "18");
+    EXPECT_EQ(Text(4, 4, 3), "123456789");
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"DrawDigit 2,3 7 solved",
+                                                      "DrawCands 3,3 \"18\" pair",
+                                                      "DrawCands 4,3 \"123456789\" list"}));
+}
+
+}  // namespace
+}  // namespace masume

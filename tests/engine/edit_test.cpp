@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "tests/engine/puzzles.h"
+#include "tests/engine/recording_screen.h"
+
+namespace masume {
+namespace {
+
+using testing::RecordingScreen;
+
+struct EditTest : ::testing::Test {
+    RecordingScreen screen;
+    Engine engine{screen};
+
+    // A confirmed puzzle with a list at (5, 5) of the step on show.
+    void WithList(const char* list) {
+        testing::Confirm(engine, testing::kEasy);
+        engine.PushStep();
+        engine.history().at(1, 5, 5) = list;
+        engine.ShowStep(1);
+        screen.Forget();
+    }
+    const std::string& Text(int col, int row) { return engine.history().at(engine.CurStep, col, row); }
+};
+
+TEST_F(EditTest, PlaceRecordsAStepWithAPlacedDigit) {
+    engine.ClearWork();
+    screen.Forget();
+    engine.EditCell(3, 4, 3, EditAction::Place);
+
+    EXPECT_EQ(engine.CurStep, 1);
+    EXPECT_EQ(engine.LastStep, 1);
+    EXPECT_EQ(engine.board().at(3, 4), -13);
+    EXPECT_EQ(Text(3, 4), "-13");
+    EXPECT_EQ(engine.MarkCol, 3);
+    EXPECT_EQ(engine.MarkRow, 4);
+    EXPECT_EQ(engine.PrevOpenCount, -1);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"StepLine \"1\"", "DrawDigit 3,4 3 placed",
+                                                      "Enable 進", "DrawFrame 3,4"}));
+}
+
+TEST_F(EditTest, EraseEmptiesAnyCell) {
+    testing::Confirm(engine, testing::kEasy);
+    screen.Forget();
+    engine.EditCell(1, 1, 0, EditAction::Place);
+    EXPECT_EQ(engine.board().at(1, 1), 0);
+    EXPECT_EQ(Text(1, 1), "0");
+    EXPECT_EQ(screen.calls[1], "DrawCands 1,1 \"\" empty");
+}
+
+TEST_F(EditTest, StrikeRemovesTheDigitFromTheList) {
+    const struct {
+        const char* list;
+        int pen;
+        std::string text;
+        int board;
+        std::string drawn;
+    } cases[] = {
+        {"13", 3, "-11", -11, "DrawDigit 5,5 1 placed"},
+        {"123", 3, "12", 0, "DrawCands 5,5 \"12\" pair"},
+        {"1234", 2, "134", 0, "DrawCands 5,5 \"134\" list"},
+        {"123", 5, "123", 0, "DrawCands 5,5 \"123\" list"},
+        {"123", 0, "123", 0, "DrawCands 5,5 \"123\" list"},
+    };
+    for (const auto& c : cases) {
+        WithList(c.list);
+        engine.EditCell(5, 5, c.pen, EditAction::Strike);
+        EXPECT_EQ(engine.CurStep, 2) << c.list << " - " << c.pen;
+        EXPECT_EQ(Text(5, 5), c.text) << c.list << " - " << c.pen;
+        EXPECT_EQ(engine.board().at(5, 5), c.board) << c.list << " - " << c.pen;
+        EXPECT_NE(screen.IndexOf(c.drawn), -1) << c.list << " - " << c.pen;
+        EXPECT_EQ(screen.beeps, 0);
+        EXPECT_TRUE(engine.IsEnabled(Command::Step));
+    }
+}
+
+TEST_F(EditTest, StrikeOnADigitOrAnOpenCellBeepsButKeepsItsStep) {
+    for (const char* text : {"5", "-5", "-15", "0", "", "  0"}) {
+        WithList(text);
+        engine.Enable(Command::Step, false);
+        screen.Forget();
+        engine.EditCell(5, 5, 5, EditAction::Strike);
+        EXPECT_EQ(screen.beeps, 1) << '"' << text << '"';
+        EXPECT_EQ(engine.CurStep, 2);
+        EXPECT_EQ(Text(5, 5), text);
+        EXPECT_TRUE(engine.IsEnabled(Command::Step));
+        EXPECT_EQ(screen.calls.back(), "DrawFrame 5,5");
+    }
+}
+
+TEST_F(EditTest, MiddleButtonOnlyMovesTheFrame) {
+    testing::Confirm(engine, testing::kEasy);
+    screen.Forget();
+    engine.EditCell(2, 7, 4, EditAction::MarkOnly);
+    EXPECT_EQ(engine.CurStep, 0);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"DrawFrame 2,7"});
+}
+
+TEST_F(EditTest, ReleaseOffTheGridOrWithoutASlotRecordsNothing) {
+    testing::Confirm(engine, testing::kEasy);
+    screen.Forget();
+    for (auto [col, row] : {std::pair{10, 1}, {1, 10}, {0, 5}, {5, 0}, {5, -3}}) {
+        engine.EditCell(col, row, 4, EditAction::Place);
+        engine.EditCell(col, row, 4, EditAction::MarkOnly);
+    }
+    EXPECT_TRUE(screen.calls.empty());
+    EXPECT_EQ(engine.CurStep, 0);
+
+    engine.CurStep = engine.LastStep = 100;
+    engine.EditCell(5, 5, 4, EditAction::Place);
+    engine.EditCell(5, 5, 4, EditAction::Strike);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"Beep", "Beep"}));
+    EXPECT_EQ(engine.CurStep, 100);
+}
+
+}  // namespace
+}  // namespace masume
