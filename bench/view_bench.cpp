@@ -1,0 +1,74 @@
+// Speed of the board drawing on the surface: the full redraw of a step in
+// the middle of a solution, and one candidate cell.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "view/board_screen.h"
+
+namespace {
+
+using namespace masume;
+
+class SurfaceScreen : public BoardScreen {
+public:
+    using BoardScreen::BoardScreen;
+    void Enable(Command, bool) override {}
+    void SetStepLine(std::string_view) override {}
+    bool XMode() const override { return false; }
+    void ClearFields() override {}
+    void Message(std::string_view) override {}
+    void Beep() override {}
+};
+
+constexpr char kPuzzle[] =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+struct Board {
+    BoardView view{Layout::ForScreenHeight(768), 522, 560};
+    SurfaceScreen screen{view};
+    Engine engine{screen};
+    Board() {
+        engine.ClearWork();
+        for (int i = 0; i < 81; ++i)
+            engine.history().at(0, i % 9 + 1, i / 9 + 1) = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
+        engine.ShowStep(0);
+        engine.BitBtn5Click();
+        engine.Bb2MouseDown(MouseButton::Left);  // step 1: lists in every open cell
+    }
+};
+
+void BM_ShowStepFullRedraw(benchmark::State& state) {
+    Board b;
+    for (auto _ : state) b.engine.ShowStep(b.engine.CurStep);
+}
+BENCHMARK(BM_ShowStepFullRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawCands(benchmark::State& state) {
+    Board b;
+    for (auto _ : state) b.view.DrawCands(5, 5, "123456789", CandKind::List);
+}
+BENCHMARK(BM_DrawCands)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstStepDrawn(benchmark::State& state) {
+    Board b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.engine.BitBtn6Click();  // back to step 0
+        state.ResumeTiming();
+        b.engine.Bb2MouseDown(MouseButton::Left);
+    }
+}
+BENCHMARK(BM_FirstStepDrawn)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,70 @@
+// The engine drawing through the board view.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "engine/engine.h"
+#include "tests/view/pixels.h"
+#include "view/board_screen.h"
+
+namespace masume {
+namespace {
+
+using namespace color;
+using testing::At;
+using testing::Count;
+using testing::Rgb;
+using testing::TextAt;
+
+// Drawing goes to the surface; the controls go nowhere.
+class SurfaceScreen : public BoardScreen {
+public:
+    using BoardScreen::BoardScreen;
+    void Enable(Command, bool) override {}
+    void SetStepLine(std::string_view) override {}
+    bool XMode() const override { return false; }
+    void ClearFields() override {}
+    void Message(std::string_view) override {}
+    void Beep() override {}
+};
+
+struct ShowStepTest : ::testing::Test {
+    BoardView view{Layout::ForScreenHeight(768), 522, 560};
+    SurfaceScreen screen{view};
+    Engine engine{screen};
+};
+
+TEST_F(ShowStepTest, PlacedDigitIsDrawnBoldInPickColorOnWhite) {
+    engine.ClearWork();
+    engine.history().at(2, 3, 4) = "-17";
+    engine.CurStep = 2;
+    engine.ShowStep(2);
+    EXPECT_EQ(engine.board().at(3, 4), -17);
+    EXPECT_TRUE(TextAt(view.image(), 170, 169, "7", TextStyle{16, true, clBlue}));
+    EXPECT_EQ(At(view.image(), 160, 160), Rgb(clWhite));
+}
+
+TEST_F(ShowStepTest, MidSolutionStepIsWrittenToAPicture) {
+    const char* puzzle =
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    engine.ClearWork();
+    for (int i = 0; i < 81; ++i)
+        engine.history().at(0, i % 9 + 1, i / 9 + 1) = puzzle[i] == '.' ? "0" : std::string(1, puzzle[i]);
+    engine.ShowStep(0);
+    engine.BitBtn5Click();
+    engine.Bb2MouseDown(MouseButton::Left);
+    engine.EditCell(3, 1, 2, EditAction::Strike);  // strike 2 from (3, 1)
+    engine.EditCell(4, 1, 6, EditAction::Place);
+    engine.Bb2MouseDown(MouseButton::Left);
+
+    const QImage& img = view.image();
+    EXPECT_GT(Count(img, img.rect(), view.colors().GivenColor), 0);
+    EXPECT_GT(Count(img, img.rect(), view.colors().AnswerColor), 0);
+    EXPECT_GT(Count(img, img.rect(), view.colors().PickColor), 0);
+    EXPECT_GT(Count(img, img.rect(), view.colors().PairColor), 0);
+    const QString path = QDir::current().filePath("board.png");
+    ASSERT_TRUE(img.save(path)) << path.toStdString();
+}
+
+}  // namespace
+}  // namespace masume
