@@ -1,0 +1,54 @@
+// Two controls of the main window that act on the mouse press itself.
+#pragma once
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWidget>
+
+namespace masume {
+
+// "進": acts on a mouse press only, with the button that was pressed.  It has
+// no click action, so the keyboard cannot press it.
+class StepButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+signals:
+    void mousePressed(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { emit mousePressed(e->button()); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void keyPressEvent(QKeyEvent* e) override { QWidget::keyPressEvent(e); }
+    void keyReleaseEvent(QKeyEvent* e) override { QWidget::keyReleaseEvent(e); }
+};
+
+// The board image: shows the retained board surface unscaled from its
+// top-left corner and passes presses and releases on with positions in
+// surface pixels.  A release goes to the image that saw the press, even off
+// it, so its position may be negative or beyond the surface.
+class BoardImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoardImage(QWidget* parent = nullptr) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void setSurface(const QImage* surface) { surface_ = surface; }
+
+signals:
+    void pressed(QMouseEvent* e);
+    void released(QMouseEvent* e);
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override { emit pressed(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { emit released(e); }
+
+private:
+    const QImage* surface_ = nullptr;
+};
+
+}  // namespace masume

@@ -1,0 +1,143 @@
+// The main window: the two-row button bar, the menu, the board image with the
+// file-name and memo fields, start-up, the deferred refresh and the handlers
+// of every command.  Handlers are thin: each calls into the engine, the
+// pointer editing or the file commands.
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/controls.h"
+#include "app/dialogs.h"
+#include "engine/engine.h"
+#include "view/board_view.h"
+#include "view/pointer_editing.h"
+
+namespace masume {
+
+class WindowScreen;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // screenHeight chooses the layout; the program passes the real screen's.
+    TForm1(Dialogs& dialogs, int screenHeight, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Engine& engine() { return *engine_; }
+    BoardView& view() { return *view_; }
+    PointerEditor& pointer() { return *pointer_; }
+    Dialogs& dialogs() { return dialogs_; }
+    const Layout& layout() const { return layout_; }
+
+    // Runs a command; a failure inside it is shown by the error report and
+    // the program goes on.  The board image is repainted afterwards.
+    void Run(const std::function<void()>& command);
+
+    // The deferred refresh of the dialogs: count CloseCount up and write it
+    // into Edit1.
+    void RequestRefresh();
+
+    int CloseCount = 0;
+    QString HelpFile;
+
+    // Controls, under their design names.
+    QWidget* ControlBar1;
+    QPushButton* BitBtn1;  // 終了
+    StepButton* BitBtn2;   // 進
+    QPushButton* BitBtn3;  // ｸﾘｱ
+    QPushButton* BitBtn4;  // 戻
+    QPushButton* BitBtn5;  // 初期化
+    QPushButton* BitBtn6;  // 最初
+    QPushButton* BitBtn7;  // ﾁｪｯｸ
+    QPushButton* BitBtn8;  // 開く
+    QPushButton* BitBtn9;  // 保存
+    QFrame* Panel1;
+    QLabel* Label2;
+    QRadioButton* RadioButton1;  // B
+    QRadioButton* RadioButton2;  // X
+    QLabel* Memo1;               // the step display
+    BoardImage* Image1;
+    QLabel* Label1;
+    QLineEdit* Edit2;
+    QLabel* Label3;
+    QLineEdit* Edit3;
+    QLineEdit* Edit1;  // hidden; its change arms the refresh
+    QTimer* Timer1;
+    QMenuBar* MainMenu1;
+    QMenu* Exit1;
+    QAction* Exit2;
+    QAction* Save1;
+    QAction* Exit3;
+    QMenu* T1;
+    QAction* Open1;
+    QAction* Save2;
+    QAction* Exit4;
+    QAction* C1;
+    QMenu* Help1;
+    QAction* S1;
+    QAction* About1;
+
+    // The second line of the step display.
+    void SetStepLine(const QString& line);
+    QString StepLine() const { return stepLine_; }
+
+public slots:
+    void F1create();
+    void FormClick();
+    void Edit1Change();
+    void Timer1Timer();
+    void BitBtn1Click();
+    void Exit3Click();
+    void Exit4Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void Bb2MouseDown(Qt::MouseButton button);
+    void Image1mouseDown(QMouseEvent* e);
+    void Image1mouseUP(QMouseEvent* e);
+    void OpenFile1();
+    void Savefile1();
+    void OpenFile2();
+    void Savefile2();
+    void ColorClick();
+    void About1Click();
+    void HelpClick();
+
+signals:
+    // Commands served by windows of their own (colours, version, help).
+    void colorRequested();
+    void aboutRequested();
+    void helpRequested();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+
+    Dialogs& dialogs_;
+    Layout layout_;
+    std::unique_ptr<BoardView> view_;
+    std::unique_ptr<WindowScreen> screen_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PointerEditor> pointer_;
+    QString stepLine_;
+};
+
+}  // namespace masume

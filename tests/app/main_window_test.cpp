@@ -1,0 +1,308 @@
+// The main window on the offscreen platform: start-up, the deferred refresh,
+// the command states through real clicks and presses, and mouse gestures on
+// the board image.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/qmat.h"
+#include "engine/messages.h"
+#include "tests/app/fake_dialogs.h"
+#include "tests/view/pixels.h"
+
+namespace masume {
+namespace {
+
+using testing::At;
+using testing::Count;
+using testing::FakeDialogs;
+using testing::Rgb;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    explicit MainWindowTest(int screenH = 768) : form(dialogs, screenH) {}
+
+    // Waits for the start-up tick that shows the empty board.
+    void Started() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 2000));
+        dialogs.Forget();
+    }
+    void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mousePress(form.Image1, button, mods, from);
+        QTest::mouseRelease(form.Image1, button, mods, to);
+    }
+    // Drag digit d (spaced palette) onto cell (col, row).
+    void Place(int d, int col, int row) {
+        Drag(QPoint(20, 40 * d - 10), QPoint(52 + 50 * col - 25, 6 + 50 * row - 25));
+    }
+    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void Step(Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(form.BitBtn2, button);
+        QTest::mouseRelease(form.BitBtn2, button);
+    }
+    const QImage& Surface() { return form.view().image(); }
+
+    // The nine commands of the state table, enabled or not, in one string.
+    QString States() {
+        QString s;
+        const std::pair<const char*, bool> all[] = {
+            {"進", form.BitBtn2->isEnabled()},     {"戻", form.BitBtn4->isEnabled()},
+            {"初期化", form.BitBtn5->isEnabled()}, {"最初", form.BitBtn6->isEnabled()},
+            {"ﾁｪｯｸ", form.BitBtn7->isEnabled()},   {"保存", form.BitBtn9->isEnabled()},
+            {"Save1", form.Save1->isEnabled()},    {"Save2", form.Save2->isEnabled()},
+            {"B", form.RadioButton1->isEnabled()},
+        };
+        for (const auto& [name, on] : all)
+            if (on) s += QString::fromUtf8(name) + QLatin1Char(' ');
+        return s.trimmed();
+    }
+
+    FakeDialogs dialogs;
+    TForm1 form;
+};
+
+TEST_F(MainWindowTest, StartsGreyThenShowsTheEmptyBoard) {
+    const QImage& img = Surface();
+    EXPECT_EQ(Count(img, img.rect(), QColor(128, 128, 128)), img.width() * img.height());
+    EXPECT_EQ(form.Edit1->text(), "0");
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(States(), "初期化 B");
+    EXPECT_EQ(form.StepLine(), "");
+    EXPECT_TRUE(form.RadioButton1->isChecked());
+
+    Started();
+    EXPECT_EQ(At(Surface(), 60, 20), Rgb(Qt::white)) << "the grid is drawn";
+    EXPECT_EQ(At(Surface(), 30, 380), Rgb(Qt::black)) << "the palette is drawn";
+    EXPECT_EQ(States(), "初期化 B");
+    EXPECT_EQ(form.engine().CurStep, 0);
+}
+
+TEST_F(MainWindowTest, WindowHasItsFixedSizeWithEverythingInside) {
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (QWidget* w : {static_cast<QWidget*>(form.BitBtn1), static_cast<QWidget*>(form.BitBtn3),
+                       static_cast<QWidget*>(form.BitBtn5), static_cast<QWidget*>(form.BitBtn7),
+                       static_cast<QWidget*>(form.BitBtn9), static_cast<QWidget*>(form.BitBtn8),
+                       static_cast<QWidget*>(form.BitBtn6), static_cast<QWidget*>(form.BitBtn4),
+                       static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.BitBtn2)})
+        EXPECT_EQ(w->width(), 71) << w->objectName().toStdString();
+    EXPECT_EQ(form.Panel1->width(), 156);
+    EXPECT_EQ(form.BitBtn9->y(), 40);
+    EXPECT_EQ(form.BitBtn1->y(), 2);
+    EXPECT_EQ(form.Edit2->geometry(), QRect(60, 556, 120, form.Edit2->height()));
+    EXPECT_EQ(form.Edit3->geometry(), QRect(230, 556, 270, form.Edit3->height()));
+    EXPECT_EQ(form.Label1->y(), 560);
+    EXPECT_EQ(form.Label3->y(), 560);
+    const QRect client = form.centralWidget()->rect();
+    for (QWidget* w : {static_cast<QWidget*>(form.Edit2), static_cast<QWidget*>(form.Edit3),
+                       static_cast<QWidget*>(form.Label1), static_cast<QWidget*>(form.Label3)})
+        EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    // Grid with its outline and the palette lie inside the image, above the fields.
+    const QRect image = form.Image1->geometry();
+    EXPECT_GE(image.width(), 502 + 3);
+    EXPECT_LT(image.y() + 458, form.Edit2->y());
+    EXPECT_EQ(form.Image1->size(), Surface().size());
+}
+
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->objectName().startsWith(QLatin1String("BitBtn")) && !w->objectName().startsWith(QLatin1String("Edit")) &&
+            !w->objectName().startsWith(QLatin1String("Radio")) && w != form.Image1 && w != form.Memo1 &&
+            w != form.Panel1)
+            continue;
+        const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, TwoRefreshesWithinATickGiveOneRedraw) {
+    Started();
+    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    form.view().canvas().fill(60, 20, 70, 30, Qt::red);  // a stain that a redraw removes
+    form.RequestRefresh();
+    QTest::qWait(40);
+    form.RequestRefresh();
+    EXPECT_EQ(form.Edit1->text(), "2");
+    EXPECT_EQ(At(Surface(), 65, 25), Rgb(Qt::red)) << "nothing before the tick";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= 1; }, 1000));
+    QTest::qWait(250);
+    EXPECT_EQ(ticks.count(), 1);
+    EXPECT_EQ(At(Surface(), 65, 25), Rgb(Qt::white));
+    EXPECT_FALSE(form.Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, CommandStatesFollowEntryConfirmationAndSteps) {
+    Started();
+    Place(5, 3, 4);
+    EXPECT_EQ(form.engine().board().at(3, 4), -15);
+    EXPECT_EQ(form.StepLine(), "1");
+    EXPECT_EQ(States(), "進 初期化 B");
+
+    // A puzzle that elimination solves.
+    const char* puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    Click(form.BitBtn3);
+    EXPECT_EQ(States(), "初期化 B");
+    for (int i = 0; i < 81; ++i)
+        if (puzzle[i] != '.') Place(puzzle[i] - '0', i % 9 + 1, i / 9 + 1);
+    Click(form.BitBtn5);
+    EXPECT_EQ(form.StepLine(), "0");
+    EXPECT_EQ(States(), "進 初期化 保存 Save1 Save2 B");
+    EXPECT_EQ(form.engine().board().at(1, 1), 5);
+
+    Step();
+    EXPECT_EQ(form.StepLine(), "1");
+    EXPECT_EQ(States(), "進 戻 初期化 最初 保存 Save1 Save2 B");
+    Click(form.BitBtn4);
+    EXPECT_EQ(form.StepLine(), "0");
+    EXPECT_EQ(States(), "進 戻 初期化 最初 保存 Save1 Save2 B");
+    Click(form.BitBtn6);
+    EXPECT_EQ(States(), "進 初期化 最初 保存 Save1 Save2 B");
+    while (!form.BitBtn7->isEnabled() && form.engine().CurStep < 20) Step();
+    EXPECT_TRUE(form.engine().Finished);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    Click(form.BitBtn7);
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(text::kCorrect)});
+    Step();
+    EXPECT_EQ(dialogs.log.mid(1), (QStringList{"Beep", QStringLiteral("Message ") + QString::fromUtf8(text::kAlreadyDone)}));
+}
+
+TEST_F(MainWindowTest, StepButtonActsOnMousePressesOnly) {
+    Started();
+    Click(form.BitBtn5);  // an empty puzzle, so "進" is enabled
+    form.BitBtn2->setFocus();
+    QTest::keyClick(form.BitBtn2, Qt::Key_Space);
+    QTest::keyClick(form.BitBtn2, Qt::Key_Return);
+    EXPECT_EQ(form.engine().CurStep, 0);
+
+    Step(Qt::MiddleButton);  // replay refused: beep only
+    Step(Qt::RightButton);
+    EXPECT_EQ(dialogs.log, (QStringList{"Beep", "Beep"}));
+    Step();
+    EXPECT_EQ(form.engine().CurStep, 1);
+
+    form.BitBtn2->setEnabled(false);
+    Step();
+    EXPECT_EQ(form.engine().CurStep, 1) << "a disabled button receives no press";
+}
+
+TEST_F(MainWindowTest, StallShowsItsMessageAndDisablesStep) {
+    Started();
+    Click(form.BitBtn5);
+    Step();
+    Step();
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(text::kStall)});
+    EXPECT_EQ(form.StepLine(), "1");
+    EXPECT_FALSE(form.BitBtn2->isEnabled());
+    // A struck candidate lets it go on: the edit enables "進" again.
+    Drag(QPoint(20, 100), QPoint(80, 30), Qt::RightButton);
+    EXPECT_TRUE(form.BitBtn2->isEnabled());
+    EXPECT_EQ(form.engine().history().at(2, 1, 1), "12456789");
+}
+
+TEST_F(MainWindowTest, GesturesOnTheBoardImage) {
+    Started();
+    // X limits of the palette and of the grid.
+    Drag(QPoint(6, 100), QPoint(180, 160));
+    Drag(QPoint(46, 100), QPoint(180, 160));
+    Drag(QPoint(20, 100), QPoint(49, 160));
+    EXPECT_EQ(form.engine().CurStep, 0);
+    Drag(QPoint(7, 100), QPoint(50, 160));
+    EXPECT_EQ(form.engine().board().at(1, 4), -13);
+    Drag(QPoint(45, 140), QPoint(180, 160));
+    EXPECT_EQ(form.engine().board().at(3, 4), -14);
+    // The red frame marks the last edit.
+    EXPECT_EQ(At(Surface(), 153, 157), Rgb(Qt::red));
+
+    // Shift alone strikes (on a digit: beep, the step stays); Shift with Ctrl places.
+    Drag(QPoint(20, 140), QPoint(180, 160), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.beeps, 1) << dialogs.log.join(" | ").toStdString();
+    EXPECT_EQ(form.engine().CurStep, 3);
+    Drag(QPoint(20, 220), QPoint(180, 160), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(form.engine().board().at(3, 4), -16);
+    // The middle button only moves the frame.
+    Drag(QPoint(20, 220), QPoint(480, 430), Qt::MiddleButton);
+    EXPECT_EQ(form.engine().CurStep, 4);
+    EXPECT_EQ(form.engine().MarkCol, 9);
+    EXPECT_EQ(At(Surface(), 453, 407), Rgb(Qt::red));
+    // Off the grid: nothing.
+    Drag(QPoint(20, 100), QPoint(510, 160));
+    Drag(QPoint(20, 100), QPoint(100, 470));
+    EXPECT_EQ(form.engine().CurStep, 4);
+}
+
+TEST_F(MainWindowTest, LockedBoardAnswersEveryReleaseWithTheRefusal) {
+    Started();
+    // Cell (1, 1) left without a candidate: row 1 holds 1 to 8, column 1 holds 9.
+    for (int d = 1; d <= 8; ++d) Place(d, d + 1, 1);
+    Place(9, 1, 9);
+    Click(form.BitBtn5);
+    Step();
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(text::kDeadCell)});
+    dialogs.Forget();
+    Drag(QPoint(20, 100), QPoint(180, 160));
+    Drag(QPoint(20, 100), QPoint(20, 100));
+    const QString refusal = QString::fromUtf8(text::kEditRefused);
+    EXPECT_EQ(dialogs.messages, (QStringList{refusal, refusal}));
+    Click(form.BitBtn4);
+    Drag(QPoint(20, 100), QPoint(180, 160));
+    EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+TEST_F(MainWindowTest, ClearEmptiesTheFieldsAndKeepsTheMode) {
+    Started();
+    form.Edit2->setText("a.mzd");
+    form.Edit3->setText("メモ");
+    form.RadioButton2->setChecked(true);
+    Click(form.BitBtn3);
+    EXPECT_EQ(form.Edit2->text(), "");
+    EXPECT_EQ(form.Edit3->text(), "");
+    EXPECT_TRUE(form.RadioButton2->isChecked());
+}
+
+TEST_F(MainWindowTest, FailureInsideACommandIsReportedAndTheProgramGoesOn) {
+    Started();
+    Click(form.BitBtn5);
+    Step();
+    form.engine().history().at(0, 4, 4) = "x";
+    Click(form.BitBtn4);
+    EXPECT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(form.engine().CurStep, 1);
+    EXPECT_EQ(form.StepLine(), "1");
+    form.engine().history().at(0, 4, 4) = "0";
+    Click(form.BitBtn4);
+    EXPECT_EQ(form.engine().CurStep, 0);
+}
+
+TEST_F(MainWindowTest, EndButtonAndMenuItemsCloseTheWindow) {
+    for (auto close : {+[](TForm1& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); },
+                       +[](TForm1& f) { f.Exit3->trigger(); }, +[](TForm1& f) { f.Exit4->trigger(); }}) {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        close(form);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+class SmallScreenTest : public MainWindowTest {
+protected:
+    SmallScreenTest() : MainWindowTest(480) {}
+};
+
+TEST_F(SmallScreenTest, UsesTheSmallSetAndThePackedPalette) {
+    Started();
+    EXPECT_EQ(form.layout().CellH, 34);
+    EXPECT_EQ(form.Edit2->y(), 412);
+    EXPECT_EQ(form.Label1->y(), 416);
+    EXPECT_TRUE(form.centralWidget()->rect().contains(form.Edit3->geometry()));
+    EXPECT_LT(form.Image1->y() + 314, form.Edit2->y());
+    // Packed pen band of 2: y 43 to 71; cell (3, 4) at (180, 120).
+    Drag(QPoint(20, 43), QPoint(180, 120));
+    EXPECT_EQ(form.engine().board().at(3, 4), -12);
+    EXPECT_EQ(At(Surface(), 30, 275), Rgb(Qt::black)) << "top of the erase box";
+}
+
+}  // namespace
+}  // namespace masume
