@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyle>
 #include <exception>
 
+#include "app/button_icons.h"
 #include "view/board_screen.h"
 
 namespace masume {
@@ -116,27 +116,25 @@ void TForm1::buildControls() {
     ControlBar1->setPalette(silver);
     ControlBar1->setAttribute(Qt::WA_NoMousePropagation);
 
-    QStyle* st = style();
-    auto button = [&](const char* name, const QString& text, QStyle::StandardPixmap icon,
-                      const QString& tip) {
-        auto* b = new QPushButton(st->standardIcon(icon), text, ControlBar1);
+    auto button = [&](const char* name, const QString& text, ButtonPicture icon, const QString& tip) {
+        auto* b = new QPushButton(ButtonIcon(icon), text, ControlBar1);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(tip);
         return b;
     };
-    BitBtn1 = button("BitBtn1", QStringLiteral("終了"), QStyle::SP_DialogCloseButton,
+    BitBtn1 = button("BitBtn1", QStringLiteral("終了"), ButtonPicture::Quit,
                      QStringLiteral("終了します。"));
-    BitBtn3 = button("BitBtn3", QStringLiteral("ｸﾘｱ"), QStyle::SP_DialogResetButton,
+    BitBtn3 = button("BitBtn3", QStringLiteral("ｸﾘｱ"), ButtonPicture::Clear,
                      QStringLiteral("作業データを全クリアーします。"));
-    BitBtn5 = button("BitBtn5", QStringLiteral("初期化"), QStyle::SP_DialogApplyButton,
+    BitBtn5 = button("BitBtn5", QStringLiteral("初期化"), ButtonPicture::Confirm,
                      QStringLiteral("手動入力データーを確定します。"));
-    BitBtn7 = button("BitBtn7", QStringLiteral("ﾁｪｯｸ"), QStyle::SP_DialogYesButton,
+    BitBtn7 = button("BitBtn7", QStringLiteral("ﾁｪｯｸ"), ButtonPicture::Check,
                      QStringLiteral("結果を確認します。"));
-    BitBtn9 = button("BitBtn9", QStringLiteral("保存"), QStyle::SP_DialogSaveButton, QString());
-    BitBtn8 = button("BitBtn8", QStringLiteral("開く"), QStyle::SP_DialogOpenButton, QString());
-    BitBtn6 = button("BitBtn6", QStringLiteral("最初"), QStyle::SP_MediaSkipBackward, QString());
-    BitBtn4 = button("BitBtn4", QStringLiteral("戻"), QStyle::SP_ArrowBack, QString());
-    BitBtn2 = new StepButton(st->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("進"), ControlBar1);
+    BitBtn9 = button("BitBtn9", QStringLiteral("保存"), ButtonPicture::Save, QString());
+    BitBtn8 = button("BitBtn8", QStringLiteral("開く"), ButtonPicture::Open, QString());
+    BitBtn6 = button("BitBtn6", QStringLiteral("最初"), ButtonPicture::First, QString());
+    BitBtn4 = button("BitBtn4", QStringLiteral("戻"), ButtonPicture::Back, QString());
+    BitBtn2 = new StepButton(ButtonIcon(ButtonPicture::Step), QStringLiteral("進"), ControlBar1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setFocusPolicy(Qt::NoFocus);
 
