@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace masume {
@@ -17,5 +18,39 @@ void QtDialogs::ErrorReport(const QString& text) {
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }
+
+namespace {
+
+void SetUp(QFileDialog& d, const FileDialogSpec& spec) {
+    d.setWindowTitle(spec.title);
+    d.setNameFilters(spec.filters);
+    if (!spec.filters.isEmpty()) d.selectNameFilter(spec.filters.first());
+    d.setDefaultSuffix(spec.defaultSuffix);
+    d.setDirectory(spec.directory);
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFileName(const FileDialogSpec& spec) {
+    QFileDialog d(parent_);
+    SetUp(d, spec);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (!lastOpened_.isEmpty()) d.selectFile(lastOpened_);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    lastOpened_ = d.selectedFiles().first();
+    return lastOpened_;
+}
+
+std::optional<QString> QtDialogs::SaveFileName(const FileDialogSpec& spec) {
+    QFileDialog d(parent_);
+    SetUp(d, spec);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOption(QFileDialog::ReadOnly, false);
+    if (!spec.proposedName.isEmpty()) d.selectFile(spec.proposedName);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().first();
+}
 
 }  // namespace masume

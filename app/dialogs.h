@@ -3,10 +3,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QWidget;
 
 namespace masume {
+
+// What a file dialog is asked with.
+struct FileDialogSpec {
+    QString title;
+    QStringList filters;  // the first is selected
+    QString defaultSuffix;
+    QString directory;
+    QString proposedName;  // save only
+};
 
 class Dialogs {
 public:
@@ -16,6 +27,11 @@ public:
     // The report of a failure inside a command; the program goes on.
     virtual void ErrorReport(const QString& text) = 0;
     virtual void Beep() = 0;
+    // The chosen path, or nullopt when the user cancelled.  The open dialog
+    // offers the path last chosen in it; the save dialog asks before
+    // replacing an existing file.
+    virtual std::optional<QString> OpenFileName(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> SaveFileName(const FileDialogSpec& spec) = 0;
 };
 
 // Real message boxes and the desktop's bell.
@@ -26,9 +42,12 @@ public:
     void Message(const QString& text) override;
     void ErrorReport(const QString& text) override;
     void Beep() override;
+    std::optional<QString> OpenFileName(const FileDialogSpec& spec) override;
+    std::optional<QString> SaveFileName(const FileDialogSpec& spec) override;
 
 private:
     QWidget* parent_;
+    QString lastOpened_;
 };
 
 }  // namespace masume

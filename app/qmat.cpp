@@ -383,10 +383,6 @@ void TForm1::Image1mouseUP(QMouseEvent* e) {
 
 void TForm1::BitBtn8Click() { OpenFile1(); }
 void TForm1::BitBtn9Click() { Savefile1(); }
-void TForm1::OpenFile1() {}
-void TForm1::Savefile1() {}
-void TForm1::OpenFile2() {}
-void TForm1::Savefile2() {}
 
 void TForm1::ColorClick() { emit colorRequested(); }
 void TForm1::About1Click() { emit aboutRequested(); }

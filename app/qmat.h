@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/controls.h"
 #include "app/dialogs.h"
@@ -50,6 +52,10 @@ public:
 
     int CloseCount = 0;
     QString HelpFile;
+    // Names (without folder) of the problem and step files last opened; the
+    // save dialogs propose them.
+    QString DataFileName;
+    QString StepFileName;
 
     // Controls, under their design names.
     QWidget* ControlBar1;
@@ -130,6 +136,12 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    // File commands: the whole file is read and checked before the work is
+    // touched, and a save replaces the old file only once it is complete.
+    std::optional<std::string> ReadChecked(const QString& path);
+    void RefuseFile(const QString& path, int line, const QString& what);
+    bool WriteChecked(const QString& path, const std::function<std::string(const std::string&)>& build);
+    FileDialogSpec Spec(const char* title, const char* suffix, const QString& proposed) const;
 
     Dialogs& dialogs_;
     Layout layout_;

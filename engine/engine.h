@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/cell_code.h"
 #include "engine/history.h"
@@ -54,6 +55,22 @@ public:
     // A release on cell (col, row) with pen 0 (erase) or 1 to 9.  The caller
     // has already refused releases while !EditAllowed and those without a pen.
     void EditCell(int col, int row, int pen, EditAction action);
+
+    // --- Files ---------------------------------------------------------------
+    // A problem file was read and checked: clear all work and put its puzzle
+    // on show as step 0, ready to step.
+    void TakeProblem(const StepTexts& step0);
+    // A step file was read and checked: clear all work, put its steps into
+    // the record and show the last, with the replay allowed.
+    void TakeRecord(const std::vector<StepTexts>& steps);
+    // An open dialog was cancelled.
+    void OpenCancelled();
+    // Beep and "キャンセルされました。".
+    void ReportCancelled();
+    // The Board values of the step on show, column first.
+    std::array<int, 81> BoardValues() const;
+    // Steps 0 to CurStep as they are recorded.
+    std::vector<StepTexts> RecordToStepOnShow() const;
 
     // --- State -------------------------------------------------------------
     const Board& board() const { return Board_; }

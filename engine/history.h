@@ -9,6 +9,9 @@ namespace masume {
 
 inline constexpr int kMaxStep = 100;
 
+// The 81 texts of one step, column first: index (col - 1) * 9 + (row - 1).
+using StepTexts = std::array<std::string, 81>;
+
 class Board {
 public:
     int& at(int col, int row) { return cells_[index(col, row)]; }

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "app/dialogs.h"
 
@@ -22,6 +24,16 @@ public:
         ++beeps;
         log << QStringLiteral("Beep");
     }
+    std::optional<QString> OpenFileName(const FileDialogSpec& spec) override {
+        opened.push_back(spec);
+        log << QStringLiteral("Open ") + spec.title;
+        return std::exchange(openAnswer, std::nullopt);
+    }
+    std::optional<QString> SaveFileName(const FileDialogSpec& spec) override {
+        saved.push_back(spec);
+        log << QStringLiteral("Save ") + spec.title;
+        return std::exchange(saveAnswer, std::nullopt);
+    }
     void Forget() {
         messages.clear();
         errors.clear();
@@ -33,6 +45,11 @@ public:
     QStringList errors;
     QStringList log;
     int beeps = 0;
+    // The next answers of the file dialogs; nullopt cancels.
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    std::vector<FileDialogSpec> opened;
+    std::vector<FileDialogSpec> saved;
 };
 
 }  // namespace masume::testing

@@ -1,0 +1,74 @@
+// Taking in what a file held, once the file has been read and checked, and
+// giving out what a file is to hold.
+#include "engine/engine.h"
+#include "engine/messages.h"
+
+namespace masume {
+
+void Engine::TakeProblem(const StepTexts& step0) {
+    for (const std::string& t : step0)
+        if (!TryDecodeCellText(t)) throw DecodeError("値 \"" + t + "\" を読めません。");
+    ClearWork();
+    CurStep = 0;
+    for (int col = 1; col <= 9; ++col)
+        for (int row = 1; row <= 9; ++row) History_.at(0, col, row) = step0[(col - 1) * 9 + (row - 1)];
+    ShowStep(0);
+    SetStepLine(0);
+    Enable(Command::Step, true);
+    Enable(Command::Save, true);
+    Enable(Command::SaveProblem, true);
+    ReplayOff = true;
+    EditAllowed = true;
+}
+
+void Engine::TakeRecord(const std::vector<StepTexts>& steps) {
+    if (steps.empty() || steps.size() > kMaxStep + 1) throw DecodeError("手順の数が正しくありません。");
+    for (const StepTexts& step : steps)
+        for (const std::string& t : step)
+            if (!TryDecodeCellText(t)) throw DecodeError("値 \"" + t + "\" を読めません。");
+    ClearWork();
+    const int last = static_cast<int>(steps.size()) - 1;
+    for (int k = 0; k <= last; ++k)
+        for (int col = 1; col <= 9; ++col)
+            for (int row = 1; row <= 9; ++row) History_.at(k, col, row) = steps[k][(col - 1) * 9 + (row - 1)];
+    LastStep = last;
+    CurStep = last;
+    SetStepLine(CurStep);
+    Enable(Command::Back, true);
+    Enable(Command::First, true);
+    Enable(Command::SaveSteps, true);
+    Enable(Command::Save, true);
+    ReplayOff = false;
+    EditAllowed = true;
+    ShowStep(CurStep);
+}
+
+void Engine::ReportCancelled() {
+    screen_.Beep();
+    screen_.Message(text::kCancelled);
+}
+
+void Engine::OpenCancelled() {
+    ReportCancelled();
+    MarkCol = 0;
+    MarkRow = 0;
+    EditAllowed = true;
+    ShowStep(CurStep);
+}
+
+std::array<int, 81> Engine::BoardValues() const {
+    std::array<int, 81> values{};
+    for (int col = 1; col <= 9; ++col)
+        for (int row = 1; row <= 9; ++row) values[(col - 1) * 9 + (row - 1)] = Board_.at(col, row);
+    return values;
+}
+
+std::vector<StepTexts> Engine::RecordToStepOnShow() const {
+    std::vector<StepTexts> steps(static_cast<size_t>(CurStep + 1));
+    for (int k = 0; k <= CurStep; ++k)
+        for (int col = 1; col <= 9; ++col)
+            for (int row = 1; row <= 9; ++row) steps[k][(col - 1) * 9 + (row - 1)] = History_.at(k, col, row);
+    return steps;
+}
+
+}  // namespace masume

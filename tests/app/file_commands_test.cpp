@@ -1,0 +1,272 @@
+// The file commands through the window, with the dialogs answered through
+// the seam.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/qmat.h"
+#include "engine/messages.h"
+#include "files/puzzle_files.h"
+#include "tests/app/fake_dialogs.h"
+#include "tests/files/fixtures.h"
+
+namespace masume {
+namespace {
+
+using testing::FakeDialogs;
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    FileCommandsTest() : form(dialogs, 768) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 2000));
+        dialogs.Forget();
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const char* name, const std::string& bytes) {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string Read(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+        const QByteArray b = f.readAll();
+        return std::string(b.constData(), static_cast<size_t>(b.size()));
+    }
+    void OpenProblem(const char* name) {
+        dialogs.openAnswer = Path(name);
+        form.Exit2->trigger();
+    }
+    void OpenSteps(const char* name) {
+        dialogs.openAnswer = Path(name);
+        form.Open1->trigger();
+    }
+    // The nine commands of the state table that are enabled.
+    QString States() {
+        QString s;
+        const std::pair<const char*, bool> all[] = {
+            {"進", form.BitBtn2->isEnabled()},     {"戻", form.BitBtn4->isEnabled()},
+            {"初期化", form.BitBtn5->isEnabled()}, {"最初", form.BitBtn6->isEnabled()},
+            {"ﾁｪｯｸ", form.BitBtn7->isEnabled()},   {"保存", form.BitBtn9->isEnabled()},
+            {"Save1", form.Save1->isEnabled()},    {"Save2", form.Save2->isEnabled()},
+            {"B", form.RadioButton1->isEnabled()},
+        };
+        for (const auto& [name, on] : all)
+            if (on) s += QString::fromUtf8(name) + QLatin1Char(' ');
+        return s.trimmed();
+    }
+    // Everything of the work that a refused command must leave alone.
+    std::string Snapshot() {
+        std::string s = std::to_string(form.engine().CurStep) + "/" + std::to_string(form.engine().LastStep) + "/" +
+                        States().toStdString() + "/" + form.Edit2->text().toStdString() + "/" +
+                        form.Edit3->text().toStdString() + "/" + form.StepLine().toStdString() + "/";
+        for (int k = 0; k <= 3; ++k)
+            for (int c = 1; c <= 9; ++c)
+                for (int r = 1; r <= 9; ++r) s += form.engine().history().at(k, c, r) + ",";
+        return s;
+    }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    TForm1 form;
+};
+
+TEST_F(FileCommandsTest, OpeningAProblemFilePutsItOnShowAsStepZero) {
+    Write("p.mzd", testing::kProblemFile);
+    OpenProblem("p.mzd");
+
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    const FileDialogSpec& spec = dialogs.opened[0];
+    EXPECT_EQ(spec.title, "Dataを読み込みます。");
+    EXPECT_EQ(spec.filters, (QStringList{"Data File(*.mzd)", "All File(*.*)"}));
+    EXPECT_EQ(spec.defaultSuffix, "mzd");
+    EXPECT_EQ(spec.directory, QDir::currentPath());
+
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(States(), "進 初期化 保存 Save1 B");
+    EXPECT_EQ(form.engine().history().at(0, 1, 1), "  5");
+    EXPECT_EQ(form.engine().board().at(1, 1), 5);
+    EXPECT_EQ(form.engine().board().at(2, 1), -3);
+    EXPECT_EQ(form.engine().board().at(3, 1), -17);
+    EXPECT_TRUE(form.RadioButton2->isChecked());
+    EXPECT_EQ(form.Edit3->text(), "メモ");
+    EXPECT_EQ(form.Edit2->text(), "p.mzd");
+    EXPECT_EQ(form.StepLine(), "0");
+    EXPECT_TRUE(form.engine().ReplayOff);
+    EXPECT_EQ(form.DataFileName, "p.mzd");
+}
+
+TEST_F(FileCommandsTest, SavedProblemOpensAgainAsItWas) {
+    Write("p.mzd", testing::kProblemFile);
+    OpenProblem("p.mzd");
+    QTest::mousePress(form.BitBtn2, Qt::LeftButton);  // candidates are not kept
+    QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
+    const auto board = form.engine().BoardValues();
+
+    dialogs.saveAnswer = Path("q.mzd");
+    form.BitBtn9->click();
+    ASSERT_EQ(dialogs.saved.size(), 1u);
+    EXPECT_EQ(dialogs.saved[0].title, "Dataを保存します。");
+    EXPECT_EQ(dialogs.saved[0].proposedName, "p.mzd");
+    EXPECT_EQ(form.Edit2->text(), "q.mzd");
+    EXPECT_EQ(form.DataFileName, "p.mzd") << "the next save proposes the file last opened";
+
+    const std::string bytes = Read(Path("q.mzd"));
+    EXPECT_EQ(bytes.substr(0, 37), "  5, -3,-17,  0,  0,  0,  0,  0,  0\r\n");
+    EXPECT_NE(bytes.find("\r\nX\r\n\x83\x81\x83\x82\r\n"), std::string::npos);
+
+    form.BitBtn3->click();
+    OpenProblem("q.mzd");
+    EXPECT_EQ(form.engine().BoardValues(), board);
+    EXPECT_EQ(form.Edit3->text(), "メモ");
+    EXPECT_TRUE(form.RadioButton2->isChecked());
+}
+
+TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
+    Write("p.mzd", testing::kProblemFile);
+    OpenProblem("p.mzd");
+    const std::string before = Snapshot();
+    dialogs.Forget();
+    form.Exit2->trigger();  // no answer: cancelled
+    form.Open1->trigger();
+    EXPECT_EQ(dialogs.log, (QStringList{"Open Dataを読み込みます。", "Beep",
+                                        QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled),
+                                        "Open 手順Dataを読み込みます。", "Beep",
+                                        QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled)}));
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
+    Write("p.mzd", testing::kProblemFile);
+    OpenProblem("p.mzd");
+    QTest::mousePress(form.BitBtn2, Qt::LeftButton);
+    QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
+    form.Edit3->setText("my memo");
+    std::string damaged = testing::kProblemFile;
+    damaged.replace(damaged.find("-17"), 3, "-1x");
+    Write("bad.mzd", damaged);
+    std::string shortRecord = testing::StepFile();
+    shortRecord.replace(0, 3, "B,5");
+    Write("short.mzt", shortRecord);
+    Write("big.mzt", "B,101\r\n");
+
+    const std::string before = Snapshot();
+    const struct {
+        bool steps;
+        const char* name;
+        const char* expect;  // in the message
+    } cases[] = {
+        {false, "none.mzd", "none.mzd"},
+        {false, "bad.mzd", "1 行目"},
+        {true, "short.mzt", "23 行目"},
+        {true, "big.mzt", "1 行目"},
+        {true, "none.mzt", "none.mzt"},
+    };
+    for (const auto& c : cases) {
+        dialogs.Forget();
+        c.steps ? OpenSteps(c.name) : OpenProblem(c.name);
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromLatin1(c.name))) << c.name;
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.expect)))
+            << dialogs.messages[0].toStdString();
+        EXPECT_EQ(Snapshot(), before) << c.name;
+    }
+}
+
+TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
+    // A puzzle that elimination solves, with a blank-padded step 0.
+    const char* easy = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    std::array<int, 81> board{};
+    for (int i = 0; i < 81; ++i) board[(i % 9) * 9 + i / 9] = easy[i] == '.' ? 0 : easy[i] - '0';
+    Write("p.mzd", WriteProblemFile(board, false, "\x83\x81\x83\x82"));
+    OpenProblem("p.mzd");
+    for (int i = 0; i < 3; ++i) {
+        QTest::mousePress(form.BitBtn2, Qt::LeftButton);
+        QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
+    }
+    form.BitBtn4->click();  // save at step 2 of 3
+    ASSERT_EQ(form.engine().CurStep, 2);
+    dialogs.saveAnswer = Path("s.mzt");
+    form.Save2->trigger();
+    ASSERT_EQ(dialogs.saved.size(), 1u);
+    EXPECT_EQ(dialogs.saved[0].title, "手順Dataを保存します。");
+    EXPECT_EQ(dialogs.saved[0].filters, (QStringList{"Data File(*.mzt)", "All File(*.*)"}));
+    EXPECT_EQ(dialogs.saved[0].proposedName, "");
+    EXPECT_EQ(form.Edit2->text(), Path("s.mzt")) << "the full path after saving a step file";
+    const std::string bytes = Read(Path("s.mzt"));
+    EXPECT_EQ(bytes.substr(0, 5), "B,2\r\n");
+    EXPECT_NE(bytes.find("\r\n0\r\n  5,  3,  0,  0,  7,  0,  0,  0,  0,\r\n"), std::string::npos)
+        << "step 0 texts verbatim";
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2 + 10 * 3);
+
+    std::vector<std::string> texts;
+    for (int k = 0; k <= 2; ++k)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r) texts.push_back(form.engine().history().at(k, c, r));
+
+    form.BitBtn3->click();
+    form.RadioButton2->setChecked(true);
+    OpenSteps("s.mzt");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(States(), "戻 初期化 最初 保存 Save2 B");
+    EXPECT_EQ(form.engine().CurStep, 2);
+    EXPECT_EQ(form.engine().LastStep, 2);
+    EXPECT_EQ(form.StepLine(), "2");
+    EXPECT_EQ(form.Edit2->text(), "s.mzt");
+    EXPECT_EQ(form.Edit3->text(), "メモ");
+    EXPECT_TRUE(form.RadioButton1->isChecked());
+    EXPECT_FALSE(form.engine().ReplayOff);
+    size_t i = 0;
+    for (int k = 0; k <= 2; ++k)
+        for (int c = 1; c <= 9; ++c)
+            for (int r = 1; r <= 9; ++r) ASSERT_EQ(form.engine().history().at(k, c, r), texts[i++]);
+
+    // Saving does nothing but redraw while "進" is disabled.
+    dialogs.Forget();
+    form.BitBtn9->click();
+    form.Save1->trigger();
+    form.Save2->trigger();
+    EXPECT_TRUE(dialogs.log.isEmpty());
+
+    // "最初" and the right button replay the record.
+    form.BitBtn6->click();
+    QTest::mousePress(form.BitBtn2, Qt::RightButton);
+    QTest::mouseRelease(form.BitBtn2, Qt::RightButton);
+    EXPECT_EQ(form.engine().CurStep, 1);
+}
+
+TEST_F(FileCommandsTest, SaveIsRefusedForAMemoThatTheFileCannotHoldOrAFolderThatCannotBeWritten) {
+    Write("p.mzd", testing::kProblemFile);
+    Write("keep.mzd", "old\r\n");
+    OpenProblem("p.mzd");
+    form.Edit3->setText("😀");
+    dialogs.saveAnswer = Path("keep.mzd");
+    form.BitBtn9->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("keep.mzd"));
+    EXPECT_EQ(Read(Path("keep.mzd")), "old\r\n");
+
+    form.Edit3->setText("ok");
+    dialogs.Forget();
+    dialogs.saveAnswer = Path("missing/x.mzd");
+    form.BitBtn9->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("missing/x.mzd"));
+    EXPECT_EQ(form.Edit2->text(), "p.mzd");
+}
+
+TEST_F(FileCommandsTest, CancelledSaveBeepsAndWritesNothing) {
+    Write("p.mzd", testing::kProblemFile);
+    OpenProblem("p.mzd");
+    dialogs.Forget();
+    form.BitBtn9->click();
+    EXPECT_EQ(dialogs.log, (QStringList{"Save Dataを保存します。", "Beep",
+                                        QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled)}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
+}  // namespace masume

@@ -1,0 +1,119 @@
+// Damaged files are refused with the line and what is wrong; no file, however
+// damaged, crashes the readers (run under the sanitizers).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/cell_code.h"
+#include "files/puzzle_files.h"
+#include "tests/files/fixtures.h"
+
+namespace masume {
+namespace {
+
+std::string Replace(std::string s, const std::string& from, const std::string& to) {
+    const size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return s.replace(at, from.size(), to);
+}
+
+TEST(DamagedFiles, ProblemFilesAreRefusedAtTheirLine) {
+    const std::string good = testing::kProblemFile;
+    const struct {
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {Replace(good, "  5,", "  a,"), 1},
+        {Replace(good, "  5,", " 5 ,"), 1},   // blank after the digits
+        {Replace(good, "  5,", "   ,"), 1},   // blanks only
+        {Replace(good, "  5,", " +5,"), 1},
+        {Replace(good, "  5,", " 10,"), 1},   // no cell code
+        {Replace(good, "  5,", " 27,"), 1},   // lists are not kept in problem files
+        {Replace(good, "  5,", "-10,"), 1},
+        {Replace(good, "  5,", "-20,"), 1},
+        {Replace(good, "0,  9\r", "0, x9\r"), 9},
+        {Replace(good, "0,  9\r", "0, -\r"), 9},
+    };
+    for (const auto& c : cases) {
+        const auto r = ReadProblemFile(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<FileError>(r)) << c.bytes.substr(0, 40);
+        EXPECT_EQ(std::get<FileError>(r).line, c.line);
+        EXPECT_FALSE(std::get<FileError>(r).what.empty());
+    }
+}
+
+TEST(DamagedFiles, StepFilesAreRefusedAtTheirLine) {
+    const std::string good = testing::StepFile();
+    std::string longer = good;
+    longer.replace(0, 3, "B,2");  // promises a third block
+    std::string missingRow = good.substr(0, good.rfind("0,0,0,0,0,0,0,0,0,\r\n"));
+    const struct {
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {Replace(good, "B,1", "B,"), 1},
+        {Replace(good, "B,1", "B"), 1},
+        {Replace(good, "B,1", "B,x"), 1},
+        {Replace(good, "B,1", "B,-1"), 1},
+        {Replace(good, "B,1", "B,101"), 1},
+        {Replace(good, "B,1", "B,1 "), 1},
+        {"", 1},
+        {longer, 23},
+        {missingRow, 22},
+        {Replace(good, "\r\n1\r\n", "\r\none\r\n"), 13},
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17,264,"), 14},   // not ascending
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17,2,4,"), 14},  // ... fine, but then 10 fields? no: 9 needed
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17,12a,"), 14},
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17,-21,"), 14},
+        {Replace(good, "5,-3,-17,246,24,18,16,68,-9,", "5,-3,-17,246,24,18,16,68,-9"), 14},
+        {Replace(good, "  5, -3,", "  5 , -3,"), 4},
+    };
+    for (const auto& c : cases) {
+        const auto r = ReadStepFile(c.bytes);
+        if (c.bytes.find("2,4,") != std::string::npos) {
+            // Splitting a list gives ten fields; the tenth is ignored, so this
+            // one is a good file.
+            EXPECT_TRUE(std::holds_alternative<StepRecord>(r));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<FileError>(r)) << c.bytes.substr(0, 40);
+        EXPECT_EQ(std::get<FileError>(r).line, c.line) << std::get<FileError>(r).what;
+    }
+}
+
+TEST(DamagedFiles, RandomDamageIsEitherReadOrRefused) {
+    std::mt19937 rng(20261215);
+    const std::string sources[] = {testing::kProblemFile, testing::StepFile()};
+    const char bytes[] = {'0', '9', '-', ',', ' ', '\r', '\n', 'X', '\x83', '\0', '5', '\xFF'};
+    int read = 0, refused = 0;
+    for (int i = 0; i < 4000; ++i) {
+        std::string s = sources[i % 2];
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits && !s.empty(); ++e) {
+            const size_t at = rng() % s.size();
+            switch (rng() % 4) {
+                case 0: s[at] = bytes[rng() % sizeof bytes]; break;
+                case 1: s.erase(at, 1 + rng() % 8); break;
+                case 2: s.insert(at, 1, bytes[rng() % sizeof bytes]); break;
+                case 3: s.resize(at); break;
+            }
+        }
+        if (i % 2 == 0) {
+            const auto r = ReadProblemFile(s);
+            (std::holds_alternative<Problem>(r) ? read : refused)++;
+            continue;
+        }
+        const auto r = ReadStepFile(s);
+        (std::holds_alternative<StepRecord>(r) ? read : refused)++;
+        // A record that was read holds only texts that decode.
+        if (const auto* rec = std::get_if<StepRecord>(&r)) {
+            for (const auto& step : rec->steps)
+                for (const auto& t : step) ASSERT_TRUE(TryDecodeCellText(t)) << t;
+        }
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace masume
