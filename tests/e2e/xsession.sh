@@ -1,0 +1,56 @@
+# Shared by the end-to-end tests: a display of our own, the program started
+# in a working folder, screenshots and the board's place on the screen.
+# Source it with MASUME and PROBE set; it sets work, ox, oy and bar.
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -1 "$work/display")
+
+shot() { import -window root "$work/shot.png"; }
+count() { "$PROBE" count "$work/shot.png" "$@"; }
+fail() { echo "FAIL: $*"; cp "$work/shot.png" /tmp/masume-e2e-failure.png 2>/dev/null || true; exit 1; }
+
+start_masume() {
+  (cd "$work" && exec "$MASUME" >"$work/app.log" 2>&1) &
+  app=$!
+  local origin=none
+  for _ in $(seq 100); do
+    sleep 0.1
+    shot
+    origin=$("$PROBE" origin "$work/shot.png")
+    [ "$origin" != none ] && break
+  done
+  [ "$origin" != none ] || fail "no board on the screen"
+  read -r ox oy <<<"$origin"
+  bar=$((oy - 76))  # the button bar lies right above the board image
+  echo "board image at $ox,$oy"
+}
+
+# Cell (col, row) of the large layout: left and top edges on the screen.
+x0() { echo $((ox + 52 + 50 * ($1 - 1))); }
+y0() { echo $((oy + 6 + 50 * ($1 - 1))); }
+# Button k (0-based) of row 1 or 2 of the bar: its centre.
+button() { echo $((ox + 2 + $2 * 73 + 35)) $((bar + ($1 == 1 ? 19 : 59))); }
+
+# Waits until a window with this exact title is shown (or gone, with "gone").
+wait_window() {
+  for _ in $(seq 100); do
+    if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+      [ "${2:-}" = gone ] || return 0
+    else
+      [ "${2:-}" = gone ] && return 0
+    fi
+    sleep 0.1
+  done
+  fail "window '$1' ${2:-not shown}"
+}
