@@ -5,7 +5,10 @@
 #include <QTranslator>
 
 #include "app/dialogs.h"
+#include "app/htmlhelps.h"
 #include "app/qmat.h"
+#include "app/qversion.h"
+#include "app/setcolor.h"
 
 #ifdef MASUME_STARTUP_PROBE
 // Built for bench/startup.sh only: end as soon as the window is first
@@ -32,9 +35,18 @@ int main(int argc, char** argv) {
     if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtJapanese);
 
+    // Help first: it looks for its viewer before any window exists.
+    masume::HTMLHelps helps(qEnvironmentVariable("PATH"));
+
     masume::QtDialogs dialogs;
     masume::TForm1 Form1(dialogs, QGuiApplication::primaryScreen()->size().height());
     dialogs.setParent(&Form1);
+    const auto refresh = [&Form1] { Form1.RequestRefresh(); };
+    masume::TForm2 Form2(refresh, &Form1);
+    masume::TForm3 Form3(Form1.view().colors(), refresh, &Form1);
+    Form1.setSecondaryWindows(&Form2, &Form3, &helps);
+    // Closing the main window ends the program, whatever else is open.
+    QObject::connect(&Form1, &masume::TForm1::closed, &app, &QCoreApplication::quit);
 #ifdef MASUME_STARTUP_PROBE
     QuitAfterFirstBoard(Form1, argc > 1 && std::strcmp(argv[1], "window") == 0);
 #endif

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/button_icons.h"
+#include "app/htmlhelps.h"
 #include "view/board_screen.h"
 
 namespace masume {
@@ -81,9 +82,16 @@ QFont WindowFont() {
 }
 
 }  // namespace
+}  // namespace masume
+
+static void InitIconResource() { Q_INIT_RESOURCE(icon); }
+
+namespace masume {
 
 TForm1::TForm1(Dialogs& dialogs, int screenHeight, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs) {
+    InitIconResource();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/masume.png")));
     layout_.ScreenH = screenHeight;
     buildControls();
     buildMenu();
@@ -344,6 +352,11 @@ void TForm1::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) FormClick();
 }
 
+void TForm1::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    emit closed();
+}
+
 void TForm1::BitBtn1Click() { close(); }
 void TForm1::Exit3Click() { close(); }
 void TForm1::Exit4Click() { close(); }
@@ -384,8 +397,29 @@ void TForm1::Image1mouseUP(QMouseEvent* e) {
 void TForm1::BitBtn8Click() { OpenFile1(); }
 void TForm1::BitBtn9Click() { Savefile1(); }
 
-void TForm1::ColorClick() { emit colorRequested(); }
-void TForm1::About1Click() { emit aboutRequested(); }
-void TForm1::HelpClick() { emit helpRequested(); }
+void TForm1::setSecondaryWindows(QWidget* form2, QWidget* form3, HTMLHelps* helps) {
+    form2_ = form2;
+    form3_ = form3;
+    helps_ = helps;
+}
+
+namespace {
+
+// Shows a window without making it modal, or brings it to the front.
+void ShowModeless(QWidget* w) {
+    if (!w) return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace
+
+void TForm1::ColorClick() { ShowModeless(form3_); }
+void TForm1::About1Click() { ShowModeless(form2_); }
+
+void TForm1::HelpClick() {
+    if (helps_) helps_->HtmlHelpCall(this, QString(), 0, HelpFile);
+}
 
 }  // namespace masume

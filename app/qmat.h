@@ -28,6 +28,7 @@
 namespace masume {
 
 class WindowScreen;
+class HTMLHelps;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -94,6 +95,10 @@ public:
     QAction* S1;
     QAction* About1;
 
+    // The windows that the menu shows, and help; created at start-up after
+    // this window.
+    void setSecondaryWindows(QWidget* form2, QWidget* form3, HTMLHelps* helps);
+
     // The second line of the step display.
     void SetStepLine(const QString& line);
     QString StepLine() const { return stepLine_; }
@@ -125,13 +130,11 @@ public slots:
     void HelpClick();
 
 signals:
-    // Commands served by windows of their own (colours, version, help).
-    void colorRequested();
-    void aboutRequested();
-    void helpRequested();
+    void closed();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildControls();
@@ -150,6 +153,9 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PointerEditor> pointer_;
     QString stepLine_;
+    QWidget* form2_ = nullptr;
+    QWidget* form3_ = nullptr;
+    HTMLHelps* helps_ = nullptr;
 };
 
 }  // namespace masume
