@@ -32,101 +32,85 @@ void TForm1::RefuseFile(const QString& path, int line, const QString& what) {
     dialogs_.Message(text + what);
 }
 
-std::optional<std::string> TForm1::ReadChecked(const QString& path) {
+// The whole file is read and checked before the work is touched; a file that
+// cannot be read or is damaged is refused and the work stays as it was.
+template <typename Record, typename Read>
+void TForm1::OpenChecked(const FileDialogSpec& spec, QString& fileName, Read read,
+                         const std::function<void(const Record&)>& take) {
+    const auto path = dialogs_.OpenFileName(spec);
+    if (!path) {
+        Run([this] { engine_->OpenCancelled(); });
+        return;
+    }
     std::string error;
-    auto bytes = ReadWholeFile(Local(path), &error);
-    if (!bytes) RefuseFile(path, 0, Text(error));
-    return bytes;
+    const auto bytes = ReadWholeFile(Local(*path), &error);
+    if (!bytes) {
+        RefuseFile(*path, 0, Text(error));
+        return;
+    }
+    const auto result = read(*bytes);
+    if (const auto* e = std::get_if<FileError>(&result)) {
+        RefuseFile(*path, e->line, Text(e->what));
+        return;
+    }
+    fileName = NameOf(*path);
+    Run([&] {
+        take(std::get<Record>(result));
+        Edit2->setText(fileName);
+    });
 }
 
-bool TForm1::WriteChecked(const QString& path, const std::function<std::string(const std::string&)>& build) {
-    const auto memo = Utf8ToCp932(Edit3->text().toStdString());
-    if (!memo) {
-        dialogs_.Message(QStringLiteral("メモにファイルへ書けない文字があります。"
-                                        "「%1」は保存しませんでした。")
-                             .arg(path));
-        return false;
+// Saving acts only while "進" is enabled; the old file is replaced only once
+// the new one is complete.  The step on show is redrawn in every case.
+void TForm1::SaveChecked(const FileDialogSpec& spec, bool showFullPath,
+                         const std::function<std::string(const std::string& memoCp932)>& build) {
+    if (engine_->IsEnabled(Command::Step)) {
+        const auto path = dialogs_.SaveFileName(spec);
+        const auto memo = Utf8ToCp932(Edit3->text().toStdString());
+        std::string error;
+        if (!path) {
+            engine_->ReportCancelled();
+        } else if (!memo) {
+            dialogs_.Message(QStringLiteral("メモにファイルへ書けない文字があります。"
+                                            "「%1」は保存しませんでした。")
+                                 .arg(*path));
+        } else if (!ReplaceFile(Local(*path), build(*memo), &error)) {
+            dialogs_.Message(QStringLiteral("「%1」に保存できません。\n%2").arg(*path, Text(error)));
+        } else {
+            Edit2->setText(showFullPath ? *path : NameOf(*path));
+        }
     }
-    std::string error;
-    if (!ReplaceFile(Local(path), build(*memo), &error)) {
-        dialogs_.Message(QStringLiteral("「%1」に保存できません。\n%2").arg(path, Text(error)));
-        return false;
-    }
-    return true;
+    Run([this] { engine_->ShowStep(engine_->CurStep); });
 }
 
 void TForm1::OpenFile1() {
-    const auto path = dialogs_.OpenFileName(Spec("Dataを読み込みます。", "mzd", QString()));
-    if (!path) {
-        Run([this] { engine_->OpenCancelled(); });
-        return;
-    }
-    const auto bytes = ReadChecked(*path);
-    if (!bytes) return;
-    const auto read = ReadProblemFile(*bytes);
-    if (const auto* e = std::get_if<FileError>(&read)) {
-        RefuseFile(*path, e->line, Text(e->what));
-        return;
-    }
-    const Problem& problem = std::get<Problem>(read);
-    DataFileName = NameOf(*path);
-    Run([&] {
-        (problem.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
-        engine_->TakeProblem(problem.cells);
-        Edit3->setText(Text(problem.memo));
-        Edit2->setText(DataFileName);
-    });
+    OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), DataFileName, ReadProblemFile,
+                         [this](const Problem& problem) {
+                             (problem.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
+                             engine_->TakeProblem(problem.cells);
+                             Edit3->setText(Text(problem.memo));
+                         });
 }
 
 void TForm1::Savefile1() {
-    if (engine_->IsEnabled(Command::Step)) {
-        const auto path = dialogs_.SaveFileName(Spec("Dataを保存します。", "mzd", DataFileName));
-        if (!path) {
-            engine_->ReportCancelled();
-        } else if (WriteChecked(*path, [this](const std::string& memo) {
-                       return WriteProblemFile(engine_->BoardValues(), RadioButton2->isChecked(), memo);
-                   })) {
-            Edit2->setText(NameOf(*path));
-        }
-    }
-    Run([this] { engine_->ShowStep(engine_->CurStep); });
-}
-
-void TForm1::OpenFile2() {
-    const auto path = dialogs_.OpenFileName(Spec("手順Dataを読み込みます。", "mzt", QString()));
-    if (!path) {
-        Run([this] { engine_->OpenCancelled(); });
-        return;
-    }
-    const auto bytes = ReadChecked(*path);
-    if (!bytes) return;
-    const auto read = ReadStepFile(*bytes);
-    if (const auto* e = std::get_if<FileError>(&read)) {
-        RefuseFile(*path, e->line, Text(e->what));
-        return;
-    }
-    const StepRecord& record = std::get<StepRecord>(read);
-    StepFileName = NameOf(*path);
-    Run([&] {
-        (record.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
-        engine_->TakeRecord(record.steps);
-        Edit3->setText(Text(record.memo));
-        Edit2->setText(StepFileName);
+    SaveChecked(Spec("Dataを保存します。", "mzd", DataFileName), false, [this](const std::string& memo) {
+        return WriteProblemFile(engine_->BoardValues(), RadioButton2->isChecked(), memo);
     });
 }
 
+void TForm1::OpenFile2() {
+    OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), StepFileName, ReadStepFile,
+                            [this](const StepRecord& record) {
+                                (record.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
+                                engine_->TakeRecord(record.steps);
+                                Edit3->setText(Text(record.memo));
+                            });
+}
+
 void TForm1::Savefile2() {
-    if (engine_->IsEnabled(Command::Step)) {
-        const auto path = dialogs_.SaveFileName(Spec("手順Dataを保存します。", "mzt", StepFileName));
-        if (!path) {
-            engine_->ReportCancelled();
-        } else if (WriteChecked(*path, [this](const std::string& memo) {
-                       return WriteStepFile(engine_->RecordToStepOnShow(), RadioButton2->isChecked(), memo);
-                   })) {
-            Edit2->setText(*path);
-        }
-    }
-    Run([this] { engine_->ShowStep(engine_->CurStep); });
+    SaveChecked(Spec("手順Dataを保存します。", "mzt", StepFileName), true, [this](const std::string& memo) {
+        return WriteStepFile(engine_->RecordToStepOnShow(), RadioButton2->isChecked(), memo);
+    });
 }
 
 }  // namespace masume

@@ -141,9 +141,12 @@ private:
     void buildMenu();
     // File commands: the whole file is read and checked before the work is
     // touched, and a save replaces the old file only once it is complete.
-    std::optional<std::string> ReadChecked(const QString& path);
+    template <typename Record, typename Read>
+    void OpenChecked(const FileDialogSpec& spec, QString& fileName, Read read,
+                     const std::function<void(const Record&)>& take);
+    void SaveChecked(const FileDialogSpec& spec, bool showFullPath,
+                     const std::function<std::string(const std::string& memoCp932)>& build);
     void RefuseFile(const QString& path, int line, const QString& what);
-    bool WriteChecked(const QString& path, const std::function<std::string(const std::string&)>& build);
     FileDialogSpec Spec(const char* title, const char* suffix, const QString& proposed) const;
 
     Dialogs& dialogs_;

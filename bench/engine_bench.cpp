@@ -5,24 +5,11 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/null_screen.h"
 
 namespace {
 
 using namespace masume;
-
-class NullScreen : public Screen {
-public:
-    void DrawBoard() override {}
-    void DrawFrame(int, int) override {}
-    void DrawDigit(int, int, int, DigitKind) override {}
-    void DrawCands(int, int, std::string_view, CandKind) override {}
-    void Enable(Command, bool) override {}
-    void SetStepLine(std::string_view) override {}
-    bool XMode() const override { return false; }
-    void ClearFields() override {}
-    void Message(std::string_view) override {}
-    void Beep() override {}
-};
 
 constexpr std::string_view kPuzzle =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";

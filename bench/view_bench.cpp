@@ -12,17 +12,6 @@ namespace {
 
 using namespace masume;
 
-class SurfaceScreen : public BoardScreen {
-public:
-    using BoardScreen::BoardScreen;
-    void Enable(Command, bool) override {}
-    void SetStepLine(std::string_view) override {}
-    bool XMode() const override { return false; }
-    void ClearFields() override {}
-    void Message(std::string_view) override {}
-    void Beep() override {}
-};
-
 constexpr char kPuzzle[] =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 

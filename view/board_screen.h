@@ -24,4 +24,17 @@ protected:
     BoardView& view_;
 };
 
+// Drawing goes to the surface; the controls go nowhere (pictures of the
+// board, benchmarks, tests).
+class SurfaceScreen : public BoardScreen {
+public:
+    using BoardScreen::BoardScreen;
+    void Enable(Command, bool) override {}
+    void SetStepLine(std::string_view) override {}
+    bool XMode() const override { return false; }
+    void ClearFields() override {}
+    void Message(std::string_view) override {}
+    void Beep() override {}
+};
+
 }  // namespace masume

@@ -11,6 +11,7 @@
 #include "engine/messages.h"
 #include "files/puzzle_files.h"
 #include "tests/app/fake_dialogs.h"
+#include "tests/app/window_states.h"
 #include "tests/files/fixtures.h"
 
 namespace masume {
@@ -44,20 +45,7 @@ protected:
         dialogs.openAnswer = Path(name);
         form.Open1->trigger();
     }
-    // The nine commands of the state table that are enabled.
-    QString States() {
-        QString s;
-        const std::pair<const char*, bool> all[] = {
-            {"進", form.BitBtn2->isEnabled()},     {"戻", form.BitBtn4->isEnabled()},
-            {"初期化", form.BitBtn5->isEnabled()}, {"最初", form.BitBtn6->isEnabled()},
-            {"ﾁｪｯｸ", form.BitBtn7->isEnabled()},   {"保存", form.BitBtn9->isEnabled()},
-            {"Save1", form.Save1->isEnabled()},    {"Save2", form.Save2->isEnabled()},
-            {"B", form.RadioButton1->isEnabled()},
-        };
-        for (const auto& [name, on] : all)
-            if (on) s += QString::fromUtf8(name) + QLatin1Char(' ');
-        return s.trimmed();
-    }
+    QString States() { return testing::States(form); }
     // Everything of the work that a refused command must leave alone.
     std::string Snapshot() {
         std::string s = std::to_string(form.engine().CurStep) + "/" + std::to_string(form.engine().LastStep) + "/" +

@@ -9,6 +9,7 @@
 #include "app/qmat.h"
 #include "engine/messages.h"
 #include "tests/app/fake_dialogs.h"
+#include "tests/app/window_states.h"
 #include "tests/view/pixels.h"
 
 namespace masume {
@@ -44,20 +45,7 @@ protected:
     }
     const QImage& Surface() { return form.view().image(); }
 
-    // The nine commands of the state table, enabled or not, in one string.
-    QString States() {
-        QString s;
-        const std::pair<const char*, bool> all[] = {
-            {"進", form.BitBtn2->isEnabled()},     {"戻", form.BitBtn4->isEnabled()},
-            {"初期化", form.BitBtn5->isEnabled()}, {"最初", form.BitBtn6->isEnabled()},
-            {"ﾁｪｯｸ", form.BitBtn7->isEnabled()},   {"保存", form.BitBtn9->isEnabled()},
-            {"Save1", form.Save1->isEnabled()},    {"Save2", form.Save2->isEnabled()},
-            {"B", form.RadioButton1->isEnabled()},
-        };
-        for (const auto& [name, on] : all)
-            if (on) s += QString::fromUtf8(name) + QLatin1Char(' ');
-        return s.trimmed();
-    }
+    QString States() { return testing::States(form); }
 
     FakeDialogs dialogs;
     TForm1 form;

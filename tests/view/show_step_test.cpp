@@ -16,18 +16,6 @@ using testing::Count;
 using testing::Rgb;
 using testing::TextAt;
 
-// Drawing goes to the surface; the controls go nowhere.
-class SurfaceScreen : public BoardScreen {
-public:
-    using BoardScreen::BoardScreen;
-    void Enable(Command, bool) override {}
-    void SetStepLine(std::string_view) override {}
-    bool XMode() const override { return false; }
-    void ClearFields() override {}
-    void Message(std::string_view) override {}
-    void Beep() override {}
-};
-
 struct ShowStepTest : ::testing::Test {
     BoardView view{Layout::ForScreenHeight(768), 522, 560};
     SurfaceScreen screen{view};

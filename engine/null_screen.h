@@ -1,0 +1,25 @@
+// A Screen that draws nothing, sets no control and answers every message at
+// once: for running the engine without a window (benchmarks, batch use).
+#pragma once
+
+#include "engine/screen.h"
+
+namespace masume {
+
+class NullScreen : public Screen {
+public:
+    void DrawBoard() override {}
+    void DrawFrame(int, int) override {}
+    void DrawDigit(int, int, int, DigitKind) override {}
+    void DrawCands(int, int, std::string_view, CandKind) override {}
+    void Enable(Command, bool) override {}
+    void SetStepLine(std::string_view) override {}
+    bool XMode() const override { return xMode; }
+    void ClearFields() override {}
+    void Message(std::string_view) override {}
+    void Beep() override {}
+
+    bool xMode = false;
+};
+
+}  // namespace masume
