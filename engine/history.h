@@ -37,6 +37,15 @@ public:
     void copyStep(int from, int to) {
         for (int i = 0; i < 81; ++i) texts_[to * 81 + i] = texts_[from * 81 + i];
     }
+    // A whole step, in the same column-first order as StepTexts.
+    void putStep(int step, const StepTexts& texts) {
+        for (int i = 0; i < 81; ++i) texts_[step * 81 + i] = texts[i];
+    }
+    StepTexts step(int step) const {
+        StepTexts texts;
+        for (int i = 0; i < 81; ++i) texts[i] = texts_[step * 81 + i];
+        return texts;
+    }
 
 private:
     static int index(int step, int col, int row) {

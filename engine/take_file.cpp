@@ -5,13 +5,20 @@
 
 namespace masume {
 
-void Engine::TakeProblem(const StepTexts& step0) {
-    for (const std::string& t : step0)
+namespace {
+
+void RequireTextsDecode(const StepTexts& step) {
+    for (const std::string& t : step)
         if (!TryDecodeCellText(t)) throw DecodeError("値 \"" + t + "\" を読めません。");
+}
+
+}  // namespace
+
+void Engine::TakeProblem(const StepTexts& step0) {
+    RequireTextsDecode(step0);
     ClearWork();
     CurStep = 0;
-    for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 9; ++row) History_.at(0, col, row) = step0[(col - 1) * 9 + (row - 1)];
+    History_.putStep(0, step0);
     ShowStep(0);
     SetStepLine(0);
     Enable(Command::Step, true);
@@ -23,14 +30,10 @@ void Engine::TakeProblem(const StepTexts& step0) {
 
 void Engine::TakeRecord(const std::vector<StepTexts>& steps) {
     if (steps.empty() || steps.size() > kMaxStep + 1) throw DecodeError("手順の数が正しくありません。");
-    for (const StepTexts& step : steps)
-        for (const std::string& t : step)
-            if (!TryDecodeCellText(t)) throw DecodeError("値 \"" + t + "\" を読めません。");
+    for (const StepTexts& step : steps) RequireTextsDecode(step);
     ClearWork();
     const int last = static_cast<int>(steps.size()) - 1;
-    for (int k = 0; k <= last; ++k)
-        for (int col = 1; col <= 9; ++col)
-            for (int row = 1; row <= 9; ++row) History_.at(k, col, row) = steps[k][(col - 1) * 9 + (row - 1)];
+    for (int k = 0; k <= last; ++k) History_.putStep(k, steps[static_cast<size_t>(k)]);
     LastStep = last;
     CurStep = last;
     SetStepLine(CurStep);
@@ -64,10 +67,8 @@ std::array<int, 81> Engine::BoardValues() const {
 }
 
 std::vector<StepTexts> Engine::RecordToStepOnShow() const {
-    std::vector<StepTexts> steps(static_cast<size_t>(CurStep + 1));
-    for (int k = 0; k <= CurStep; ++k)
-        for (int col = 1; col <= 9; ++col)
-            for (int row = 1; row <= 9; ++row) steps[k][(col - 1) * 9 + (row - 1)] = History_.at(k, col, row);
+    std::vector<StepTexts> steps;
+    for (int k = 0; k <= CurStep; ++k) steps.push_back(History_.step(k));
     return steps;
 }
 
