@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
+  qqwing libqqwing-dev poppler-utils
 )
 
 setup() {
@@ -40,10 +41,7 @@ case "${1:-}" in
   run)
     setup
     build build
-    if [ -x build/app/Masume ]; then
-      exec build/app/Masume
-    fi
-    echo "The engine is built; the window is not part of this build yet."
+    exec build/app/Masume "${@:2}"
     ;;
   test)
     setup

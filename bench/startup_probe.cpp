@@ -1,0 +1,22 @@
+// The program as bench/startup.sh measures it: it ends as soon as the window
+// is first painted ("window") or the first board is drawn after the start-up
+// tick (otherwise), and prints the peak memory.
+#include <QApplication>
+#include <QTimer>
+#include <cstring>
+
+#include "app/qmat.h"
+#include "app/start.h"
+#include "bench/peak_memory.h"
+
+int main(int argc, char** argv) {
+    const bool windowOnly = argc > 1 && std::strcmp(argv[1], "window") == 0;
+    return masume::RunMasume(argc, argv, [windowOnly](masume::TForm1& form) {
+        QObject::connect(form.Image1, &masume::BoardImage::painted, &form, [&form, windowOnly] {
+            if (windowOnly || !form.Timer1->isActive()) {
+                PrintPeakMemory();
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        });
+    });
+}
