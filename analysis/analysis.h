@@ -1,0 +1,137 @@
+// The analysis library's public face: solution count, the next logical step
+// and the hint that the window shows.  Standard C++ only.
+//
+// Cells are indexed as everywhere in the program (engine/geometry.h):
+// CellIndex(col, row), column first.  A candidate set is a 16-bit mask with
+// bit d set for digit d (bits 1 to 9).  X mode adds both main diagonals as
+// units in every rule.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace masume::analysis {
+
+using Digits = std::array<std::uint8_t, 81>;       // 0 open, 1 to 9
+using Candidates = std::array<std::uint16_t, 81>;  // bit d: digit d possible
+
+// --- Solution count ---------------------------------------------------------
+
+struct SolutionCount {
+    int count = 0;  // 0, 1, or 2 meaning "two or more"
+    Digits first{};   // the solution when count >= 1
+    Digits second{};  // a second, different solution when count == 2
+};
+SolutionCount CountSolutions(const Digits& givens, bool xMode);
+
+// --- Techniques ---------------------------------------------------------------
+
+// Easiest first; the order is the order in which they are tried.
+enum class Technique : std::uint8_t {
+    FullHouse,
+    NakedSingle,
+    HiddenSingle,
+    LockedPointing,
+    LockedClaiming,
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    HiddenTriple,
+    NakedQuad,
+    HiddenQuad,
+    XWing,
+    Swordfish,
+    Jellyfish,
+    FinnedXWing,
+    FinnedSwordfish,
+    FinnedJellyfish,
+    XYWing,
+    XYZWing,
+    WWing,
+    Skyscraper,
+    TwoStringKite,
+    EmptyRectangle,
+    SimpleColoring,
+    XChain,
+    XYChain,
+    UniqueRectangle1,
+    UniqueRectangle2,
+    UniqueRectangle3,
+    UniqueRectangle4,
+    BugPlusOne,
+    Aic,
+    AlsXz,
+};
+inline constexpr int kTechniqueCount = static_cast<int>(Technique::AlsXz) + 1;
+
+const char* EnglishName(Technique t);   // "Hidden Single"
+const char* JapaneseName(Technique t);  // UTF-8
+
+struct CellDigit {
+    int cell = 0;   // CellIndex(col, row)
+    int digit = 0;  // 1 to 9
+    friend bool operator==(const CellDigit&, const CellDigit&) = default;
+};
+
+// One logical step.
+struct Step {
+    Technique technique{};
+    std::vector<int> cells;              // the cells that form the pattern
+    std::vector<CellDigit> pattern;      // the candidates that form it
+    std::vector<CellDigit> placements;   // digits it places
+    std::vector<CellDigit> removals;     // candidates it removes
+    std::string explanation;             // one sentence in Japanese, UTF-8
+};
+
+// A grid as shown: digits, and the candidates of the open cells.
+struct Position {
+    bool xMode = false;
+    Digits digits{};
+    Candidates candidates{};  // open cells only; ignored where digits[c] != 0
+};
+
+// Fills in the candidates of every open cell whose mask is 0 by plain
+// elimination, and strikes from every list the digits its peers hold.
+Position Normalised(Position p);
+
+// The easiest step that applies to a normalised position, or nullopt.
+// Uniqueness techniques are tried only when puzzleIsUnique is true.
+std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique);
+
+// --- A whole logical solve (command-line analyser, tests, benchmarks) -------
+
+struct LogicalSolve {
+    bool solved = false;            // every cell filled by logic
+    std::optional<Technique> hardest;  // the last in the order above that was used
+    std::vector<Step> trace;
+};
+LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique);
+
+// --- The hint the window shows -------------------------------------------------
+
+enum class Verdict : std::uint8_t {
+    Step,               // step holds the next logical step
+    Solved,             // every cell holds the solution's digit
+    NoTechnique,        // no technique applies; cell and digit offer the solution's digit there
+    WrongDigit,         // cell holds digit, which is not the solution's
+    MissingCandidate,   // cell's list lacks digit, which the solution needs there
+    NoSolution,         // the givens have no solution
+    MultipleSolutions,  // the givens have more than one solution
+};
+
+struct Hint {
+    Verdict verdict{};
+    std::optional<Step> step;
+    int cell = -1;
+    int digit = 0;
+    std::string message;  // what the hint window says, Japanese, UTF-8
+};
+
+// givens: the puzzle (step 0's digits, or the digits on show before the
+// puzzle is confirmed); shown: the step on show.
+Hint FindHint(const Digits& givens, const Position& shown);
+
+}  // namespace masume::analysis
