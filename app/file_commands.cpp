@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/memo_line.h"
 #include "app/qmat.h"
 #include "files/codepage.h"
 #include "files/file_io.h"
@@ -42,13 +43,7 @@ void TForm1::OpenChecked(const FileDialogSpec& spec, QString& fileName, Read rea
         Run([this] { engine_->OpenCancelled(); });
         return;
     }
-    std::string error;
-    const auto bytes = ReadWholeFile(Local(*path), &error);
-    if (!bytes) {
-        RefuseFile(*path, 0, Text(error));
-        return;
-    }
-    const auto result = read(*bytes);
+    const auto result = read(Local(*path));
     if (const auto* e = std::get_if<FileError>(&result)) {
         RefuseFile(*path, e->line, Text(e->what));
         return;
@@ -84,11 +79,11 @@ void TForm1::SaveChecked(const FileDialogSpec& spec, bool showFullPath,
 }
 
 void TForm1::OpenFile1() {
-    OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), DataFileName, ReadProblemFile,
+    OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), DataFileName, OpenProblemFile,
                          [this](const Problem& problem) {
                              (problem.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
                              engine_->TakeProblem(problem.cells);
-                             Edit3->setText(Text(problem.memo));
+                             Edit3->setText(MemoLine(Text(problem.memo)));
                          });
 }
 
@@ -99,11 +94,11 @@ void TForm1::Savefile1() {
 }
 
 void TForm1::OpenFile2() {
-    OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), StepFileName, ReadStepFile,
+    OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), StepFileName, OpenStepFile,
                             [this](const StepRecord& record) {
                                 (record.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
                                 engine_->TakeRecord(record.steps);
-                                Edit3->setText(Text(record.memo));
+                                Edit3->setText(MemoLine(Text(record.memo)));
                             });
 }
 

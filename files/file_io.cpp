@@ -14,48 +14,33 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *error = Reason();
-        return std::nullopt;
+std::string FollowLinks(const std::string& path) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<size_t>(n) >= target.size()) return at;
+        std::string next(target.data(), static_cast<size_t>(n));
+        if (next.empty()) return at;
+        at = next[0] == '/' ? next : FolderOf(at) + "/" + next;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *error = "通常のファイルではありません。";
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            *error = Reason();
-            ::close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-        // A puzzle file is a few kilobytes; refuse anything absurdly large.
-        if (bytes.size() > (16u << 20)) {
-            ::close(fd);
-            *error = "ファイルが大きすぎます。";
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return bytes;
+    return at;
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    std::string name = (slash == std::string::npos ? path : path.substr(slash + 1));
-    std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + name + ".XXXXXX";
+    const std::string target = FollowLinks(path);
+    std::string temp = FolderOf(target) + "/.masume-XXXXXX";
     std::vector<char> templ(temp.begin(), temp.end());
     templ.push_back('\0');
     const int fd = ::mkstemp(templ.data());
@@ -68,7 +53,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
     // The new file gets the old one's permissions, or the usual ones.
     struct stat st {};
     mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -94,7 +79,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
         ok = false;
         *error = Reason();
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         *error = Reason();
     }

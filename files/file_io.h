@@ -1,18 +1,24 @@
-// Reading a whole file, and replacing a file only once its new contents are
-// completely on disk, so that a failed save leaves the old file as it was.
+// Replacing a file only once its new contents are completely on disk, so
+// that a failed save leaves the old file as it was.
+//
+// The new contents go to a temporary file with a short name of its own in
+// the same folder (a name built from the target's could outgrow the file
+// system's limit), which is then renamed over the target.  A symbolic link
+// is followed to its target, which is replaced as any file is; the link stays
+// a link, as with editors.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace masume {
 
-// The file's bytes, or nullopt with the reason in *error.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error);
-
-// Writes bytes to a new file in the same folder, then renames it over path.
-// False with the reason in *error when anything fails; path is then untouched.
+// False with the reason in *error when anything fails; the file (or the
+// link's target) is then untouched.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error);
+
+// The file a path names at the end of its chain of symbolic links (at most
+// 40 links); the path itself when it is no link.
+std::string FollowLinks(const std::string& path);
 
 }  // namespace masume

@@ -1,38 +1,16 @@
 #include "files/puzzle_files.h"
 
 #include "engine/cell_code.h"
-#include "engine/history.h"
+#include "engine/geometry.h"
 #include "files/codepage.h"
 
 namespace masume {
 
 namespace {
 
-// The file's lines without their CR LF or LF.  A last line without an end is
-// a line too; lines beyond the end read as empty.
-class Lines {
-public:
-    explicit Lines(std::string_view bytes) {
-        size_t start = 0;
-        while (start < bytes.size()) {
-            size_t end = bytes.find('\n', start);
-            if (end == std::string_view::npos) end = bytes.size();
-            std::string_view line = bytes.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            lines_.push_back(line);
-            start = end + 1;
-        }
-    }
-    std::string_view operator[](size_t i) const { return i < lines_.size() ? lines_[i] : std::string_view(); }
-    size_t size() const { return lines_.size(); }
-
-private:
-    std::vector<std::string_view> lines_;
-};
-
-std::string Quoted(std::string_view s) {
+std::string Quoted(std::string_view bytes) {
     std::string q(1, '"');
-    q += s;
+    q += QuoteFromFile(bytes);
     q += '"';
     return q;
 }
@@ -49,68 +27,122 @@ std::string CheckField(std::string_view field, bool listsAllowed) {
 
 std::string Cell(int col) { return std::to_string(col) + " 列目の"; }
 
+// A memo line goes into a file as one line, whatever it holds: CR and LF
+// would end it early and shift every line after it.
+std::string OneLine(std::string_view memo) {
+    std::string line(memo);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
 }  // namespace
 
-std::variant<Problem, FileError> ReadProblemFile(std::string_view bytes) {
-    const Lines lines(bytes);
+std::variant<Problem, FileError> ReadProblemFile(LineSource& lines) {
+    // Lines missing at the end read as empty lines; lines after the 11th are
+    // never read.
+    std::string line;
+    bool failed = false;
+    const auto next = [&]() -> std::string_view {
+        const auto l = lines.Next();
+        if (!l && !lines.error().empty()) failed = true;
+        line = l.value_or(std::string_view());
+        return line;
+    };
     Problem p;
     for (int row = 1; row <= 9; ++row) {
-        const std::string_view line = lines[static_cast<size_t>(row - 1)];
+        const std::string_view text = next();
+        if (failed) return FileError{0, lines.error()};
         for (int col = 1; col <= 9; ++col) {
             // Field c is characters 4c-3 to 4c-1; a short line leaves it short.
             const size_t start = static_cast<size_t>(4 * col - 4);
-            const std::string_view field = start < line.size() ? line.substr(start, 3) : std::string_view();
+            const std::string_view field = start < text.size() ? text.substr(start, 3) : std::string_view();
             if (std::string e = CheckField(field, false); !e.empty()) return FileError{row, Cell(col) + e};
-            p.cells[static_cast<size_t>((col - 1) * 9 + (row - 1))] = std::string(field);
+            p.cells[CellIndex(col, row)] = std::string(field);
         }
     }
-    p.xMode = lines[9] == "X";
-    p.memo = MemoFromFile(lines[10]);
+    p.xMode = next() == "X";
+    p.memo = MemoFromFile(next());
+    if (failed) return FileError{0, lines.error()};
     return p;
 }
 
-std::variant<StepRecord, FileError> ReadStepFile(std::string_view bytes) {
-    const Lines lines(bytes);
+std::variant<StepRecord, FileError> ReadStepFile(LineSource& lines) {
+    int lineNo = 0;
+    std::optional<std::string_view> line;
+    const auto next = [&] {
+        ++lineNo;
+        line = lines.Next();
+        return line.has_value();
+    };
+    const auto failure = [&](const std::string& what) {
+        // A read failure is no fault of the file's contents.
+        if (!lines.error().empty()) return FileError{0, lines.error()};
+        return FileError{lineNo, what};
+    };
+
     StepRecord r;
-    const std::string_view header = lines[0];
-    if (header.size() < 3) return FileError{1, "見出し " + Quoted(header) + " に手順数がありません。"};
+    next();
+    const std::string_view header = line.value_or(std::string_view());
+    if (header.size() < 3) return failure("見出し " + Quoted(header) + " に手順数がありません。");
     r.xMode = header[0] == 'X';
     const auto count = ParseCellInt(header.substr(2));
     if (!count || *count < 0 || *count > kMaxStep)
         return FileError{1, "手順数 " + Quoted(header.substr(2)) + " は 0 から 100 の整数ではありません。"};
-    r.memo = MemoFromFile(lines[1]);
 
-    const size_t blocks = static_cast<size_t>(*count) + 1;
-    if (lines.size() < 2 + 10 * blocks)
-        return FileError{static_cast<int>(lines.size()) + 1,
-                         "ファイルが途中で終わっています（手順 " + std::to_string(blocks - 1) + " まであるはずです）。"};
-    r.steps.resize(blocks);
-    for (size_t k = 0; k < blocks; ++k) {
-        const size_t first = 2 + 10 * k;
-        if (!ParseCellInt(lines[first]))
-            return FileError{static_cast<int>(first) + 1, "手順番号 " + Quoted(lines[first]) + " は整数ではありません。"};
+    const std::string missing =
+        "ファイルが途中で終わっています（手順 " + std::to_string(*count) + " まであるはずです）。";
+    if (!next() && !lines.error().empty()) return failure(missing);
+    r.memo = MemoFromFile(line.value_or(std::string_view()));
+
+    r.steps.resize(static_cast<size_t>(*count) + 1);
+    for (StepTexts& step : r.steps) {
+        if (!next()) return failure(missing);
+        if (!ParseCellInt(*line)) return FileError{lineNo, "手順番号 " + Quoted(*line) + " は整数ではありません。"};
         for (int row = 1; row <= 9; ++row) {
-            const int lineNo = static_cast<int>(first) + row + 1;
-            std::string_view line = lines[first + static_cast<size_t>(row)];
+            if (!next()) return failure(missing);
+            std::string_view text = *line;
             for (int col = 1; col <= 9; ++col) {
-                const size_t comma = line.find(',');
+                const size_t comma = text.find(',');
                 if (comma == std::string_view::npos)
                     return FileError{lineNo, "区切りの「,」が 9 個ありません。"};
-                const std::string_view field = line.substr(0, comma);
+                const std::string_view field = text.substr(0, comma);
                 if (std::string e = CheckField(field, true); !e.empty()) return FileError{lineNo, Cell(col) + e};
-                r.steps[k][static_cast<size_t>((col - 1) * 9 + (row - 1))] = std::string(field);
-                line.remove_prefix(comma + 1);
+                step[CellIndex(col, row)] = std::string(field);
+                text.remove_prefix(comma + 1);
             }
         }
     }
     return r;
 }
 
+std::variant<Problem, FileError> ReadProblemFile(std::string_view bytes) {
+    TextLines lines(bytes);
+    return ReadProblemFile(lines);
+}
+
+std::variant<StepRecord, FileError> ReadStepFile(std::string_view bytes) {
+    TextLines lines(bytes);
+    return ReadStepFile(lines);
+}
+
+std::variant<Problem, FileError> OpenProblemFile(const std::string& path) {
+    FileLines lines;
+    if (!lines.Open(path)) return FileError{0, lines.error()};
+    return ReadProblemFile(lines);
+}
+
+std::variant<StepRecord, FileError> OpenStepFile(const std::string& path) {
+    FileLines lines;
+    if (!lines.Open(path)) return FileError{0, lines.error()};
+    return ReadStepFile(lines);
+}
+
 std::string WriteProblemFile(const std::array<int, 81>& board, bool xMode, std::string_view memoCp932) {
     std::string out;
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
-            std::string field = std::to_string(board[static_cast<size_t>((col - 1) * 9 + (row - 1))]);
+            std::string field = std::to_string(board[CellIndex(col, row)]);
             if (field.size() < 3) field.insert(0, 3 - field.size(), ' ');
             out += field;
             if (col < 9) out += ',';
@@ -118,7 +150,7 @@ std::string WriteProblemFile(const std::array<int, 81>& board, bool xMode, std::
         out += "\r\n";
     }
     out += xMode ? "X\r\n" : "B\r\n";
-    out += memoCp932;
+    out += OneLine(memoCp932);
     out += "\r\n";
     return out;
 }
@@ -128,14 +160,14 @@ std::string WriteStepFile(const std::vector<StepTexts>& steps, bool xMode, std::
     out += xMode ? "X," : "B,";
     out += std::to_string(static_cast<int>(steps.size()) - 1);
     out += "\r\n";
-    out += memoCp932;
+    out += OneLine(memoCp932);
     out += "\r\n";
     for (size_t k = 0; k < steps.size(); ++k) {
         out += std::to_string(k);
         out += "\r\n";
         for (int row = 1; row <= 9; ++row) {
             for (int col = 1; col <= 9; ++col) {
-                out += steps[k][static_cast<size_t>((col - 1) * 9 + (row - 1))];
+                out += steps[k][CellIndex(col, row)];
                 out += ',';
             }
             out += "\r\n";

@@ -2,6 +2,7 @@
 // damaged, crashes the readers (run under the sanitizers).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/cell_code.h"
@@ -79,6 +80,61 @@ TEST(DamagedFiles, StepFilesAreRefusedAtTheirLine) {
         ASSERT_TRUE(std::holds_alternative<FileError>(r)) << c.bytes.substr(0, 40);
         EXPECT_EQ(std::get<FileError>(r).line, c.line) << std::get<FileError>(r).what;
     }
+}
+
+// A line missing in the middle of a step file is reported where the blocks
+// stop making sense, not at the end of the file.
+TEST(DamagedFiles, TheFirstWrongLineIsNamed) {
+    const std::string good = testing::StepFile();
+    std::string noRow = good;
+    const size_t row2 = noRow.find("0,0,0,0,0,0,0,0,0,\r\n");  // line 5, row 2 of step 0
+    noRow.erase(row2, 20);
+    const auto r = ReadStepFile(noRow);
+    ASSERT_TRUE(std::holds_alternative<FileError>(r));
+    EXPECT_EQ(std::get<FileError>(r).line, 12) << "the number of step 1, read as row 9 of step 0";
+}
+
+// Refusals quote the bad text decoded and short, however long it is.
+TEST(DamagedFiles, BadTextIsQuotedDecodedAndShort) {
+    const std::string good = testing::StepFile();
+    const struct {
+        std::string bytes;
+        std::string quoted;
+    } cases[] = {
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17,\x83\x81\x83\x82,"), "\"メモ\""},
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17," + std::string(10'000'000, '9') + ","),
+         "\"" + std::string(24, '9') + "…\""},
+        {Replace(good, "\r\n1\r\n", "\r\n\x88\xea\r\n"), "\"一\""},
+        {Replace(good, "B,1", "B,\x83\x81"), "\"メ\""},
+    };
+    for (const auto& c : cases) {
+        const auto r = ReadStepFile(c.bytes);
+        ASSERT_TRUE(std::holds_alternative<FileError>(r));
+        const std::string& what = std::get<FileError>(r).what;
+        EXPECT_NE(what.find(c.quoted), std::string::npos) << what.substr(0, 200);
+        EXPECT_LT(what.size(), 200u);
+    }
+    std::string problem = testing::kProblemFile;
+    problem.replace(0, 3, "\x83\x81 ");
+    const auto p = ReadProblemFile(problem);
+    ASSERT_TRUE(std::holds_alternative<FileError>(p));
+    EXPECT_NE(std::get<FileError>(p).what.find("\"メ \""), std::string::npos) << std::get<FileError>(p).what;
+}
+
+TEST(DamagedFiles, LinesEndingInCrAloneAreLines) {
+    std::string mac = testing::WithLf(testing::kProblemFile);
+    std::replace(mac.begin(), mac.end(), '\n', '\r');
+    const auto p = ReadProblemFile(mac);
+    ASSERT_TRUE(std::holds_alternative<Problem>(p));
+    EXPECT_EQ(std::get<Problem>(p).cells, std::get<Problem>(ReadProblemFile(testing::kProblemFile)).cells);
+    EXPECT_TRUE(std::get<Problem>(p).xMode);
+    EXPECT_EQ(std::get<Problem>(p).memo, "メモ");
+
+    std::string steps = testing::WithLf(testing::StepFile());
+    std::replace(steps.begin(), steps.end(), '\n', '\r');
+    const auto r = ReadStepFile(steps);
+    ASSERT_TRUE(std::holds_alternative<StepRecord>(r));
+    EXPECT_EQ(std::get<StepRecord>(r).steps, std::get<StepRecord>(ReadStepFile(testing::StepFile())).steps);
 }
 
 TEST(DamagedFiles, RandomDamageIsEitherReadOrRefused) {

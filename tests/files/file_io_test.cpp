@@ -1,5 +1,9 @@
 #include "files/file_io.h"
 
+#include "files/lines.h"
+#include "files/puzzle_files.h"
+#include "tests/files/fixtures.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace masume {
 namespace {
@@ -45,7 +50,6 @@ TEST_F(FileIoTest, ReplaceWritesANewFileAndReplacesAnOldOne) {
     ASSERT_TRUE(ReplaceFile(path, "second", &error)) << error;
     EXPECT_EQ(Contents(path), "second");
     EXPECT_EQ(FilesIn(), 1) << "no temporary file is left";
-    EXPECT_EQ(ReadWholeFile(path, &error), "second");
 }
 
 TEST_F(FileIoTest, FailedWriteLeavesTheOldFileAsItWas) {
@@ -84,13 +88,79 @@ TEST_F(FileIoTest, FolderThatCannotBeWrittenIsReported) {
     }
 }
 
-TEST_F(FileIoTest, ReadingAMissingFileOrAFolderIsReported) {
+TEST_F(FileIoTest, OnlyARegularFileIsOpened) {
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    for (const fs::path& p : {dir / "none.mzd", dir, dir / "pipe", fs::path("/dev/zero"), fs::path("/dev/null")}) {
+        FileLines lines;  // a pipe without a writer would block for good
+        EXPECT_FALSE(lines.Open(p.string())) << p;
+        EXPECT_FALSE(lines.error().empty()) << p;
+        EXPECT_FALSE(lines.Next()) << p;
+    }
+}
+
+TEST_F(FileIoTest, FileLinesEndAtCrLfLfOrCrAcrossReadPieces) {
+    // A CR LF split between two reads is one line end; CR alone is one too.
+    std::string bytes = std::string(65535, 'a') + "\r\nb\rc\n\nd\r";
+    std::ofstream(dir / "f") << bytes;
+    FileLines lines;
+    ASSERT_TRUE(lines.Open((dir / "f").string()));
+    std::vector<std::string> got;
+    while (const auto l = lines.Next()) got.emplace_back(*l);
+    EXPECT_EQ(got, (std::vector<std::string>{std::string(65535, 'a'), "b", "c", "", "d"}));
+    EXPECT_TRUE(lines.error().empty());
+}
+
+TEST_F(FileIoTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    fs::create_directory(dir / "real");
+    const fs::path target = dir / "real" / "a.mzd";
     std::string error;
-    EXPECT_FALSE(ReadWholeFile((dir / "none.mzd").string(), &error));
-    EXPECT_FALSE(error.empty());
-    error.clear();
-    EXPECT_FALSE(ReadWholeFile(dir.string(), &error));
-    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(ReplaceFile(target.string(), "old", &error));
+    fs::create_symlink("real/a.mzd", dir / "link.mzd");          // relative
+    fs::create_symlink(dir / "link.mzd", dir / "chain.mzd");     // a link to a link
+    ASSERT_TRUE(ReplaceFile((dir / "chain.mzd").string(), "new", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.mzd"));
+    EXPECT_TRUE(fs::is_symlink(dir / "chain.mzd"));
+    EXPECT_EQ(Contents(target), "new");
+    EXPECT_EQ(FilesIn(), 3) << "no temporary file is left";
+
+    // A link whose target does not exist yet: the target is made.
+    fs::create_symlink("real/b.mzd", dir / "dangling.mzd");
+    ASSERT_TRUE(ReplaceFile((dir / "dangling.mzd").string(), "made", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.mzd"));
+    EXPECT_EQ(Contents(dir / "real" / "b.mzd"), "made");
+}
+
+// Only the lines the format holds are read: whatever follows is never looked
+// at, however large.
+TEST_F(FileIoTest, ReadersStopAtTheEndOfTheirFormat) {
+    std::string problem = testing::kProblemFile;
+    problem += std::string(20u << 20, '\n');
+    std::ofstream(dir / "big.mzd", std::ios::binary) << problem;
+    const auto p = OpenProblemFile((dir / "big.mzd").string());
+    ASSERT_TRUE(std::holds_alternative<Problem>(p)) << std::get<FileError>(p).what;
+    EXPECT_EQ(std::get<Problem>(p).memo, "メモ");
+
+    std::string steps = testing::StepFile() + std::string(20u << 20, 'x');
+    std::ofstream(dir / "big.mzt", std::ios::binary) << steps;
+    const auto r = OpenStepFile((dir / "big.mzt").string());
+    ASSERT_TRUE(std::holds_alternative<StepRecord>(r)) << std::get<FileError>(r).what;
+    EXPECT_EQ(std::get<StepRecord>(r).steps.size(), 2u);
+
+    // Sixteen megabytes of empty lines: refused at once at line 3, where a
+    // step number belongs.
+    std::ofstream(dir / "empty.mzt", std::ios::binary) << "B,5\r\n" + std::string(16u << 20, '\n');
+    const auto e = OpenStepFile((dir / "empty.mzt").string());
+    ASSERT_TRUE(std::holds_alternative<FileError>(e));
+    EXPECT_EQ(std::get<FileError>(e).line, 3);
+}
+
+TEST_F(FileIoTest, LongFileNamesCanBeSaved) {
+    const std::string name = std::string(246, 'n') + ".mzd";  // 250 bytes, the limit is 255
+    std::string error;
+    ASSERT_TRUE(ReplaceFile((dir / name).string(), "one", &error)) << error;
+    ASSERT_TRUE(ReplaceFile((dir / name).string(), "two", &error)) << error;
+    EXPECT_EQ(Contents(dir / name), "two");
+    EXPECT_EQ(FilesIn(), 1);
 }
 
 TEST_F(FileIoTest, ReplaceKeepsTheOldFilesPermissions) {
