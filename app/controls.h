@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 namespace masume {
 
@@ -36,6 +37,10 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     void setSurface(const QImage* surface) { surface_ = surface; }
+    // What assistive technology reads as the board's value: the board on
+    // show as text.
+    void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
+    QString describe() const { return describe_ ? describe_() : QString(); }
 
 signals:
     void pressed(QMouseEvent* e);
@@ -49,6 +54,10 @@ protected:
 
 private:
     const QImage* surface_ = nullptr;
+    std::function<QString()> describe_;
 };
+
+// Makes assistive technology read the board image's text (once per program).
+void InstallBoardAccessibility();
 
 }  // namespace masume

@@ -1,5 +1,7 @@
 #include "app/htmlhelps.h"
 
+#include "app/window_geometry.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -40,8 +42,7 @@ quintptr HTMLHelps::HtmlHelpCall(QWidget* window, const QString& /*file*/, quint
         helpWindow_->setWindowTitle(QStringLiteral("マスメ（数独）の説明"));
         helpWindow_->setAccessibleName(QStringLiteral("説明"));
         helpWindow_->setSource(QUrl(QStringLiteral("qrc:/help/masume.html")));
-        helpWindow_->resize(560, 640);
-        if (window) helpWindow_->move(window->geometry().topRight() + QPoint(8, 0));
+        PlaceBeside(helpWindow_, window, QSize(560, 640));
     }
     helpWindow_->show();
     helpWindow_->raise();

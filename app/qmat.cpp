@@ -6,6 +6,8 @@
 
 #include "app/button_icons.h"
 #include "app/htmlhelps.h"
+#include "app/memo_line.h"
+#include "app/window_geometry.h"
 #include "view/board_screen.h"
 
 namespace masume {
@@ -69,11 +71,6 @@ constexpr int kButtonHeight = 34;
 constexpr int kBarHeight = 40 + kButtonHeight + 2;
 constexpr int kFieldHeight = 21;
 
-// The window's client area for an outer size: a frame of 4 pixels on each
-// side, a title bar of 23 and a menu bar of 20 pixels.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 8 + 23 + 20;
-
 QFont WindowFont() {
     QFont f(QStringLiteral("IPAPGothic"));
     f.setPixelSize(12);
@@ -90,6 +87,8 @@ namespace masume {
 
 TForm1::TForm1(Dialogs& dialogs, int screenHeight, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs) {
+    // Before any widget exists: Qt keeps an accessible object once made.
+    InstallBoardAccessibility();
     InitIconResource();
     setWindowIcon(QIcon(QStringLiteral(":/icons/masume.png")));
     layout_.ScreenH = screenHeight;
@@ -99,6 +98,7 @@ TForm1::TForm1(Dialogs& dialogs, int screenHeight, QWidget* parent)
     // empty board.
     Timer1->start(100);
     F1create();
+    move(365, 124);
 }
 
 TForm1::~TForm1() = default;
@@ -115,9 +115,11 @@ void TForm1::buildControls() {
     teal.setColor(QPalette::Window, QColor(0, 128, 128));  // clTeal, behind the controls
     client->setPalette(teal);
     setCentralWidget(client);
+    client->installEventFilter(this);
 
     ControlBar1 = new QWidget(client);
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    ControlBar1->setAccessibleName(QStringLiteral("ボタン列"));
     ControlBar1->setAutoFillBackground(true);
     QPalette silver = ControlBar1->palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -156,25 +158,33 @@ void TForm1::buildControls() {
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton1->setChecked(true);
+    RadioButton1->setAccessibleName(QStringLiteral("ﾓｰﾄﾞ B（ﾍﾞｰｼｯｸ）"));
+    RadioButton2->setAccessibleName(QStringLiteral("ﾓｰﾄﾞ X（対角線あり）"));
     const QString modeTip = QStringLiteral("問題種類を設定します。（ﾍﾞｰｼｯｸ、X別）");
     for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(RadioButton1), static_cast<QWidget*>(RadioButton2)})
         w->setToolTip(modeTip);
 
-    Memo1 = new QLabel(ControlBar1);
+    // A read-only two-line memo, so that assistive technology reads its text.
+    Memo1 = new QPlainTextEdit(ControlBar1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("ｽﾃｯﾌﾟ"));
-    Memo1->setAlignment(Qt::AlignCenter);
+    Memo1->setAccessibleName(QStringLiteral("ｽﾃｯﾌﾟ表示"));
+    Memo1->setReadOnly(true);
     Memo1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Memo1->setAutoFillBackground(true);
-    QPalette white = Memo1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Memo1->setPalette(white);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setContextMenuPolicy(Qt::NoContextMenu);
+    Memo1->document()->setDocumentMargin(1);
+    QTextOption centred = Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
     SetStepLine(QString());
 
     Image1 = new BoardImage(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("盤面"));
+    Image1->setDescriber([this] { return BoardText(); });
 
     auto fieldLabel = [&](const QString& text) {
         auto* l = new QLabel(text, client);
@@ -195,6 +205,7 @@ void TForm1::buildControls() {
     Edit3 = new QLineEdit(client);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setAccessibleName(QStringLiteral("メモ"));
+    Edit3->setValidator(new MemoValidator(Edit3));
     Label1->setBuddy(Edit2);
     Label3->setBuddy(Edit3);
 
@@ -244,9 +255,23 @@ void TForm1::buildMenu() {
     Help1->setObjectName(QStringLiteral("Help1"));
 }
 
+QString TForm1::BoardText() const {
+    if (!engine_) return QString();
+    QString text = QStringLiteral("ｽﾃｯﾌﾟ %1。").arg(stepLine_.isEmpty() ? QStringLiteral("なし") : stepLine_);
+    for (int row = 1; row <= 9; ++row) {
+        text += QStringLiteral("%1行：").arg(row);
+        for (int col = 1; col <= 9; ++col) {
+            const int d = CodeDigit(engine_->board().at(col, row));
+            text += d ? QString::number(d) : QStringLiteral("・");
+            text += col < 9 ? QStringLiteral(" ") : QStringLiteral("。");
+        }
+    }
+    return text;
+}
+
 void TForm1::SetStepLine(const QString& line) {
     stepLine_ = line;
-    Memo1->setText(QStringLiteral("ｽﾃｯﾌﾟ：　") + QLatin1Char('\n') + line);
+    Memo1->setPlainText(QStringLiteral("ｽﾃｯﾌﾟ：　") + QLatin1Char('\n') + line);
 }
 
 void TForm1::F1create() {
@@ -255,8 +280,9 @@ void TForm1::F1create() {
     const WindowSizes s = WindowSizes::For(layout_);
 
     // Window and control sizes.
-    const int clientW = s.outerWidth - kFrameWidth;
-    const int clientH = s.outerHeight - kFrameHeight;
+    const QSize inner = InnerSize(s.outerWidth, s.outerHeight, true);
+    const int clientW = inner.width();
+    const int clientH = inner.height();
     centralWidget()->setFixedSize(clientW, clientH);
     ControlBar1->setGeometry(0, 0, clientW, kBarHeight);
     const int pitch = s.buttonWidth + 2;
@@ -347,9 +373,14 @@ void TForm1::FormClick() {
     Run([this] { engine_->ShowStep(engine_->CurStep); });
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent* e) {
-    QMainWindow::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) FormClick();
+bool TForm1::eventFilter(QObject* watched, QEvent* e) {
+    // A click on the window's own surface, outside every control.  A label
+    // passes its clicks on to the surface; they do not count.
+    if (watched == centralWidget() && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && !centralWidget()->childAt(m->position().toPoint())) FormClick();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

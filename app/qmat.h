@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -73,7 +74,7 @@ public:
     QLabel* Label2;
     QRadioButton* RadioButton1;  // B
     QRadioButton* RadioButton2;  // X
-    QLabel* Memo1;               // the step display
+    QPlainTextEdit* Memo1;       // the step display
     BoardImage* Image1;
     QLabel* Label1;
     QLineEdit* Edit2;
@@ -102,6 +103,8 @@ public:
     // The second line of the step display.
     void SetStepLine(const QString& line);
     QString StepLine() const { return stepLine_; }
+    // The board on show as text, row by row, for assistive technology.
+    QString BoardText() const;
 
 public slots:
     void F1create();
@@ -133,7 +136,7 @@ signals:
     void closed();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

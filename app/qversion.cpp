@@ -1,5 +1,7 @@
 #include "app/qversion.h"
 
+#include "app/window_geometry.h"
+
 namespace masume {
 
 namespace {
@@ -40,13 +42,15 @@ TForm2::TForm2(std::function<void()> refresh, QWidget* parent) : QDialog(parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     F2Create();
+    move(233, 155);
 }
 
 void TForm2::F2Create() {
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(BitBtn1)})
         w->move((182 - w->width()) / 2, w->y());
-    setFixedSize(182, BitBtn1->y() + BitBtn1->height() + 50);
+    // The designed centring takes the outer width, as designed.
+    setFixedSize(InnerSize(182, BitBtn1->y() + BitBtn1->height() + 50));
 }
 
 void TForm2::BitBtn1Click() {

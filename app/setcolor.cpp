@@ -1,6 +1,9 @@
 #include "app/setcolor.h"
 
+#include <QMouseEvent>
 #include <QProxyStyle>
+
+#include "app/window_geometry.h"
 
 namespace masume {
 
@@ -48,6 +51,18 @@ public:
 };
 
 }  // namespace
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (click) emit clicked();
+}
 
 TForm3::TForm3(Colors& colors, std::function<void()> refresh, QWidget* parent)
     : QDialog(parent), colors_(colors), refresh_(std::move(refresh)) {
@@ -115,11 +130,12 @@ TForm3::TForm3(Colors& colors, std::function<void()> refresh, QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
     connect(Label1, &ClickLabel::clicked, this, &TForm3::Label1Click);
     Form3Create();
+    move(206, 170);
 }
 
 void TForm3::Form3Create() {
     for (int g = 0; g < 5; ++g) GroupBox[static_cast<size_t>(g)]->move(13, 64 + 80 * g);
-    setFixedSize(GroupBox[0]->width() + 32, GroupBox[4]->y() + GroupBox[4]->height() + 36);
+    setFixedSize(InnerSize(GroupBox[0]->width() + 32, GroupBox[4]->y() + GroupBox[4]->height() + 36));
 }
 
 void TForm3::BitBtn1Click() {

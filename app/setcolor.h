@@ -23,6 +23,8 @@ struct NamedColor {
 };
 const std::array<NamedColor, 10>& ColorChoices();
 
+// A label that acts on a left click: press and release of the left button
+// on it, as a button does.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -31,7 +33,11 @@ signals:
     void clicked();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent*) override { emit clicked(); }
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
 };
 
 class TForm3 : public QDialog {

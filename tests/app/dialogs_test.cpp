@@ -9,6 +9,7 @@
 
 #include "app/htmlhelps.h"
 #include "app/qmat.h"
+#include "app/window_geometry.h"
 #include "app/qversion.h"
 #include "app/setcolor.h"
 #include "tests/app/fake_dialogs.h"
@@ -118,18 +119,39 @@ TEST_F(DialogsTest, OkRedrawsTheBoardOnceAfterTheTickInTheNewColours) {
 }
 
 TEST_F(DialogsTest, SizesFollowTheControls) {
-    EXPECT_EQ(form3.size(), QSize(353, 479));
+    // Outer sizes as designed; the inside takes off the frame, as the main
+    // window's does.
+    EXPECT_EQ(form3.size(), InnerSize(353, 479));
+    EXPECT_EQ(form2.size(), InnerSize(182, 192));
+    EXPECT_EQ(form3.pos(), QPoint(206, 170));
+    EXPECT_EQ(form2.pos(), QPoint(233, 155));
     EXPECT_EQ(form3.GroupBox[0]->y(), 64);
     EXPECT_EQ(form3.GroupBox[4]->y(), 384);
     EXPECT_EQ(form3.RadioButton[7]->pos(), QPoint(70, 38));
     EXPECT_EQ(form3.RadioButton[45]->pos(), QPoint(262, 19));
     EXPECT_TRUE(form3.BitBtn1->isDefault());
-    EXPECT_EQ(form2.height(), 192);
     EXPECT_EQ(form2.BitBtn1->x(), 55);
     EXPECT_EQ(form2.Label1->x(), (182 - form2.Label1->width()) / 2);
     EXPECT_EQ(form2.windowTitle(), "Version　Infomation");
     EXPECT_EQ(form2.Label2->text(), "Ｖｅｒ 1.31   2006.7");
     EXPECT_EQ(form3.windowTitle(), "文字色設定");
+}
+
+// Only a left click on the instruction text switches the background: not
+// another button, and not a release after the pointer has left the text.
+TEST_F(DialogsTest, OnlyALeftClickOnTheInstructionTextSwitchesTheBackground) {
+    form3.show();
+    const QPoint inside = form3.Label1->rect().center();
+    QTest::mouseClick(form3.Label1, Qt::RightButton, Qt::NoModifier, inside);
+    QTest::mouseClick(form3.Label1, Qt::MiddleButton, Qt::NoModifier, inside);
+    EXPECT_EQ(colors().GivenBack, clWhite);
+    QTest::mousePress(form3.Label1, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseRelease(form3.Label1, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 200));  // off it
+    EXPECT_EQ(colors().GivenBack, clWhite);
+    QTest::mouseRelease(form3.Label1, Qt::LeftButton, Qt::NoModifier, inside);  // no press before it
+    EXPECT_EQ(colors().GivenBack, clWhite);
+    QTest::mouseClick(form3.Label1, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(colors().GivenBack, clSilver);
 }
 
 TEST_F(DialogsTest, MenuShowsEachWindowWithoutMakingItModal) {
@@ -192,6 +214,32 @@ TEST_F(HelpTest, WithoutAReaderOrAHelpFileTheOwnHelpIsShown) {
         EXPECT_TRUE(helps.helpWindow()->toPlainText().contains("候補を消す"));
     }
     EXPECT_TRUE(started.isEmpty());
+}
+
+// The help window goes beside the main window but stays wholly on the
+// screen's available area, also when the main window is near its right edge.
+TEST_F(HelpTest, HelpWindowStaysOnTheScreen) {
+    FakeDialogs dialogs;
+    TForm1 form(dialogs, 768);
+    form.show();
+    HTMLHelps helps(QStringLiteral("/nonexistent"));
+    const QRect area = form.screen()->availableGeometry();
+    for (const QPoint at : {QPoint(365, 124), QPoint(area.right() - 300, area.bottom() - 200), QPoint(0, 0)}) {
+        form.move(at);
+        delete helps.helpWindow();
+        helps.HtmlHelpCall(&form, QString(), 0, work.filePath("Masume.chm"));
+        ASSERT_NE(helps.helpWindow(), nullptr);
+        EXPECT_TRUE(area.contains(helps.helpWindow()->frameGeometry())) << at.x() << "," << at.y();
+    }
+}
+
+// The help calls the colours by the colour dialog's names.
+TEST_F(HelpTest, HelpNamesColoursAsTheDialogDoes) {
+    HTMLHelps helps(QStringLiteral("/nonexistent"));
+    helps.HtmlHelpCall(nullptr, QString(), 0, work.filePath("Masume.chm"));
+    const QString text = helps.helpWindow()->toPlainText();
+    EXPECT_TRUE(text.contains("Fuchsia"));
+    EXPECT_FALSE(text.contains("（紫）"));
 }
 
 TEST_F(HelpTest, WithoutAnyViewerTheCallDoesNothing) {

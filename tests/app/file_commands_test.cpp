@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <sys/stat.h>
 
 #include "app/qmat.h"
 #include "engine/messages.h"
@@ -244,6 +247,66 @@ TEST_F(FileCommandsTest, SaveIsRefusedForAMemoThatTheFileCannotHoldOrAFolderThat
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("missing/x.mzd"));
     EXPECT_EQ(form.Edit2->text(), "p.mzd");
+}
+
+// The memo field takes no line break or other control character, typed or
+// pasted; so every save opens again with the work as it was.
+TEST_F(FileCommandsTest, MemosWithLineBreaksAndHalfWidthKanaComeBackFromBothFiles) {
+    Write("p.mzd", testing::kProblemFile);
+    const struct {
+        QString pasted;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("one\ntwo"), QStringLiteral("one two")},
+        {QStringLiteral("a\r\nb\rc"), QStringLiteral("a  b c")},
+        {QStringLiteral("tab\there"), QStringLiteral("tab here")},
+        {QStringLiteral("行\u2028区切り\u2029終"), QStringLiteral("行 区切り 終")},
+        {QStringLiteral("ﾏｽﾃｽ"), QStringLiteral("ﾏｽﾃｽ")},
+        {QStringLiteral("数独ﾏｽﾒ ｽﾃｯﾌﾟ"), QStringLiteral("数独ﾏｽﾒ ｽﾃｯﾌﾟ")},
+    };
+    for (const auto& c : cases) {
+        OpenProblem("p.mzd");
+        QTest::mousePress(form.BitBtn2, Qt::LeftButton);
+        QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
+        form.Edit3->clear();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        form.Edit3->setFocus();
+        QTest::keySequence(form.Edit3, QKeySequence::Paste);
+        EXPECT_EQ(form.Edit3->text(), c.kept);
+        const auto board = form.engine().BoardValues();
+
+        dialogs.saveAnswer = Path("m.mzd");
+        form.BitBtn9->click();
+        dialogs.saveAnswer = Path("m.mzt");
+        form.Save2->trigger();
+        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+
+        form.BitBtn3->click();
+        OpenProblem("m.mzd");
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        EXPECT_EQ(form.Edit3->text(), c.kept);
+        form.BitBtn3->click();
+        OpenSteps("m.mzt");
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+        EXPECT_EQ(form.Edit3->text(), c.kept);
+        EXPECT_EQ(form.engine().CurStep, 1);
+        EXPECT_EQ(form.engine().BoardValues(), board);
+        dialogs.Forget();
+    }
+    // Text that an input method types in goes the same way.
+    form.Edit3->clear();
+    form.Edit3->insert(QStringLiteral("x\ty\n"));
+    EXPECT_EQ(form.Edit3->text(), "x y ");
+}
+
+// A file is read only if it is a regular file: a named pipe would block the
+// program for good.
+TEST_F(FileCommandsTest, APipeIsRefusedAtOnce) {
+    const QByteArray pipe = QFile::encodeName(Path("pipe.mzd"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    OpenProblem("pipe.mzd");
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("pipe.mzd"));
 }
 
 TEST_F(FileCommandsTest, CancelledSaveBeepsAndWritesNothing) {

@@ -5,8 +5,10 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QAccessible>
 
 #include "app/qmat.h"
+#include "app/window_geometry.h"
 #include "engine/messages.h"
 #include "tests/app/fake_dialogs.h"
 #include "tests/app/window_states.h"
@@ -94,15 +96,69 @@ TEST_F(MainWindowTest, WindowHasItsFixedSizeWithEverythingInside) {
     EXPECT_EQ(form.Image1->size(), Surface().size());
 }
 
-TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
+// What assistive technology reads, through Qt's accessibility interface: the
+// step display exposes its two lines as read-only text.
+TEST_F(MainWindowTest, StepDisplayIsReadableText) {
+    Started();
+    Place(5, 3, 4);
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(form.Memo1);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->text(QAccessible::Name), "ｽﾃｯﾌﾟ表示");
+    EXPECT_TRUE(memo->state().readOnly);
+    QAccessibleTextInterface* text = memo->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), "ｽﾃｯﾌﾟ：　\n1");
+    EXPECT_EQ(memo->text(QAccessible::Value), "ｽﾃｯﾌﾟ：　\n1");
+}
+
+// Every control has a name that says what it is, and its value or text can
+// be read.
+TEST_F(MainWindowTest, EveryControlHasANameAndAReadableValue) {
+    Started();
+    Place(5, 1, 1);
+    form.Edit3->setText("memo");
+    int checked = 0;
     for (QWidget* w : form.findChildren<QWidget*>()) {
-        if (!w->objectName().startsWith(QLatin1String("BitBtn")) && !w->objectName().startsWith(QLatin1String("Edit")) &&
-            !w->objectName().startsWith(QLatin1String("Radio")) && w != form.Image1 && w != form.Memo1 &&
-            w != form.Panel1)
+        if (!w->isVisibleTo(&form) || w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
+            w == form.MainMenu1)
             continue;
-        const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
-        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(a, nullptr) << w->objectName().toStdString();
+        const std::string name = w->objectName().toStdString();
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << name << " role " << a->role();
+        const bool readable = !a->text(QAccessible::Value).isEmpty() || a->textInterface() ||
+                              a->role() == QAccessible::PushButton || a->role() == QAccessible::RadioButton ||
+                              a->role() == QAccessible::StaticText ||
+                              // containers: a name is all they have
+                              a->role() == QAccessible::Client || a->role() == QAccessible::Border;
+        EXPECT_TRUE(readable) << name << " role " << a->role();
+        ++checked;
     }
+    EXPECT_GE(checked, 18);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.Image1)->text(QAccessible::Value).contains("1行：5 ・"))
+        << QAccessible::queryAccessibleInterface(form.Image1)->text(QAccessible::Value).toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Edit3)->text(QAccessible::Value), "memo");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.RadioButton2)->text(QAccessible::Name), "ﾓｰﾄﾞ X（対角線あり）");
+    for (QAction* a : form.MainMenu1->actions()) EXPECT_FALSE(a->text().isEmpty());
+}
+
+// Only a click on the window's own surface runs its click handler (a
+// redraw); a label passes its clicks on, and they do not count.
+TEST_F(MainWindowTest, ClickOnALabelDoesNotRedraw) {
+    Started();
+    form.view().canvas().fill(60, 20, 70, 30, Qt::red);  // a stain that a redraw removes
+    QTest::mouseClick(form.Label1, Qt::LeftButton);
+    QTest::mouseClick(form.Label3, Qt::LeftButton);
+    EXPECT_EQ(At(Surface(), 65, 25), Rgb(Qt::red));
+    form.FormClick();
+    EXPECT_EQ(At(Surface(), 65, 25), Rgb(Qt::white));
+}
+
+// Outer sizes as designed, one frame rule for every window, and the designed
+// place on the screen.
+TEST_F(MainWindowTest, WindowIsPlacedAndSizedAsDesigned) {
+    EXPECT_EQ(form.pos(), QPoint(365, 124));
+    EXPECT_EQ(form.centralWidget()->size(), InnerSize(522, 646, true));
 }
 
 TEST_F(MainWindowTest, TwoRefreshesWithinATickGiveOneRedraw) {
