@@ -19,7 +19,7 @@ public:
     explicit BoardAccessible(BoardImage* board) : QAccessibleWidget(board, QAccessible::Graphic) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value || t == QAccessible::Description)
-            return static_cast<const BoardImage*>(widget())->describe();
+            return static_cast<const BoardImage*>(widget())->Description();
         return QAccessibleWidget::text(t);
     }
 };

@@ -40,7 +40,7 @@ public:
     // What assistive technology reads as the board's value: the board on
     // show as text.
     void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
-    QString describe() const { return describe_ ? describe_() : QString(); }
+    QString Description() const { return describe_ ? describe_() : QString(); }
 
 signals:
     void pressed(QMouseEvent* e);

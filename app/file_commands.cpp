@@ -75,11 +75,11 @@ void TForm1::SaveChecked(const FileDialogSpec& spec, bool showFullPath,
             Edit2->setText(showFullPath ? *path : NameOf(*path));
         }
     }
-    Run([this] { engine_->ShowStep(engine_->CurStep); });
+    Run([this] { engine_->ShowStep(engine_->CurStep()); });
 }
 
 void TForm1::OpenFile1() {
-    OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), DataFileName, OpenProblemFile,
+    OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), DataFileName_, OpenProblemFile,
                          [this](const Problem& problem) {
                              (problem.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
                              engine_->TakeProblem(problem.cells);
@@ -88,13 +88,13 @@ void TForm1::OpenFile1() {
 }
 
 void TForm1::Savefile1() {
-    SaveChecked(Spec("Dataを保存します。", "mzd", DataFileName), false, [this](const std::string& memo) {
+    SaveChecked(Spec("Dataを保存します。", "mzd", DataFileName_), false, [this](const std::string& memo) {
         return WriteProblemFile(engine_->BoardValues(), RadioButton2->isChecked(), memo);
     });
 }
 
 void TForm1::OpenFile2() {
-    OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), StepFileName, OpenStepFile,
+    OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), StepFileName_, OpenStepFile,
                             [this](const StepRecord& record) {
                                 (record.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
                                 engine_->TakeRecord(record.steps);
@@ -103,7 +103,7 @@ void TForm1::OpenFile2() {
 }
 
 void TForm1::Savefile2() {
-    SaveChecked(Spec("手順Dataを保存します。", "mzt", StepFileName), true, [this](const std::string& memo) {
+    SaveChecked(Spec("手順Dataを保存します。", "mzt", StepFileName_), true, [this](const std::string& memo) {
         return WriteStepFile(engine_->RecordToStepOnShow(), RadioButton2->isChecked(), memo);
     });
 }

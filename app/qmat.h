@@ -1,7 +1,13 @@
 // The main window: the two-row button bar, the menu, the board image with the
 // file-name and memo fields, start-up, the deferred refresh and the handlers
-// of every command.  Handlers are thin: each calls into the engine, the
-// pointer editing or the file commands.
+// of every command.
+//
+// The widgets and handlers keep the names of the window's design, so that a
+// reader can match them to it; the widgets are private (tests find them by
+// their object names, which are the same).  Each handler is one line that
+// calls the engine, the pointer editing or a file command.  The controls are
+// built in qmat_build.cpp, the engine's screen is window_screen.cpp, the file
+// commands are file_commands.cpp.
 #pragma once
 
 #include <QAction>
@@ -39,8 +45,9 @@ public:
     ~TForm1() override;
 
     Engine& engine() { return *engine_; }
+    const Engine& engine() const { return *engine_; }
     BoardView& view() { return *view_; }
-    PointerEditor& pointer() { return *pointer_; }
+    const PointerEditor& pointer() const { return *pointer_; }
     Dialogs& dialogs() { return dialogs_; }
     const Layout& layout() const { return layout_; }
 
@@ -52,49 +59,12 @@ public:
     // into Edit1.
     void RequestRefresh();
 
-    int CloseCount = 0;
-    QString HelpFile;
+    int CloseCount() const { return CloseCount_; }
+    const QString& HelpFile() const { return HelpFile_; }
     // Names (without folder) of the problem and step files last opened; the
     // save dialogs propose them.
-    QString DataFileName;
-    QString StepFileName;
-
-    // Controls, under their design names.
-    QWidget* ControlBar1;
-    QPushButton* BitBtn1;  // 終了
-    StepButton* BitBtn2;   // 進
-    QPushButton* BitBtn3;  // ｸﾘｱ
-    QPushButton* BitBtn4;  // 戻
-    QPushButton* BitBtn5;  // 初期化
-    QPushButton* BitBtn6;  // 最初
-    QPushButton* BitBtn7;  // ﾁｪｯｸ
-    QPushButton* BitBtn8;  // 開く
-    QPushButton* BitBtn9;  // 保存
-    QFrame* Panel1;
-    QLabel* Label2;
-    QRadioButton* RadioButton1;  // B
-    QRadioButton* RadioButton2;  // X
-    QPlainTextEdit* Memo1;       // the step display
-    BoardImage* Image1;
-    QLabel* Label1;
-    QLineEdit* Edit2;
-    QLabel* Label3;
-    QLineEdit* Edit3;
-    QLineEdit* Edit1;  // hidden; its change arms the refresh
-    QTimer* Timer1;
-    QMenuBar* MainMenu1;
-    QMenu* Exit1;
-    QAction* Exit2;
-    QAction* Save1;
-    QAction* Exit3;
-    QMenu* T1;
-    QAction* Open1;
-    QAction* Save2;
-    QAction* Exit4;
-    QAction* C1;
-    QMenu* Help1;
-    QAction* S1;
-    QAction* About1;
+    const QString& DataFileName() const { return DataFileName_; }
+    const QString& StepFileName() const { return StepFileName_; }
 
     // The windows that the menu shows, and help; created at start-up after
     // this window.
@@ -102,7 +72,7 @@ public:
 
     // The second line of the step display.
     void SetStepLine(const QString& line);
-    QString StepLine() const { return stepLine_; }
+    QString stepLine() const { return stepLine_; }
     // The board on show as text, row by row, for assistive technology.
     QString BoardText() const;
 
@@ -140,8 +110,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void buildControls();
-    void buildMenu();
+    friend class WindowScreen;
+
+    void BuildControls();
+    void BuildMenu();
     // File commands: the whole file is read and checked before the work is
     // touched, and a save replaces the old file only once it is complete.
     template <typename Record, typename Read>
@@ -151,6 +123,48 @@ private:
                      const std::function<std::string(const std::string& memoCp932)>& build);
     void RefuseFile(const QString& path, int line, const QString& what);
     FileDialogSpec Spec(const char* title, const char* suffix, const QString& proposed) const;
+
+    // The controls, under their design names.
+    QWidget* ControlBar1;  // the button bar
+    QPushButton* BitBtn1;  // 終了
+    StepButton* BitBtn2;   // 進: acts on the mouse press
+    QPushButton* BitBtn3;  // ｸﾘｱ
+    QPushButton* BitBtn4;  // 戻
+    QPushButton* BitBtn5;  // 初期化
+    QPushButton* BitBtn6;  // 最初
+    QPushButton* BitBtn7;  // ﾁｪｯｸ
+    QPushButton* BitBtn8;  // 開く (problem file)
+    QPushButton* BitBtn9;  // 保存 (problem file)
+    QFrame* Panel1;        // the mode panel
+    QLabel* Label2;        // ﾓｰﾄﾞ
+    QRadioButton* RadioButton1;  // B
+    QRadioButton* RadioButton2;  // X
+    QPlainTextEdit* Memo1;       // the step display, read-only, two lines
+    BoardImage* Image1;          // the board image
+    QLabel* Label1;              // ﾌｧｲﾙ名：
+    QLineEdit* Edit2;            // the file name, read-only
+    QLabel* Label3;              // メモ：
+    QLineEdit* Edit3;            // the memo
+    QLineEdit* Edit1;            // hidden; its change arms the refresh
+    QTimer* Timer1;              // the deferred refresh
+    QMenuBar* MainMenu1;
+    QMenu* Exit1;      // Dataファイル(&F): the problem-file menu
+    QAction* Exit2;    //   開く(&O): open a problem file (OpenFile1)
+    QAction* Save1;    //   保存(&S): save a problem file (Savefile1)
+    QAction* Exit3;    //   終了(&Q)
+    QMenu* T1;         // 手順ﾌｧｲﾙ(&T): the step-file menu
+    QAction* Open1;    //   開く(&O): open a step file (OpenFile2)
+    QAction* Save2;    //   保存(&S): save a step file (Savefile2)
+    QAction* Exit4;    //   終了(&Q)
+    QAction* C1;       // 文字色(&C): the colour dialog, itself a command
+    QMenu* Help1;      // ヘルプ(&H)
+    QAction* S1;       //   説明(&S): help
+    QAction* About1;   //   ﾊﾞｰｼﾞｮﾝ情報(&V): the version form
+
+    int CloseCount_ = 0;
+    QString HelpFile_;
+    QString DataFileName_;
+    QString StepFileName_;
 
     Dialogs& dialogs_;
     Layout layout_;

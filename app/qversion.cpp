@@ -1,6 +1,7 @@
 #include "app/qversion.h"
 
 #include "app/window_geometry.h"
+#include "view/fonts.h"
 
 namespace masume {
 
@@ -20,7 +21,7 @@ TForm2::TForm2(std::function<void()> refresh, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Version　Infomation"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(Font("IPAPGothic", 12, false));
+    setFont(UiFont(12, false));
     resize(182, height());
 
     Label1 = new QLabel(QStringLiteral("Masume.exe"), this);
@@ -30,7 +31,7 @@ TForm2::TForm2(std::function<void()> refresh, QWidget* parent) : QDialog(parent)
     Label1->setPalette(blue);
     Label1->move(0, 19);
     Label2 = new QLabel(QStringLiteral("Ｖｅｒ 1.31   2006.7"), this);
-    Label2->setFont(Font("IPAPGothic", 12, false));
+    Label2->setFont(UiFont(12, false));
     Label2->move(0, 51);
     Label3 = new QLabel(QStringLiteral("連絡先：Masume 開発チーム"), this);
     Label3->setFont(Font("Century", 12, false));

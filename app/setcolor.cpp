@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 
 #include "app/window_geometry.h"
+#include "view/fonts.h"
 
 namespace masume {
 
@@ -27,19 +28,12 @@ const std::array<NamedColor, 10>& ColorChoices() {
 
 namespace {
 
-QFont DialogFont(bool bold) {
-    QFont f(QStringLiteral("IPAPGothic"));
-    f.setPixelSize(12);
-    f.setBold(bold);
-    return f;
-}
-
 void Paint(QWidget* w, const QColor& text, bool bold) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::ButtonText, text);
     w->setPalette(p);
-    w->setFont(DialogFont(bold));
+    w->setFont(UiFont(12, bold));
 }
 
 class TightRadioStyle : public QProxyStyle {
@@ -70,7 +64,7 @@ TForm3::TForm3(Colors& colors, std::function<void()> refresh, QWidget* parent)
     setWindowTitle(QStringLiteral("文字色設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(DialogFont(false));
+    setFont(UiFont(12, false));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

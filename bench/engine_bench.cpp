@@ -15,24 +15,23 @@ constexpr std::string_view kPuzzle =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 void Confirm(Engine& e) {
-    e.ClearWork();
-    for (int i = 0; i < 81; ++i)
-        e.history().at(0, i % 9 + 1, i / 9 + 1) = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
-    e.ShowStep(0);
-    e.BitBtn5Click();
+    StepTexts texts;
+    for (int i = 0; i < kCellCount; ++i)
+        texts[CellAtLinePosition(i)] = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
+    e.TakeProblem(texts);
+    e.Confirm();
 }
 
+// "進" from step 0, then "戻": one computed step with the reload of step 0
+// (Back redraws step 0 and forgets the stall baseline).
 void BM_NextStepFromStepZero(benchmark::State& state) {
     NullScreen screen;
     Engine engine(screen);
     Confirm(engine);
     for (auto _ : state) {
-        engine.CurStep = 0;
-        engine.ShowStep(0);
-        engine.PrevOpenCount = -1;
-        engine.Finished = false;
-        engine.Bb2MouseDown(MouseButton::Left);
-        benchmark::DoNotOptimize(engine.CurStep);
+        engine.Step();
+        engine.Back();
+        benchmark::DoNotOptimize(engine.CurStep());
     }
 }
 BENCHMARK(BM_NextStepFromStepZero);
@@ -42,9 +41,9 @@ void BM_WholeSolve(benchmark::State& state) {
     Engine engine(screen);
     Confirm(engine);
     for (auto _ : state) {
-        engine.BitBtn6Click();
-        while (!engine.Finished) engine.Bb2MouseDown(MouseButton::Left);
-        benchmark::DoNotOptimize(engine.CurStep);
+        engine.First();
+        while (!engine.Finished()) engine.Step();
+        benchmark::DoNotOptimize(engine.CurStep());
     }
 }
 BENCHMARK(BM_WholeSolve);

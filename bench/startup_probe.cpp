@@ -12,8 +12,10 @@
 int main(int argc, char** argv) {
     const bool windowOnly = argc > 1 && std::strcmp(argv[1], "window") == 0;
     return masume::RunMasume(argc, argv, [windowOnly](masume::TForm1& form) {
-        QObject::connect(form.Image1, &masume::BoardImage::painted, &form, [&form, windowOnly] {
-            if (windowOnly || !form.Timer1->isActive()) {
+        auto* image = form.findChild<masume::BoardImage*>(QStringLiteral("Image1"));
+        auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QObject::connect(image, &masume::BoardImage::painted, &form, [timer, windowOnly] {
+            if (windowOnly || !timer->isActive()) {
                 PrintPeakMemory();
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             }

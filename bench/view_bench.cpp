@@ -20,18 +20,18 @@ struct Board {
     SurfaceScreen screen{view};
     Engine engine{screen};
     Board() {
-        engine.ClearWork();
-        for (int i = 0; i < 81; ++i)
-            engine.history().at(0, i % 9 + 1, i / 9 + 1) = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
-        engine.ShowStep(0);
-        engine.BitBtn5Click();
-        engine.Bb2MouseDown(MouseButton::Left);  // step 1: lists in every open cell
+        StepTexts texts;
+        for (int i = 0; i < kCellCount; ++i)
+            texts[CellAtLinePosition(i)] = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
+        engine.TakeProblem(texts);
+        engine.Confirm();
+        engine.Step();  // step 1: lists in every open cell
     }
 };
 
 void BM_ShowStepFullRedraw(benchmark::State& state) {
     Board b;
-    for (auto _ : state) b.engine.ShowStep(b.engine.CurStep);
+    for (auto _ : state) b.engine.ShowStep(b.engine.CurStep());
 }
 BENCHMARK(BM_ShowStepFullRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -45,9 +45,9 @@ void BM_FirstStepDrawn(benchmark::State& state) {
     Board b;
     for (auto _ : state) {
         state.PauseTiming();
-        b.engine.BitBtn6Click();  // back to step 0
+        b.engine.First();  // back to step 0
         state.ResumeTiming();
-        b.engine.Bb2MouseDown(MouseButton::Left);
+        b.engine.Step();
     }
 }
 BENCHMARK(BM_FirstStepDrawn)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,9 @@
 #include "engine/cell_code.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace masume {
-
-int CodeDigit(int code) {
-    const int a = std::abs(code);
-    if (a == 0) return 0;
-    if (a <= 9) return a;
-    return a - 10;
-}
 
 std::optional<long> ParseCellInt(std::string_view text) {
     std::size_t i = 0;
@@ -57,6 +51,45 @@ std::optional<int> TryDecodeCellText(std::string_view text) {
 int DecodeCellText(std::string_view text) {
     if (const auto v = TryDecodeCellText(text)) return *v;
     throw DecodeError("セルの値 \"" + std::string(text) + "\" を読めません。");
+}
+
+namespace {
+
+// Texts worked out at compile time, so that a step writes its texts without
+// formatting them.
+constexpr std::string_view kCodeTexts[] = {"-19", "-18", "-17", "-16", "-15", "-14", "-13", "-12", "-11", "-10",
+                                           "-9",  "-8",  "-7",  "-6",  "-5",  "-4",  "-3",  "-2",  "-1",  "0",
+                                           "1",   "2",   "3",   "4",   "5",   "6",   "7",   "8",   "9"};
+
+struct CandidateTexts {
+    char text[1024][9];
+    unsigned char size[1024];
+};
+
+constexpr CandidateTexts MakeCandidateTexts() {
+    CandidateTexts t{};
+    for (unsigned set = 0; set < 1024; ++set)
+        for (int d = 1; d <= 9; ++d)
+            if (set & (1u << d)) t.text[set][t.size[set]++] = static_cast<char>('0' + d);
+    return t;
+}
+
+constexpr CandidateTexts kCandidateTexts = MakeCandidateTexts();
+
+}  // namespace
+
+std::string_view CodeText(int code) { return kCodeTexts[code + 19]; }
+
+std::string_view CandidateText(CandidateSet set) {
+    const unsigned i = set & 0x3FFu;
+    return std::string_view(kCandidateTexts.text[i], kCandidateTexts.size[i]);
+}
+
+CandidateSet CandidatesIn(std::string_view text) {
+    CandidateSet set = 0;
+    for (char ch : text)
+        if (ch >= '1' && ch <= '9') set |= DigitBit(ch - '0');
+    return set;
 }
 
 }  // namespace masume

@@ -9,8 +9,11 @@
 //
 // History keeps texts verbatim, so a step 0 read from a problem file keeps its
 // blank-padded fields ("  5", " -5") until a step rewrites the cell.
+//
+// Inside the engine a set of candidates is a bit set, bit d for digit d.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,16 +21,22 @@
 
 namespace masume {
 
-// A History text that is not a cell code.  Raised before anything is changed
-// by the command that met it (see Engine), and shown by the window's error
-// report.
+using CandidateSet = std::uint16_t;
+inline constexpr CandidateSet kAllCandidates = 0x3FE;  // digits 1 to 9
+constexpr CandidateSet DigitBit(int d) { return static_cast<CandidateSet>(1u << d); }
+
+// A History text that is not a cell code.  History refuses to hold one, so
+// a command never meets one; the file readers report it with its line.
 class DecodeError : public std::runtime_error {
 public:
     explicit DecodeError(const std::string& what) : std::runtime_error(what) {}
 };
 
 // The digit a code carries: given 5, solved -5 and placed -15 all carry 5.
-int CodeDigit(int code);
+constexpr int CodeDigit(int code) {
+    const int a = code < 0 ? -code : code;
+    return a <= 9 ? a : a - 10;
+}
 
 // Signed decimal integer with optional leading blanks and an optional minus
 // sign; nothing may follow the digits.  Empty text, blanks only, a trailing
@@ -47,5 +56,14 @@ int DecodeCellText(std::string_view text);
 
 // DecodeCellText that reports failure as nullopt instead of throwing.
 std::optional<int> TryDecodeCellText(std::string_view text);
+
+// The text of a cell code ("-15", "7", "0"), without blanks.
+std::string_view CodeText(int code);
+
+// The candidate text of a set ("27", "1357"): its digits in ascending order.
+std::string_view CandidateText(CandidateSet set);
+
+// The digits 1 to 9 that occur in a text.
+CandidateSet CandidatesIn(std::string_view text);
 
 }  // namespace masume

@@ -1,46 +1,50 @@
-// Edits of the board with the mouse: place a digit, erase a cell, strike a
-// candidate.  Every edit first records a new step (PushStep), so the record
-// holds each edit as a step of its own.
+// Edits of the board: place a digit, erase a cell, strike a candidate.
+// Every edit first records a new step (PushStep), so the record holds each
+// edit as a step of its own.  While edits are locked (a step left a cell
+// without candidates) every release is refused with a message.
 #include "engine/engine.h"
+#include "engine/messages.h"
 
 namespace masume {
 
 void Engine::EditCell(int col, int row, int pen, EditAction action) {
+    if (!EditAllowed_) {
+        screen_.Message(text::kEditRefused);
+        return;
+    }
     // Releases beside or below the grid, or above the surface, name no cell.
-    if (col < 1 || col > 9 || row < 1 || row > 9) return;
-    if (action != EditAction::MarkOnly && (CurStep >= kMaxStep || CurStep < 0)) {
+    if (action == EditAction::None || col < 1 || col > 9 || row < 1 || row > 9) return;
+    if (action != EditAction::MarkOnly && (CurStep_ >= kMaxStep || CurStep_ < 0)) {
         // No History slot to record the edit in.
         screen_.Beep();
         return;
     }
-    MarkCol = col;
-    MarkRow = row;
+    SetMark(col, row);
+    const int cell = CellIndex(col, row);
 
     if (action == EditAction::Strike) {
         PushStep();
-        PrevOpenCount = -1;
-        const std::string& t = History_.at(CurStep, col, row);
-        if (Board_.at(col, row) != 0 || !IsCandidateList(t)) {
+        ForgetStallBaseline();
+        const CellText& t = History_.slot(CurStep_, cell);
+        if (Board_.at(cell) != 0 || !IsCandidateList(t.text())) {
             // A digit, or an open cell without a list: nothing to strike.
             screen_.Beep();
         } else {
-            std::string rest;
-            for (char ch : t)
-                if (ch - '0' != pen) rest += ch;
-            if (rest.size() == 1) {
-                const int code = -((rest[0] - '0') + 10);
-                screen_.DrawDigit(col, row, rest[0] - '0', DigitKind::Placed);
-                Board_.at(col, row) = code;
-                History_.at(CurStep, col, row) = std::to_string(code);
+            const CandidateSet rest = static_cast<CandidateSet>(t.list() & ~DigitBit(pen));
+            if ((rest & (rest - 1)) == 0) {
+                // One digit left: it becomes a placed digit, as if put by hand.
+                const int d = __builtin_ctz(rest);
+                screen_.DrawDigit(col, row, d, DigitKind::Placed);
+                Board_.Put(cell, -(d + 10));
+                History_.PutCode(CurStep_, cell, -(d + 10));
             } else {
-                History_.at(CurStep, col, row) = rest;
-                PutCandidates(CurStep, col, row, rest);
+                PutCandidateSet(CurStep_, cell, rest);
             }
         }
         Enable(Command::Step, true);
     } else if (action == EditAction::Place) {
         PushStep();
-        PrevOpenCount = -1;
+        ForgetStallBaseline();
         int code = 0;
         if (pen == 0) {
             screen_.DrawCands(col, row, "", CandKind::Empty);
@@ -48,11 +52,11 @@ void Engine::EditCell(int col, int row, int pen, EditAction action) {
             screen_.DrawDigit(col, row, pen, DigitKind::Placed);
             code = -(pen + 10);
         }
-        Board_.at(col, row) = code;
-        History_.at(CurStep, col, row) = std::to_string(code);
+        Board_.Put(cell, code);
+        History_.PutCode(CurStep_, cell, code);
         Enable(Command::Step, true);
     }
-    screen_.DrawFrame(MarkCol, MarkRow);
+    screen_.DrawFrame(MarkCol_, MarkRow_);
 }
 
 }  // namespace masume

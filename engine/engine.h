@@ -1,11 +1,19 @@
 // The puzzle engine: the state of one puzzle at work and every command that
 // changes it.  It draws and sets controls only through Screen.
 //
-// Commands check, before they change anything, that every History text they
-// are going to read decodes; a text that does not raises DecodeError with all
-// state as it was.  History only ever receives valid texts (the engine writes
-// cell codes, the file readers check what they read), so this is a guard, not
-// a path of ordinary use.
+// The state is read-only from outside: the commands below are the only way
+// to change it, and each keeps Board, History, the counters and the flags
+// consistent.  History holds only texts that decode (see history.h), so no
+// command meets a text it cannot read.
+//
+// Commands, by what they do (the window's handlers call them):
+//   Step         "進", left button: compute the next step
+//   Replay       "進", right or middle button: show the next recorded step
+//   Back         "戻"          First        "最初"
+//   Clear        "ｸﾘｱ"         Confirm      "初期化"
+//   CheckAnswer  "ﾁｪｯｸ"        EditCell     a release on the board
+// The operations they are built from keep their plain names: ClearWork,
+// PushStep, ShowStep, CalcCell, PutCandidates, SolveStep, NextStep.
 #pragma once
 
 #include <array>
@@ -19,9 +27,10 @@
 
 namespace masume {
 
-// What a mouse release on a cell asks for (the pointer editing decides it
-// from the button and the modifiers).
-enum class EditAction { Place, Strike, MarkOnly };
+// What a release on the board asks for.  None: a release that edits
+// nothing (left of the grid, or without a pen); it is still refused with a
+// message while edits are locked.
+enum class EditAction { Place, Strike, MarkOnly, None };
 
 class Engine {
 public:
@@ -29,82 +38,96 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // --- Work data -------------------------------------------------------
+    // --- Commands ------------------------------------------------------------
+    void Step();
+    void Replay();
+    void Back();
+    void First();
+    void Clear();
+    void Confirm();
+    void CheckAnswer();
+    // A release on cell (col, row) with pen 0 (erase) or 1 to 9.  Refused
+    // with a message while edits are locked (after a step that left a cell
+    // without candidates); a cell outside the grid edits nothing.
+    void EditCell(int col, int row, int pen, EditAction action);
+
+    // --- Work data -------------------------------------------------------------
     void ClearWork();
     void PushStep();
     // Loads History[step] into Board and redraws the whole board.
     void ShowStep(int step);
 
-    // --- Candidates --------------------------------------------------------
+    // --- The parts of a solve step -----------------------------------------------
     void CalcCell(int col, int row, int step);
     void PutCandidates(int step, int col, int row, std::string_view text);
-
-    // --- Solve steps and navigation ---------------------------------------
     void SolveStep(int step);
     void NextStep();
-    void Bb2MouseDown(MouseButton button);  // "進": left steps, others replay
-    void BitBtn4Click();                    // "戻"
-    void BitBtn6Click();                    // "最初"
-    void BitBtn3Click();                    // "ｸﾘｱ"
 
-    // --- Confirmation and answer check -------------------------------------
-    void BitBtn5Click();  // "初期化"
-    void BitBtn7Click();  // "ﾁｪｯｸ"
-
-    // --- Pointer edits -------------------------------------------------------
-    // A release on cell (col, row) with pen 0 (erase) or 1 to 9.  The caller
-    // has already refused releases while !EditAllowed and those without a pen.
-    void EditCell(int col, int row, int pen, EditAction action);
-
-    // --- Files ---------------------------------------------------------------
-    // A problem file was read and checked: clear all work and put its puzzle
-    // on show as step 0, ready to step.
+    // --- Files -----------------------------------------------------------------
+    // A problem file was read: clear all work and put its puzzle on show as
+    // step 0, ready to step.  Texts that do not decode are refused with
+    // DecodeError before anything changes.
     void TakeProblem(const StepTexts& step0);
-    // A step file was read and checked: clear all work, put its steps into
-    // the record and show the last, with the replay allowed.
+    // A step file was read: clear all work, put its steps into the record
+    // and show the last, with the replay allowed.  Refused as TakeProblem.
     void TakeRecord(const std::vector<StepTexts>& steps);
     // An open dialog was cancelled.
     void OpenCancelled();
     // Beep and "キャンセルされました。".
     void ReportCancelled();
-    // The Board values of the step on show, column first.
-    std::array<int, 81> BoardValues() const;
+    // The Board values of the step on show, by cell index.
+    std::array<int, kCellCount> BoardValues() const;
     // Steps 0 to CurStep as they are recorded.
     std::vector<StepTexts> RecordToStepOnShow() const;
 
-    // --- State -------------------------------------------------------------
+    // --- State -------------------------------------------------------------------
     const Board& board() const { return Board_; }
     const History& history() const { return History_; }
-    History& history() { return History_; }
     bool IsEnabled(Command c) const { return enabled_[static_cast<int>(c)]; }
-    Screen& screen() { return screen_; }
+    bool XMode() const { return screen_.XMode(); }
 
-    int CurStep = 0;
-    int LastStep = 0;
-    bool Finished = false;
-    int PrevOpenCount = 0;
-    int DeadCount = 0;
-    int FilledCount = 0;
-    bool ReplayOff = true;
-    bool EditAllowed = true;
-    int MarkCol = 0;
-    int MarkRow = 0;
-
-    // Sets a command's state on the screen and remembers it.
-    void Enable(Command c, bool on);
-    void SetStepLine(std::string_view text) { screen_.SetStepLine(text); }
-    void SetStepLine(int step) { screen_.SetStepLine(std::to_string(step)); }
-
-    // Throws DecodeError unless every text of History[step] decodes.
-    void RequireDecodable(int step) const;
+    int CurStep() const { return CurStep_; }
+    int LastStep() const { return LastStep_; }
+    bool Finished() const { return Finished_; }
+    int PrevOpenCount() const { return PrevOpenCount_; }
+    int DeadCount() const { return DeadCount_; }
+    int FilledCount() const { return FilledCount_; }
+    bool ReplayOff() const { return ReplayOff_; }
+    bool EditAllowed() const { return EditAllowed_; }
+    int MarkCol() const { return MarkCol_; }
+    int MarkRow() const { return MarkRow_; }
 
 private:
-    void DrawCell(int col, int row, int value, const std::string& text);
+    // Sets a command's state on the screen and remembers it.
+    void Enable(Command c, bool on);
+    // The stall rule compares a computed step with the one computed just
+    // before it; anything else in between (going back, confirming, an edit)
+    // makes the next step's comparison meaningless, so it is forgotten.
+    void ForgetStallBaseline() { PrevOpenCount_ = -1; }
+    void SetStepLine(std::string_view text) { screen_.SetStepLine(text); }
+    void SetStepLine(int step) { screen_.SetStepLine(std::to_string(step)); }
+    void SetMark(int col, int row) {
+        MarkCol_ = col;
+        MarkRow_ = row;
+    }
+    void PutCandidateSet(int step, int cell, CandidateSet set);
+    void DrawCell(int col, int row, const CellText& text);
 
     Screen& screen_;
     Board Board_;
     History History_;
     std::array<bool, kCommandCount> enabled_{};
+
+    int CurStep_ = 0;
+    int LastStep_ = 0;
+    bool Finished_ = false;
+    int PrevOpenCount_ = 0;
+    int DeadCount_ = 0;
+    int FilledCount_ = 0;
+    bool ReplayOff_ = true;
+    bool EditAllowed_ = true;
+    int MarkCol_ = 0;
+    int MarkRow_ = 0;
 };
 
 // The answer check's verdict on a grid: "正解です。" or the

@@ -3,7 +3,8 @@
 //
 // Columns and rows are numbered 1 to 9, column first, as everywhere in the
 // program.  A cell's index is (col - 1) * 9 + (row - 1), 0 to 80; nothing
-// else spells that formula out.
+// else spells that formula out, nor the position of a cell in the usual
+// 81-character line (row by row).
 //
 // Units, numbered 0 to 28:
 //    0 ..  8   rows 1 to 9
@@ -27,6 +28,10 @@ constexpr int ColOf(int cell) { return cell / 9 + 1; }
 constexpr int RowOf(int cell) { return cell % 9 + 1; }
 // Box 1 to 9, left to right, then top to bottom.
 constexpr int BoxOf(int cell) { return 3 * ((RowOf(cell) - 1) / 3) + (ColOf(cell) - 1) / 3 + 1; }
+// The position of a cell in an 81-character line written row by row, the
+// usual text form of a puzzle, and the cell at a position of such a line.
+constexpr int LinePosition(int cell) { return (RowOf(cell) - 1) * 9 + (ColOf(cell) - 1); }
+constexpr int CellAtLinePosition(int position) { return CellIndex(position % 9 + 1, position / 9 + 1); }
 constexpr bool OnMainDiagonal(int cell) { return ColOf(cell) == RowOf(cell); }
 constexpr bool OnAntiDiagonal(int cell) { return ColOf(cell) + RowOf(cell) == 10; }
 

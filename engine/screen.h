@@ -30,8 +30,6 @@ enum class DigitKind { Given, Solved, Placed };
 // Empty clears the cell; Pair is a two-digit list, List three or more.
 enum class CandKind { Empty, Pair, List };
 
-enum class MouseButton { Left, Right, Middle };
-
 class Screen {
 public:
     virtual ~Screen() = default;

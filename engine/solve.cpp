@@ -1,10 +1,10 @@
-// Solve steps and moving through the record: "進" (compute or replay),
-// "戻", "最初" and "ｸﾘｱ".
+// Solve steps and moving through the record: Step and Replay ("進"), Back
+// ("戻"), First ("最初") and Clear ("ｸﾘｱ").
 //
 // A stall (a computed step that meets as many open cells as the step
 // computed just before it) is judged only between two computed steps in a
-// row: "戻", "最初", confirmation and every board edit set PrevOpenCount to
-// -1, so the next computed step is never taken for a stall.
+// row: going back, "最初", confirmation and every board edit forget the
+// baseline, so the next computed step is never taken for a stall.
 #include "engine/engine.h"
 #include "engine/messages.h"
 
@@ -14,9 +14,10 @@ void Engine::SolveStep(int step) {
     int open = 0;
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
-            const int v = Board_.at(col, row);
+            const int cell = CellIndex(col, row);
+            const int v = Board_.at(cell);
             if (v != 0) {
-                History_.at(step, col, row) = std::to_string(v);
+                History_.PutCode(step, cell, v);
             } else {
                 CalcCell(col, row, step);
                 ++open;
@@ -24,77 +25,69 @@ void Engine::SolveStep(int step) {
         }
 
     if (open == 0) {
-        Finished = true;
+        Finished_ = true;
         Enable(Command::Check, true);
     } else {
-        if (open == PrevOpenCount) {
+        if (open == PrevOpenCount_) {
             Enable(Command::Step, false);
             screen_.Message(text::kStall);
             --step;
-            --CurStep;
+            --CurStep_;
         }
         Enable(Command::Check, false);
         ShowStep(step);
     }
-    PrevOpenCount = open;
+    PrevOpenCount_ = open;
 
-    FilledCount = 0;
-    for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 9; ++row) {
-            const int v = Board_.at(col, row);
-            if (v < 10 && v != 0) ++FilledCount;
-        }
-    Finished = FilledCount == 81;
-    Enable(Command::Check, Finished);
+    FilledCount_ = 0;
+    for (int cell = 0; cell < kCellCount; ++cell) FilledCount_ += Board_.digit(cell) != 0;
+    Finished_ = FilledCount_ == kCellCount;
+    Enable(Command::Check, Finished_);
 }
 
 void Engine::NextStep() {
-    // Every text the sweep reads lies in the step on show.
-    RequireDecodable(CurStep);
-    ++CurStep;
-    LastStep = CurStep;
-    DeadCount = 0;
-    SolveStep(CurStep);
-    if (DeadCount > 0) {
+    ++CurStep_;
+    LastStep_ = CurStep_;
+    DeadCount_ = 0;
+    SolveStep(CurStep_);
+    if (DeadCount_ > 0) {
         screen_.Message(text::kDeadCell);
         Enable(Command::Step, false);
-        EditAllowed = false;
+        EditAllowed_ = false;
     }
-    SetStepLine(CurStep);
+    SetStepLine(CurStep_);
     Enable(Command::Back, true);
     Enable(Command::First, true);
-    if (CurStep == kMaxStep) {
+    if (CurStep_ == kMaxStep) {
         Enable(Command::Step, false);
         SetStepLine(text::kLimit);
         screen_.Beep();
     }
 }
 
-void Engine::Bb2MouseDown(MouseButton button) {
-    if (button == MouseButton::Left) {
-        if (CurStep == kMaxStep || CurStep < 0) {
-            screen_.Beep();
-            return;
-        }
-        if (Finished) {
-            screen_.Beep();
-            screen_.Message(text::kAlreadyDone);
-            return;
-        }
-        NextStep();
-        Enable(Command::SaveSteps, true);
-        return;
-    }
-    // Right or middle button: replay the next recorded step.
-    if (ReplayOff) {
+void Engine::Step() {
+    if (CurStep_ == kMaxStep || CurStep_ < 0) {
         screen_.Beep();
         return;
     }
-    if (CurStep < LastStep) {
-        RequireDecodable(CurStep + 1);
-        ++CurStep;
-        ShowStep(CurStep);
-        SetStepLine(CurStep);
+    if (Finished_) {
+        screen_.Beep();
+        screen_.Message(text::kAlreadyDone);
+        return;
+    }
+    NextStep();
+    Enable(Command::SaveSteps, true);
+}
+
+void Engine::Replay() {
+    if (ReplayOff_) {
+        screen_.Beep();
+        return;
+    }
+    if (CurStep_ < LastStep_) {
+        ++CurStep_;
+        ShowStep(CurStep_);
+        SetStepLine(CurStep_);
         Enable(Command::Back, true);
         Enable(Command::First, true);
     } else {
@@ -105,37 +98,34 @@ void Engine::Bb2MouseDown(MouseButton button) {
     Enable(Command::SaveSteps, true);
 }
 
-void Engine::BitBtn4Click() {
-    if (CurStep <= 0) {
+void Engine::Back() {
+    if (CurStep_ <= 0) {
         screen_.Beep();
         return;
     }
-    RequireDecodable(CurStep - 1);
-    --CurStep;
-    ShowStep(CurStep);
-    SetStepLine(CurStep);
-    Finished = false;
-    PrevOpenCount = -1;
+    --CurStep_;
+    ShowStep(CurStep_);
+    SetStepLine(CurStep_);
+    Finished_ = false;
+    ForgetStallBaseline();
     Enable(Command::Check, false);
     Enable(Command::Step, true);
-    EditAllowed = true;
+    EditAllowed_ = true;
 }
 
-void Engine::BitBtn6Click() {
-    RequireDecodable(0);
-    CurStep = 0;
+void Engine::First() {
+    CurStep_ = 0;
     ShowStep(0);
     SetStepLine(0);
-    Finished = false;
-    PrevOpenCount = -1;
+    Finished_ = false;
+    ForgetStallBaseline();
     Enable(Command::Back, false);
     Enable(Command::Step, true);
-    MarkCol = 0;
-    MarkRow = 0;
-    EditAllowed = true;
-    screen_.DrawFrame(MarkCol, MarkRow);
+    SetMark(0, 0);
+    EditAllowed_ = true;
+    screen_.DrawFrame(MarkCol_, MarkRow_);
 }
 
-void Engine::BitBtn3Click() { ClearWork(); }
+void Engine::Clear() { ClearWork(); }
 
 }  // namespace masume

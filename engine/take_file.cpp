@@ -5,45 +5,38 @@
 
 namespace masume {
 
-namespace {
-
-void RequireTextsDecode(const StepTexts& step) {
-    for (const std::string& t : step)
-        if (!TryDecodeCellText(t)) throw DecodeError("値 \"" + t + "\" を読めません。");
-}
-
-}  // namespace
-
 void Engine::TakeProblem(const StepTexts& step0) {
-    RequireTextsDecode(step0);
+    const StepSlots slots = History::Checked(step0);  // refused before anything changes
     ClearWork();
-    CurStep = 0;
-    History_.putStep(0, step0);
+    CurStep_ = 0;
+    History_.PutStep(0, slots);
     ShowStep(0);
     SetStepLine(0);
     Enable(Command::Step, true);
     Enable(Command::Save, true);
     Enable(Command::SaveProblem, true);
-    ReplayOff = true;
-    EditAllowed = true;
+    ReplayOff_ = true;
+    EditAllowed_ = true;
 }
 
 void Engine::TakeRecord(const std::vector<StepTexts>& steps) {
     if (steps.empty() || steps.size() > kMaxStep + 1) throw DecodeError("手順の数が正しくありません。");
-    for (const StepTexts& step : steps) RequireTextsDecode(step);
+    std::vector<StepSlots> slots;
+    slots.reserve(steps.size());
+    for (const StepTexts& step : steps) slots.push_back(History::Checked(step));
     ClearWork();
     const int last = static_cast<int>(steps.size()) - 1;
-    for (int k = 0; k <= last; ++k) History_.putStep(k, steps[static_cast<size_t>(k)]);
-    LastStep = last;
-    CurStep = last;
-    SetStepLine(CurStep);
+    for (int k = 0; k <= last; ++k) History_.PutStep(k, slots[static_cast<size_t>(k)]);
+    LastStep_ = last;
+    CurStep_ = last;
+    SetStepLine(CurStep_);
     Enable(Command::Back, true);
     Enable(Command::First, true);
     Enable(Command::SaveSteps, true);
     Enable(Command::Save, true);
-    ReplayOff = false;
-    EditAllowed = true;
-    ShowStep(CurStep);
+    ReplayOff_ = false;
+    EditAllowed_ = true;
+    ShowStep(CurStep_);
 }
 
 void Engine::ReportCancelled() {
@@ -53,22 +46,20 @@ void Engine::ReportCancelled() {
 
 void Engine::OpenCancelled() {
     ReportCancelled();
-    MarkCol = 0;
-    MarkRow = 0;
-    EditAllowed = true;
-    ShowStep(CurStep);
+    SetMark(0, 0);
+    EditAllowed_ = true;
+    ShowStep(CurStep_);
 }
 
-std::array<int, 81> Engine::BoardValues() const {
-    std::array<int, 81> values{};
-    for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 9; ++row) values[(col - 1) * 9 + (row - 1)] = Board_.at(col, row);
+std::array<int, kCellCount> Engine::BoardValues() const {
+    std::array<int, kCellCount> values{};
+    for (int cell = 0; cell < kCellCount; ++cell) values[cell] = Board_.at(cell);
     return values;
 }
 
 std::vector<StepTexts> Engine::RecordToStepOnShow() const {
     std::vector<StepTexts> steps;
-    for (int k = 0; k <= CurStep; ++k) steps.push_back(History_.step(k));
+    for (int k = 0; k <= CurStep_; ++k) steps.push_back(History_.Texts(k));
     return steps;
 }
 

@@ -10,26 +10,15 @@ void Engine::Enable(Command c, bool on) {
     screen_.Enable(c, on);
 }
 
-void Engine::RequireDecodable(int step) const {
-    for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 9; ++row) {
-            const std::string& t = History_.at(step, col, row);
-            if (!TryDecodeCellText(t))
-                throw DecodeError("手順 " + std::to_string(step) + " の列 " +
-                                  std::to_string(col) + "、行 " + std::to_string(row) +
-                                  " の値 \"" + t + "\" を読めません。");
-        }
-}
-
 void Engine::ClearWork() {
     screen_.DrawBoard();
-    Board_.clear();
-    History_.clear();
-    CurStep = 0;
-    LastStep = 0;
+    Board_.Clear();
+    History_.Clear();
+    CurStep_ = 0;
+    LastStep_ = 0;
     SetStepLine("");
-    Finished = false;
-    PrevOpenCount = 0;
+    Finished_ = false;
+    PrevOpenCount_ = 0;
     Enable(Command::Step, false);
     Enable(Command::Back, false);
     Enable(Command::Confirm, true);
@@ -40,45 +29,46 @@ void Engine::ClearWork() {
     Enable(Command::SaveSteps, false);
     Enable(Command::ModeB, true);
     screen_.ClearFields();
-    ReplayOff = true;
-    MarkCol = 0;
-    MarkRow = 0;
-    EditAllowed = true;
+    ReplayOff_ = true;
+    SetMark(0, 0);
+    EditAllowed_ = true;
 }
 
 void Engine::PushStep() {
-    const int old = CurStep;
-    CurStep = old + 1;
-    LastStep = CurStep;
-    History_.copyStep(old, CurStep);
-    SetStepLine(CurStep);
+    const int old = CurStep_;
+    CurStep_ = old + 1;
+    LastStep_ = CurStep_;
+    History_.CopyStep(old, CurStep_);
+    SetStepLine(CurStep_);
 }
 
-void Engine::DrawCell(int col, int row, int v, const std::string& text) {
+void Engine::DrawCell(int col, int row, const CellText& text) {
+    const int v = text.code();
     if (v < -10) {
         screen_.DrawDigit(col, row, -v - 10, DigitKind::Placed);
     } else if (v < 0) {
         screen_.DrawDigit(col, row, -v, DigitKind::Solved);
     } else if (v > 0) {
         screen_.DrawDigit(col, row, v, DigitKind::Given);
-    } else if (const auto list = ParseCellInt(text); list && *list >= 10) {
-        screen_.DrawCands(col, row, text, text.size() == 2 ? CandKind::Pair : CandKind::List);
+    } else if (text.IsList()) {
+        // The text itself is drawn, as it stands.
+        const std::string& t = text.text();
+        screen_.DrawCands(col, row, t, t.size() == 2 ? CandKind::Pair : CandKind::List);
     } else {
         screen_.DrawCands(col, row, "", CandKind::Empty);
     }
 }
 
 void Engine::ShowStep(int step) {
-    RequireDecodable(step);
     screen_.DrawBoard();
     for (int col = 1; col <= 9; ++col)
         for (int row = 1; row <= 9; ++row) {
-            const std::string& t = History_.at(step, col, row);
-            const int v = DecodeCellText(t);
-            Board_.at(col, row) = v;
-            DrawCell(col, row, v, t);
+            const int cell = CellIndex(col, row);
+            const CellText& text = History_.slot(step, cell);
+            Board_.Put(cell, text.code());
+            DrawCell(col, row, text);
         }
-    screen_.DrawFrame(MarkCol, MarkRow);
+    screen_.DrawFrame(MarkCol_, MarkRow_);
 }
 
 }  // namespace masume

@@ -1,5 +1,7 @@
 #include "view/canvas.h"
 
+#include "view/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -13,10 +15,8 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB
     image_.fill(Qt::white);
 }
 
-QString Canvas::FontFamily() { return QStringLiteral("IPAPGothic"); }
-
-QFont Canvas::font(const TextStyle& style) const {
-    QFont f(FontFamily());
+QFont Canvas::Font(const TextStyle& style) const {
+    QFont f(UiFontFamily());
     f.setPointSize(style.points);
     f.setBold(style.bold);
     f.setStyleStrategy(QFont::NoAntialias);
@@ -24,13 +24,13 @@ QFont Canvas::font(const TextStyle& style) const {
     return f;
 }
 
-void Canvas::fill(int l, int t, int r, int b, QColor brush) {
+void Canvas::Fill(int l, int t, int r, int b, QColor brush) {
     if (r <= l || b <= t) return;
     QPainter p(&image_);
     p.fillRect(QRect(l, t, r - l, b - t), brush);
 }
 
-void Canvas::rectangle(int l, int t, int r, int b, QColor brush, QColor pen) {
+void Canvas::Rectangle(int l, int t, int r, int b, QColor brush, QColor pen) {
     if (r <= l || b <= t) return;
     QPainter p(&image_);
     p.fillRect(QRect(l, t, r - l, b - t), brush);
@@ -54,21 +54,21 @@ QRect LineRect(int x1, int y1, int x2, int y2, int w) {
 
 }  // namespace
 
-void Canvas::line(int x1, int y1, int x2, int y2, const Pen& pen) {
+void Canvas::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
     QPainter p(&image_);
     p.fillRect(LineRect(x1, y1, x2, y2, pen.width), pen.color);
 }
 
-void Canvas::polyline(const int (*points)[2], int count, const Pen& pen) {
+void Canvas::Polyline(const int (*points)[2], int count, const Pen& pen) {
     QPainter p(&image_);
     for (int i = 0; i + 1 < count; ++i)
         p.fillRect(LineRect(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], pen.width),
                    pen.color);
 }
 
-void Canvas::text(int x, int y, const QString& s, const TextStyle& style, QColor brush) {
+void Canvas::Text(int x, int y, const QString& s, const TextStyle& style, QColor brush) {
     QPainter p(&image_);
-    const QFont f = font(style);
+    const QFont f = Font(style);
     p.setFont(f);
     const QFontMetrics fm(f, &image_);
     p.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), brush);

@@ -1,7 +1,5 @@
 #include "view/pointer_editing.h"
 
-#include "engine/messages.h"
-
 namespace masume {
 
 int PenAt(const Layout& m, int x, int y) {
@@ -12,27 +10,29 @@ int PenAt(const Layout& m, int x, int y) {
     return pen > 9 ? 0 : pen;
 }
 
-void PointerEditor::Image1mouseDown(int x, int y) {
-    if (!engine_.EditAllowed) return;
-    PenDigit = PenAt(layout_, x, y);
+void PointerEditor::Press(int x, int y) {
+    if (!engine_.EditAllowed()) return;
+    PenDigit_ = PenAt(layout_, x, y);
 }
 
-void PointerEditor::Image1mouseUP(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                                  Qt::MouseButtons held, int x, int y) {
-    if (!engine_.EditAllowed) {
-        engine_.screen().Message(text::kEditRefused);
+void PointerEditor::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held,
+                            int x, int y) {
+    // 50 is two pixels left of the grid: releases there still hit column 1.
+    if (x < 50 || PenDigit_ < 0) {
+        engine_.EditCell(0, 0, PenDigit_, EditAction::None);  // refused with a message while locked
         return;
     }
-    // 50 is two pixels left of the grid: releases there still hit column 1.
-    if (x < 50 || PenDigit < 0) return;
-    PickCol = (x - layout_.GridLeft) / layout_.CellW + 1;
-    PickRow = (y - layout_.GridTop) / layout_.CellH + 1;
-
+    const int col = (x - layout_.GridLeft) / layout_.CellW + 1;
+    const int row = (y - layout_.GridTop) / layout_.CellH + 1;
+    if (engine_.EditAllowed()) {  // an accepted release names the picked cell
+        PickCol_ = col;
+        PickRow_ = row;
+    }
     const bool shiftAlone = modifiers == Qt::ShiftModifier && held == Qt::NoButton;
     EditAction action = EditAction::MarkOnly;
     if (button == Qt::RightButton || shiftAlone) action = EditAction::Strike;
     else if (button == Qt::LeftButton) action = EditAction::Place;
-    engine_.EditCell(PickCol, PickRow, PenDigit, action);
+    engine_.EditCell(col, row, PenDigit_, action);
 }
 
 }  // namespace masume

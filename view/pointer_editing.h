@@ -6,7 +6,8 @@
 //   middle button                    only move the highlight frame
 //
 // A press anywhere outside the palette column drops the pen, so every edit is
-// one gesture from a palette box to a cell.
+// one gesture from a palette box to a cell.  The engine refuses edits while
+// they are locked; a press then leaves the pen as it was.
 #pragma once
 
 #include <Qt>
@@ -23,18 +24,21 @@ class PointerEditor {
 public:
     PointerEditor(Engine& engine, const Layout& layout) : engine_(engine), layout_(layout) {}
 
-    void Image1mouseDown(int x, int y);
-    // held: the mouse buttons still down after the release.
-    void Image1mouseUP(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held,
-                       int x, int y);
+    // A press at (x, y) on the board surface.
+    void Press(int x, int y);
+    // A release; held: the mouse buttons still down after it.
+    void Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held, int x, int y);
 
-    int PenDigit = 0;
-    int PickCol = 0;
-    int PickRow = 0;
+    int PenDigit() const { return PenDigit_; }
+    int PickCol() const { return PickCol_; }
+    int PickRow() const { return PickRow_; }
 
 private:
     Engine& engine_;
     const Layout& layout_;
+    int PenDigit_ = 0;
+    int PickCol_ = 0;
+    int PickRow_ = 0;
 };
 
 }  // namespace masume

@@ -13,6 +13,7 @@
 #include "app/qversion.h"
 #include "app/setcolor.h"
 #include "tests/app/fake_dialogs.h"
+#include "tests/app/widgets.h"
 #include "tests/view/pixels.h"
 
 namespace masume {
@@ -29,13 +30,14 @@ protected:
         : form(dialogs, 768),
           form2([this] { form.RequestRefresh(); }, &form),
           form3(form.view().colors(), [this] { form.RequestRefresh(); }, &form) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
         form.setSecondaryWindows(&form2, &form3, nullptr);
     }
     Colors& colors() { return form.view().colors(); }
 
     FakeDialogs dialogs;
     TForm1 form;
+    testing::Form1Widgets w{form};
     TForm2 form2;
     TForm3 form3;
 };
@@ -53,8 +55,8 @@ TEST_F(DialogsTest, ColourDialogSetsEachGroupsVariableToTheChosenColour) {
             EXPECT_EQ(colors().*variables[g - 1], ColorChoices()[static_cast<size_t>(k - 1)].color)
                 << "group " << g << " colour " << k;
         }
-    EXPECT_EQ(form.CloseCount, 50);
-    EXPECT_EQ(form.Edit1->text(), "50");
+    EXPECT_EQ(form.CloseCount(), 50);
+    EXPECT_EQ(w.Edit1->text(), "50");
 }
 
 TEST_F(DialogsTest, ColourDialogStartsWithTheStartColoursAndGroupsAreSeparate) {
@@ -72,13 +74,13 @@ TEST_F(DialogsTest, ColourDialogStartsWithTheStartColoursAndGroupsAreSeparate) {
 }
 
 TEST_F(DialogsTest, CloseBoxAppliesNothingAndKeepsTheChoiceForNextTime) {
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    QSignalSpy ticks(w.Timer1, &QTimer::timeout);
     form.ColorClick();
     form3.RadioButton[10]->click();  // Olive for given digits
     form3.close();
     EXPECT_FALSE(form3.isVisible());
     EXPECT_EQ(colors().GivenColor, clGreen);
-    EXPECT_EQ(form.CloseCount, 0);
+    EXPECT_EQ(form.CloseCount(), 0);
     QTest::qWait(200);
     EXPECT_EQ(ticks.count(), 0) << "nothing redrawn";
     form.ColorClick();
@@ -95,10 +97,10 @@ TEST_F(DialogsTest, InstructionTextSwitchesTheGivenBackground) {
 }
 
 TEST_F(DialogsTest, OkRedrawsTheBoardOnceAfterTheTickInTheNewColours) {
-    form.BitBtn5->click();  // an empty puzzle
+    w.BitBtn5->click();  // an empty puzzle
     form.engine().EditCell(1, 1, 5, EditAction::Place);
-    form.engine().BitBtn5Click();  // now a given 5 at (1, 1)
-    QSignalSpy ticks(form.Timer1, &QTimer::timeout);
+    form.engine().Confirm();  // now a given 5 at (1, 1)
+    QSignalSpy ticks(w.Timer1, &QTimer::timeout);
     QTest::mouseClick(form3.Label1, Qt::LeftButton);  // silver background
     form3.RadioButton[2]->click();                    // given digits in blue
     form3.BitBtn1->click();
@@ -163,8 +165,8 @@ TEST_F(DialogsTest, MenuShowsEachWindowWithoutMakingItModal) {
     EXPECT_FALSE(form2.isModal());
     form.About1Click();  // already shown: only brought to the front
     EXPECT_TRUE(form2.isVisible());
-    form.BitBtn5->click();  // the main window stays usable
-    EXPECT_TRUE(form.BitBtn2->isEnabled());
+    w.BitBtn5->click();  // the main window stays usable
+    EXPECT_TRUE(w.BitBtn2->isEnabled());
 }
 
 // Help: the CHM reader for an existing help file, the own document otherwise.
@@ -255,17 +257,17 @@ TEST_F(HelpTest, HelpFileIsTakenFromTheWorkingFolderAtStart) {
     FakeDialogs dialogs;
     TForm1 form(dialogs, 768);
     QDir::setCurrent(before);  // later changes do not move the help file
-    EXPECT_EQ(form.HelpFile, QDir(work.path()).filePath("Masume.chm"));
+    EXPECT_EQ(form.HelpFile(), QDir(work.path()).filePath("Masume.chm"));
 
     HTMLHelps helps(bin.path());
     helps.setStarter([&](const QString& program, const QStringList& args) {
         started << program << args;
         return true;
     });
-    QFile(form.HelpFile).open(QIODevice::WriteOnly);
+    QFile(form.HelpFile()).open(QIODevice::WriteOnly);
     form.setSecondaryWindows(nullptr, nullptr, &helps);
-    form.S1->trigger();
-    EXPECT_EQ(started, (QStringList{bin.filePath("xchm"), form.HelpFile}));
+    testing::Form1Widgets(form).S1->trigger();
+    EXPECT_EQ(started, (QStringList{bin.filePath("xchm"), form.HelpFile()}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ public:
     void Message(const QString& text) override {
         messages << text;
         log << QStringLiteral("Message ") + text;
+        if (onMessage) onMessage();
     }
     void ErrorReport(const QString& text) override {
         errors << text;
@@ -50,6 +52,8 @@ public:
     std::optional<QString> saveAnswer;
     std::vector<FileDialogSpec> opened;
     std::vector<FileDialogSpec> saved;
+    // Called at every message box; may throw, as a failing command would.
+    std::function<void()> onMessage;
 };
 
 }  // namespace masume::testing

@@ -14,6 +14,7 @@
 #include "engine/messages.h"
 #include "files/puzzle_files.h"
 #include "tests/app/fake_dialogs.h"
+#include "tests/app/widgets.h"
 #include "tests/app/window_states.h"
 #include "tests/files/fixtures.h"
 
@@ -25,7 +26,7 @@ using testing::FakeDialogs;
 class FileCommandsTest : public ::testing::Test {
 protected:
     FileCommandsTest() : form(dialogs, 768) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Timer1->isActive(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
         dialogs.Forget();
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -42,18 +43,18 @@ protected:
     }
     void OpenProblem(const char* name) {
         dialogs.openAnswer = Path(name);
-        form.Exit2->trigger();
+        w.Exit2->trigger();
     }
     void OpenSteps(const char* name) {
         dialogs.openAnswer = Path(name);
-        form.Open1->trigger();
+        w.Open1->trigger();
     }
     QString States() { return testing::States(form); }
     // Everything of the work that a refused command must leave alone.
     std::string Snapshot() {
-        std::string s = std::to_string(form.engine().CurStep) + "/" + std::to_string(form.engine().LastStep) + "/" +
-                        States().toStdString() + "/" + form.Edit2->text().toStdString() + "/" +
-                        form.Edit3->text().toStdString() + "/" + form.StepLine().toStdString() + "/";
+        std::string s = std::to_string(form.engine().CurStep()) + "/" + std::to_string(form.engine().LastStep()) + "/" +
+                        States().toStdString() + "/" + w.Edit2->text().toStdString() + "/" +
+                        w.Edit3->text().toStdString() + "/" + form.stepLine().toStdString() + "/";
         for (int k = 0; k <= 3; ++k)
             for (int c = 1; c <= 9; ++c)
                 for (int r = 1; r <= 9; ++r) s += form.engine().history().at(k, c, r) + ",";
@@ -63,6 +64,7 @@ protected:
     QTemporaryDir dir;
     FakeDialogs dialogs;
     TForm1 form;
+    testing::Form1Widgets w{form};
 };
 
 TEST_F(FileCommandsTest, OpeningAProblemFilePutsItOnShowAsStepZero) {
@@ -82,38 +84,38 @@ TEST_F(FileCommandsTest, OpeningAProblemFilePutsItOnShowAsStepZero) {
     EXPECT_EQ(form.engine().board().at(1, 1), 5);
     EXPECT_EQ(form.engine().board().at(2, 1), -3);
     EXPECT_EQ(form.engine().board().at(3, 1), -17);
-    EXPECT_TRUE(form.RadioButton2->isChecked());
-    EXPECT_EQ(form.Edit3->text(), "メモ");
-    EXPECT_EQ(form.Edit2->text(), "p.mzd");
-    EXPECT_EQ(form.StepLine(), "0");
-    EXPECT_TRUE(form.engine().ReplayOff);
-    EXPECT_EQ(form.DataFileName, "p.mzd");
+    EXPECT_TRUE(w.RadioButton2->isChecked());
+    EXPECT_EQ(w.Edit3->text(), "メモ");
+    EXPECT_EQ(w.Edit2->text(), "p.mzd");
+    EXPECT_EQ(form.stepLine(), "0");
+    EXPECT_TRUE(form.engine().ReplayOff());
+    EXPECT_EQ(form.DataFileName(), "p.mzd");
 }
 
 TEST_F(FileCommandsTest, SavedProblemOpensAgainAsItWas) {
     Write("p.mzd", testing::kProblemFile);
     OpenProblem("p.mzd");
-    QTest::mousePress(form.BitBtn2, Qt::LeftButton);  // candidates are not kept
-    QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);  // candidates are not kept
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
     const auto board = form.engine().BoardValues();
 
     dialogs.saveAnswer = Path("q.mzd");
-    form.BitBtn9->click();
+    w.BitBtn9->click();
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].title, "Dataを保存します。");
     EXPECT_EQ(dialogs.saved[0].proposedName, "p.mzd");
-    EXPECT_EQ(form.Edit2->text(), "q.mzd");
-    EXPECT_EQ(form.DataFileName, "p.mzd") << "the next save proposes the file last opened";
+    EXPECT_EQ(w.Edit2->text(), "q.mzd");
+    EXPECT_EQ(form.DataFileName(), "p.mzd") << "the next save proposes the file last opened";
 
     const std::string bytes = Read(Path("q.mzd"));
     EXPECT_EQ(bytes.substr(0, 37), "  5, -3,-17,  0,  0,  0,  0,  0,  0\r\n");
     EXPECT_NE(bytes.find("\r\nX\r\n\x83\x81\x83\x82\r\n"), std::string::npos);
 
-    form.BitBtn3->click();
+    w.BitBtn3->click();
     OpenProblem("q.mzd");
     EXPECT_EQ(form.engine().BoardValues(), board);
-    EXPECT_EQ(form.Edit3->text(), "メモ");
-    EXPECT_TRUE(form.RadioButton2->isChecked());
+    EXPECT_EQ(w.Edit3->text(), "メモ");
+    EXPECT_TRUE(w.RadioButton2->isChecked());
 }
 
 TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
@@ -121,8 +123,8 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
     OpenProblem("p.mzd");
     const std::string before = Snapshot();
     dialogs.Forget();
-    form.Exit2->trigger();  // no answer: cancelled
-    form.Open1->trigger();
+    w.Exit2->trigger();  // no answer: cancelled
+    w.Open1->trigger();
     EXPECT_EQ(dialogs.log, (QStringList{"Open Dataを読み込みます。", "Beep",
                                         QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled),
                                         "Open 手順Dataを読み込みます。", "Beep",
@@ -133,9 +135,9 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
 TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
     Write("p.mzd", testing::kProblemFile);
     OpenProblem("p.mzd");
-    QTest::mousePress(form.BitBtn2, Qt::LeftButton);
-    QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
-    form.Edit3->setText("my memo");
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    w.Edit3->setText("my memo");
     std::string damaged = testing::kProblemFile;
     damaged.replace(damaged.find("-17"), 3, "-1x");
     Write("bad.mzd", damaged);
@@ -171,22 +173,22 @@ TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
     // A puzzle that elimination solves, with a blank-padded step 0.
     const char* easy = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
     std::array<int, 81> board{};
-    for (int i = 0; i < 81; ++i) board[(i % 9) * 9 + i / 9] = easy[i] == '.' ? 0 : easy[i] - '0';
+    for (int i = 0; i < 81; ++i) board[CellAtLinePosition(i)] = easy[i] == '.' ? 0 : easy[i] - '0';
     Write("p.mzd", WriteProblemFile(board, false, "\x83\x81\x83\x82"));
     OpenProblem("p.mzd");
     for (int i = 0; i < 3; ++i) {
-        QTest::mousePress(form.BitBtn2, Qt::LeftButton);
-        QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
+        QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+        QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
     }
-    form.BitBtn4->click();  // save at step 2 of 3
-    ASSERT_EQ(form.engine().CurStep, 2);
+    w.BitBtn4->click();  // save at step 2 of 3
+    ASSERT_EQ(form.engine().CurStep(), 2);
     dialogs.saveAnswer = Path("s.mzt");
-    form.Save2->trigger();
+    w.Save2->trigger();
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].title, "手順Dataを保存します。");
     EXPECT_EQ(dialogs.saved[0].filters, (QStringList{"Data File(*.mzt)", "All File(*.*)"}));
     EXPECT_EQ(dialogs.saved[0].proposedName, "");
-    EXPECT_EQ(form.Edit2->text(), Path("s.mzt")) << "the full path after saving a step file";
+    EXPECT_EQ(w.Edit2->text(), Path("s.mzt")) << "the full path after saving a step file";
     const std::string bytes = Read(Path("s.mzt"));
     EXPECT_EQ(bytes.substr(0, 5), "B,2\r\n");
     EXPECT_NE(bytes.find("\r\n0\r\n  5,  3,  0,  0,  7,  0,  0,  0,  0,\r\n"), std::string::npos)
@@ -198,18 +200,18 @@ TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
         for (int c = 1; c <= 9; ++c)
             for (int r = 1; r <= 9; ++r) texts.push_back(form.engine().history().at(k, c, r));
 
-    form.BitBtn3->click();
-    form.RadioButton2->setChecked(true);
+    w.BitBtn3->click();
+    w.RadioButton2->setChecked(true);
     OpenSteps("s.mzt");
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(States(), "戻 初期化 最初 保存 Save2 B");
-    EXPECT_EQ(form.engine().CurStep, 2);
-    EXPECT_EQ(form.engine().LastStep, 2);
-    EXPECT_EQ(form.StepLine(), "2");
-    EXPECT_EQ(form.Edit2->text(), "s.mzt");
-    EXPECT_EQ(form.Edit3->text(), "メモ");
-    EXPECT_TRUE(form.RadioButton1->isChecked());
-    EXPECT_FALSE(form.engine().ReplayOff);
+    EXPECT_EQ(form.engine().CurStep(), 2);
+    EXPECT_EQ(form.engine().LastStep(), 2);
+    EXPECT_EQ(form.stepLine(), "2");
+    EXPECT_EQ(w.Edit2->text(), "s.mzt");
+    EXPECT_EQ(w.Edit3->text(), "メモ");
+    EXPECT_TRUE(w.RadioButton1->isChecked());
+    EXPECT_FALSE(form.engine().ReplayOff());
     size_t i = 0;
     for (int k = 0; k <= 2; ++k)
         for (int c = 1; c <= 9; ++c)
@@ -217,36 +219,36 @@ TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
 
     // Saving does nothing but redraw while "進" is disabled.
     dialogs.Forget();
-    form.BitBtn9->click();
-    form.Save1->trigger();
-    form.Save2->trigger();
+    w.BitBtn9->click();
+    w.Save1->trigger();
+    w.Save2->trigger();
     EXPECT_TRUE(dialogs.log.isEmpty());
 
     // "最初" and the right button replay the record.
-    form.BitBtn6->click();
-    QTest::mousePress(form.BitBtn2, Qt::RightButton);
-    QTest::mouseRelease(form.BitBtn2, Qt::RightButton);
-    EXPECT_EQ(form.engine().CurStep, 1);
+    w.BitBtn6->click();
+    QTest::mousePress(w.BitBtn2, Qt::RightButton);
+    QTest::mouseRelease(w.BitBtn2, Qt::RightButton);
+    EXPECT_EQ(form.engine().CurStep(), 1);
 }
 
 TEST_F(FileCommandsTest, SaveIsRefusedForAMemoThatTheFileCannotHoldOrAFolderThatCannotBeWritten) {
     Write("p.mzd", testing::kProblemFile);
     Write("keep.mzd", "old\r\n");
     OpenProblem("p.mzd");
-    form.Edit3->setText("😀");
+    w.Edit3->setText("😀");
     dialogs.saveAnswer = Path("keep.mzd");
-    form.BitBtn9->click();
+    w.BitBtn9->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("keep.mzd"));
     EXPECT_EQ(Read(Path("keep.mzd")), "old\r\n");
 
-    form.Edit3->setText("ok");
+    w.Edit3->setText("ok");
     dialogs.Forget();
     dialogs.saveAnswer = Path("missing/x.mzd");
-    form.BitBtn9->click();
+    w.BitBtn9->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("missing/x.mzd"));
-    EXPECT_EQ(form.Edit2->text(), "p.mzd");
+    EXPECT_EQ(w.Edit2->text(), "p.mzd");
 }
 
 // The memo field takes no line break or other control character, typed or
@@ -266,37 +268,37 @@ TEST_F(FileCommandsTest, MemosWithLineBreaksAndHalfWidthKanaComeBackFromBothFile
     };
     for (const auto& c : cases) {
         OpenProblem("p.mzd");
-        QTest::mousePress(form.BitBtn2, Qt::LeftButton);
-        QTest::mouseRelease(form.BitBtn2, Qt::LeftButton);
-        form.Edit3->clear();
+        QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+        QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+        w.Edit3->clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        form.Edit3->setFocus();
-        QTest::keySequence(form.Edit3, QKeySequence::Paste);
-        EXPECT_EQ(form.Edit3->text(), c.kept);
+        w.Edit3->setFocus();
+        QTest::keySequence(w.Edit3, QKeySequence::Paste);
+        EXPECT_EQ(w.Edit3->text(), c.kept);
         const auto board = form.engine().BoardValues();
 
         dialogs.saveAnswer = Path("m.mzd");
-        form.BitBtn9->click();
+        w.BitBtn9->click();
         dialogs.saveAnswer = Path("m.mzt");
-        form.Save2->trigger();
+        w.Save2->trigger();
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 
-        form.BitBtn3->click();
+        w.BitBtn3->click();
         OpenProblem("m.mzd");
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-        EXPECT_EQ(form.Edit3->text(), c.kept);
-        form.BitBtn3->click();
+        EXPECT_EQ(w.Edit3->text(), c.kept);
+        w.BitBtn3->click();
         OpenSteps("m.mzt");
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-        EXPECT_EQ(form.Edit3->text(), c.kept);
-        EXPECT_EQ(form.engine().CurStep, 1);
+        EXPECT_EQ(w.Edit3->text(), c.kept);
+        EXPECT_EQ(form.engine().CurStep(), 1);
         EXPECT_EQ(form.engine().BoardValues(), board);
         dialogs.Forget();
     }
     // Text that an input method types in goes the same way.
-    form.Edit3->clear();
-    form.Edit3->insert(QStringLiteral("x\ty\n"));
-    EXPECT_EQ(form.Edit3->text(), "x y ");
+    w.Edit3->clear();
+    w.Edit3->insert(QStringLiteral("x\ty\n"));
+    EXPECT_EQ(w.Edit3->text(), "x y ");
 }
 
 // A file is read only if it is a regular file: a named pipe would block the
@@ -313,7 +315,7 @@ TEST_F(FileCommandsTest, CancelledSaveBeepsAndWritesNothing) {
     Write("p.mzd", testing::kProblemFile);
     OpenProblem("p.mzd");
     dialogs.Forget();
-    form.BitBtn9->click();
+    w.BitBtn9->click();
     EXPECT_EQ(dialogs.log, (QStringList{"Save Dataを保存します。", "Beep",
                                         QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled)}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/engine.h"
+#include "tests/engine/puzzles.h"
 #include "tests/engine/recording_screen.h"
 
 namespace masume {
@@ -10,22 +11,17 @@ namespace {
 
 using testing::RecordingScreen;
 
-struct Put {
-    int col, row;
-    const char* text;
-};
+using testing::Put;
 
 struct CandidatesTest : ::testing::Test {
     RecordingScreen screen;
     Engine engine{screen};
 
-    // Writes texts into step `step` and loads it into Board.
+    // A record whose step `step`, on show, holds these texts.
     void Load(int step, std::initializer_list<Put> cells) {
-        engine.ClearWork();
-        for (const auto& p : cells) engine.history().at(step, p.col, p.row) = p.text;
-        engine.CurStep = step;
-        engine.ShowStep(step);
-        engine.DeadCount = 0;
+        std::vector<StepTexts> steps(static_cast<size_t>(step) + 1);
+        steps.back() = testing::StepWith(cells);
+        testing::Load(engine, steps);
         screen.Forget();
     }
     const std::string& Text(int step, int col, int row) { return engine.history().at(step, col, row); }
@@ -123,22 +119,24 @@ TEST_F(CandidatesTest, FromStepThreeAListRestrictsTheFreshCandidates) {
         {1, "", "257"},
     };
     for (const auto& c : cases) {
-        Load(c.step - 1, {});
-        for (const auto& p : base) engine.history().at(c.step - 1, p.col, p.row) = p.text;
-        engine.history().at(c.step - 1, 1, 1) = c.previous;
-        engine.ShowStep(c.step - 1);
+        std::vector<StepTexts> steps(static_cast<size_t>(c.step));
+        steps.back() = testing::StepWith({{1, 1, c.previous}}, testing::StepWith(base));
+        testing::Load(engine, steps);
         engine.CalcCell(1, 1, c.step);
         EXPECT_EQ(Text(c.step, 1, 1), c.expected) << "step " << c.step << " after \"" << c.previous << '"';
-        EXPECT_EQ(engine.DeadCount, 0);
+        EXPECT_EQ(engine.DeadCount(), 0);
     }
 }
 
 TEST_F(CandidatesTest, DeadCellIsCountedDrawnNotAndLeftEmpty) {
-    Load(0, {{2, 1, "1"}, {3, 1, "2"}, {4, 1, "3"}, {5, 1, "4"}, {6, 1, "5"}, {7, 1, "6"}, {8, 1, "7"},
-             {9, 1, "8"}, {1, 9, "9"}});
-    engine.history().at(1, 1, 1) = "-4";  // a text of earlier work at this step index
+    const StepTexts step0 = testing::StepWith({{2, 1, "1"}, {3, 1, "2"}, {4, 1, "3"}, {5, 1, "4"}, {6, 1, "5"},
+                                               {7, 1, "6"}, {8, 1, "7"}, {9, 1, "8"}, {1, 9, "9"}});
+    // Step 1 holds a text of earlier work at (1, 1).
+    testing::Load(engine, {step0, testing::StepWith({{1, 1, "-4"}}, step0)});
+    engine.Back();
+    screen.Forget();
     engine.CalcCell(1, 1, 1);
-    EXPECT_EQ(engine.DeadCount, 1);
+    EXPECT_EQ(engine.DeadCount(), 1);
     EXPECT_TRUE(screen.calls.empty());
     EXPECT_EQ(Text(1, 1, 1), "");
     EXPECT_EQ(engine.board().at(1, 1), 0);

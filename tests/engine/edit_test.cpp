@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/messages.h"
 #include "tests/engine/puzzles.h"
 #include "tests/engine/recording_screen.h"
 
@@ -15,15 +16,13 @@ struct EditTest : ::testing::Test {
     RecordingScreen screen;
     Engine engine{screen};
 
-    // A confirmed puzzle with a list at (5, 5) of the step on show.
+    // The easy puzzle and a step 1 with a text at (5, 5), on show.
     void WithList(const char* list) {
-        testing::Confirm(engine, testing::kEasy);
-        engine.PushStep();
-        engine.history().at(1, 5, 5) = list;
-        engine.ShowStep(1);
+        const StepTexts step0 = testing::GridTexts(testing::kEasy);
+        testing::Load(engine, {step0, testing::StepWith({{5, 5, list}}, step0)});
         screen.Forget();
     }
-    const std::string& Text(int col, int row) { return engine.history().at(engine.CurStep, col, row); }
+    const std::string& Text(int col, int row) { return engine.history().at(engine.CurStep(), col, row); }
 };
 
 TEST_F(EditTest, PlaceRecordsAStepWithAPlacedDigit) {
@@ -31,13 +30,13 @@ TEST_F(EditTest, PlaceRecordsAStepWithAPlacedDigit) {
     screen.Forget();
     engine.EditCell(3, 4, 3, EditAction::Place);
 
-    EXPECT_EQ(engine.CurStep, 1);
-    EXPECT_EQ(engine.LastStep, 1);
+    EXPECT_EQ(engine.CurStep(), 1);
+    EXPECT_EQ(engine.LastStep(), 1);
     EXPECT_EQ(engine.board().at(3, 4), -13);
     EXPECT_EQ(Text(3, 4), "-13");
-    EXPECT_EQ(engine.MarkCol, 3);
-    EXPECT_EQ(engine.MarkRow, 4);
-    EXPECT_EQ(engine.PrevOpenCount, -1);
+    EXPECT_EQ(engine.MarkCol(), 3);
+    EXPECT_EQ(engine.MarkRow(), 4);
+    EXPECT_EQ(engine.PrevOpenCount(), -1);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"StepLine \"1\"", "DrawDigit 3,4 3 placed",
                                                       "Enable 進", "DrawFrame 3,4"}));
 }
@@ -68,7 +67,7 @@ TEST_F(EditTest, StrikeRemovesTheDigitFromTheList) {
     for (const auto& c : cases) {
         WithList(c.list);
         engine.EditCell(5, 5, c.pen, EditAction::Strike);
-        EXPECT_EQ(engine.CurStep, 2) << c.list << " - " << c.pen;
+        EXPECT_EQ(engine.CurStep(), 2) << c.list << " - " << c.pen;
         EXPECT_EQ(Text(5, 5), c.text) << c.list << " - " << c.pen;
         EXPECT_EQ(engine.board().at(5, 5), c.board) << c.list << " - " << c.pen;
         EXPECT_NE(screen.IndexOf(c.drawn), -1) << c.list << " - " << c.pen;
@@ -79,12 +78,10 @@ TEST_F(EditTest, StrikeRemovesTheDigitFromTheList) {
 
 TEST_F(EditTest, StrikeOnADigitOrAnOpenCellBeepsButKeepsItsStep) {
     for (const char* text : {"5", "-5", "-15", "0", "", "  0"}) {
-        WithList(text);
-        engine.Enable(Command::Step, false);
-        screen.Forget();
+        WithList(text);  // "進" disabled, as after opening a step file
         engine.EditCell(5, 5, 5, EditAction::Strike);
         EXPECT_EQ(screen.beeps, 1) << '"' << text << '"';
-        EXPECT_EQ(engine.CurStep, 2);
+        EXPECT_EQ(engine.CurStep(), 2);
         EXPECT_EQ(Text(5, 5), text);
         EXPECT_TRUE(engine.IsEnabled(Command::Step));
         EXPECT_EQ(screen.calls.back(), "DrawFrame 5,5");
@@ -95,7 +92,7 @@ TEST_F(EditTest, MiddleButtonOnlyMovesTheFrame) {
     testing::Confirm(engine, testing::kEasy);
     screen.Forget();
     engine.EditCell(2, 7, 4, EditAction::MarkOnly);
-    EXPECT_EQ(engine.CurStep, 0);
+    EXPECT_EQ(engine.CurStep(), 0);
     EXPECT_EQ(screen.calls, std::vector<std::string>{"DrawFrame 2,7"});
 }
 
@@ -107,13 +104,38 @@ TEST_F(EditTest, ReleaseOffTheGridOrWithoutASlotRecordsNothing) {
         engine.EditCell(col, row, 4, EditAction::MarkOnly);
     }
     EXPECT_TRUE(screen.calls.empty());
-    EXPECT_EQ(engine.CurStep, 0);
+    EXPECT_EQ(engine.CurStep(), 0);
 
-    engine.CurStep = engine.LastStep = 100;
+    testing::Load(engine, std::vector<StepTexts>(kMaxStep + 1, testing::GridTexts(testing::kEasy)));
+    ASSERT_EQ(engine.CurStep(), 100);
+    screen.Forget();
     engine.EditCell(5, 5, 4, EditAction::Place);
     engine.EditCell(5, 5, 4, EditAction::Strike);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"Beep", "Beep"}));
-    EXPECT_EQ(engine.CurStep, 100);
+    EXPECT_EQ(engine.CurStep(), 100);
+}
+
+// Edits are locked after a step that left a cell without candidates; the
+// engine itself refuses them, every release with the message, and a
+// release that edits nothing as well.
+TEST_F(EditTest, LockedEditsAreRefusedWithTheMessage) {
+    testing::Confirm(engine, ".12345678" + std::string(63, '.') + "9........");
+    engine.Step();
+    ASSERT_FALSE(engine.EditAllowed());
+    const std::string before = testing::Digits(engine);
+    screen.Forget();
+    for (EditAction a : {EditAction::Place, EditAction::Strike, EditAction::MarkOnly, EditAction::None})
+        engine.EditCell(2, 2, 5, a);
+    engine.EditCell(12, 2, 5, EditAction::Place);
+    EXPECT_EQ(screen.calls, std::vector<std::string>(5, std::string("Message ") + text::kEditRefused));
+    EXPECT_EQ(engine.CurStep(), 1);
+    EXPECT_EQ(testing::Digits(engine), before);
+    EXPECT_EQ(engine.MarkCol(), 0);
+
+    engine.Back();
+    screen.Forget();
+    engine.EditCell(2, 2, 5, EditAction::None);
+    EXPECT_TRUE(screen.calls.empty()) << "a release that edits nothing is silent while edits are allowed";
 }
 
 }  // namespace

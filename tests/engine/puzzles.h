@@ -1,8 +1,12 @@
-// Puzzles for the engine tests, as 81 characters row by row ('.' open).
+// Puzzles for the engine tests, as 81 characters row by row ('.' open), and
+// the small helpers that bring an engine into a state through its own
+// commands: a confirmed puzzle, or a record of steps as a step file brings it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -20,18 +24,37 @@ inline constexpr std::string_view kXPuzzle =
 inline constexpr std::string_view kXSolution =
     "639251748458637192712948365394725681567813429821469573146392857975184236283576914";
 
-// Puts a puzzle into step 0 as texts ("5", "0") and confirms it, as a user
-// does after opening a problem file.
-inline void Confirm(Engine& e, std::string_view grid) {
-    e.ClearWork();
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col) {
-            const char ch = grid[(row - 1) * 9 + (col - 1)];
-            e.history().at(0, col, row) = ch == '.' ? "0" : std::string(1, ch);
-        }
-    e.ShowStep(0);
-    e.BitBtn5Click();
+// The texts of a grid as a confirmed step 0 holds them: "5", and "0" open.
+inline StepTexts GridTexts(std::string_view grid) {
+    StepTexts texts;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const char ch = grid[LinePosition(cell)];
+        texts[cell] = ch == '.' ? "0" : std::string(1, ch);
+    }
+    return texts;
 }
+
+// One cell's text.
+struct Put {
+    int col, row;
+    const char* text;
+};
+
+// Texts of one step: empty, but for the cells given.
+inline StepTexts StepWith(std::initializer_list<Put> cells, StepTexts texts = {}) {
+    for (const auto& p : cells) texts[CellIndex(p.col, p.row)] = std::string(p.text);
+    return texts;
+}
+
+// The puzzle as a problem file brings it, then confirmed with "初期化".
+inline void Confirm(Engine& e, std::string_view grid) {
+    e.TakeProblem(GridTexts(grid));
+    e.Confirm();
+}
+
+// The steps as a step file brings them: the last on show, replay allowed,
+// "進" disabled.
+inline void Load(Engine& e, const std::vector<StepTexts>& steps) { e.TakeRecord(steps); }
 
 // Board of the step on show, row by row, digits only ('.' for open).
 inline std::string Digits(const Engine& e) {

@@ -20,8 +20,8 @@ struct SolveTest : ::testing::Test {
     RecordingScreen screen;
     Engine engine{screen};
 
-    void Step() { engine.Bb2MouseDown(MouseButton::Left); }
-    void Replay() { engine.Bb2MouseDown(MouseButton::Right); }
+    void Step() { engine.Step(); }
+    void Replay() { engine.Replay(); }
     bool On(Command c) const { return engine.IsEnabled(c); }
 };
 
@@ -30,8 +30,8 @@ TEST_F(SolveTest, FirstStepRecordsEveryCellAndEnablesTheRecordCommands) {
     screen.Forget();
     Step();
 
-    EXPECT_EQ(engine.CurStep, 1);
-    EXPECT_EQ(engine.LastStep, 1);
+    EXPECT_EQ(engine.CurStep(), 1);
+    EXPECT_EQ(engine.LastStep(), 1);
     EXPECT_EQ(screen.stepLine, "1");
     EXPECT_EQ(engine.history().at(1, 1, 1), "5");
     EXPECT_EQ(engine.history().at(1, 2, 1), "3");
@@ -53,23 +53,22 @@ TEST_F(SolveTest, FirstStepRecordsEveryCellAndEnablesTheRecordCommands) {
 
 TEST_F(SolveTest, EasyPuzzleIsSolvedToTheEndAndThenRefusesToStep) {
     testing::Confirm(engine, testing::kEasy);
-    for (int i = 0; i < 20 && !engine.Finished; ++i) Step();
+    for (int i = 0; i < 20 && !engine.Finished(); ++i) Step();
 
-    ASSERT_TRUE(engine.Finished);
+    ASSERT_TRUE(engine.Finished());
     EXPECT_EQ(testing::Digits(engine), testing::kEasySolution);
-    EXPECT_EQ(engine.FilledCount, 81);
+    EXPECT_EQ(engine.FilledCount(), 81);
     EXPECT_TRUE(On(Command::Check));
     EXPECT_TRUE(screen.messages.empty());
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r) EXPECT_NE(engine.board().at(c, r), 0);
 
-    const int step = engine.CurStep;
-    engine.Enable(Command::SaveSteps, false);
+    const int step = engine.CurStep();
     screen.Forget();
     Step();
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"Beep", std::string("Message ") + text::kAlreadyDone}));
-    EXPECT_EQ(engine.CurStep, step);
-    EXPECT_FALSE(On(Command::SaveSteps));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"Beep", std::string("Message ") + text::kAlreadyDone}))
+        << "no step, and no command state changed";
+    EXPECT_EQ(engine.CurStep(), step);
 }
 
 TEST_F(SolveTest, StepThatSolvesNothingAfterAComputedStepIsWithdrawn) {
@@ -80,8 +79,8 @@ TEST_F(SolveTest, StepThatSolvesNothingAfterAComputedStepIsWithdrawn) {
     Step();
 
     EXPECT_EQ(screen.messages, std::vector<std::string>{text::kStall});
-    EXPECT_EQ(engine.CurStep, 1);
-    EXPECT_EQ(engine.LastStep, 2);
+    EXPECT_EQ(engine.CurStep(), 1);
+    EXPECT_EQ(engine.LastStep(), 2);
     EXPECT_EQ(screen.stepLine, "1");
     EXPECT_FALSE(On(Command::Step));
     // The message comes while the sweep's cells are on show, before the redraw.
@@ -95,9 +94,9 @@ TEST_F(SolveTest, NoStallIsJudgedAfterBackFirstConfirmationOrAnEdit) {
         const char* name;
         void (*between)(Engine&);
     } cases[] = {
-        {"戻", [](Engine& e) { e.BitBtn4Click(); }},
-        {"最初", [](Engine& e) { e.BitBtn6Click(); }},
-        {"初期化", [](Engine& e) { e.BitBtn5Click(); }},
+        {"戻", [](Engine& e) { e.Back(); }},
+        {"最初", [](Engine& e) { e.First(); }},
+        {"初期化", [](Engine& e) { e.Confirm(); }},
         {"strike", [](Engine& e) { e.EditCell(5, 5, 3, EditAction::Strike); }},
         {"place", [](Engine& e) { e.EditCell(5, 5, 3, EditAction::Place); }},
     };
@@ -109,7 +108,7 @@ TEST_F(SolveTest, NoStallIsJudgedAfterBackFirstConfirmationOrAnEdit) {
         Step();
         EXPECT_TRUE(screen.messages.empty()) << c.name;
         EXPECT_TRUE(On(Command::Step)) << c.name;
-        EXPECT_EQ(engine.CurStep, engine.LastStep) << c.name;
+        EXPECT_EQ(engine.CurStep(), engine.LastStep()) << c.name;
     }
 }
 
@@ -134,27 +133,26 @@ TEST_F(SolveTest, DeadCellIsReportedAfterTheRedrawAndLocksEditing) {
     const int message = screen.IndexOf(std::string("Message ") + text::kDeadCell);
     EXPECT_GT(message, screen.IndexOf("DrawFrame 0,0"));
     EXPECT_FALSE(On(Command::Step));
-    EXPECT_FALSE(engine.EditAllowed);
+    EXPECT_FALSE(engine.EditAllowed());
     EXPECT_TRUE(On(Command::Back));
     EXPECT_TRUE(On(Command::First));
-    EXPECT_EQ(engine.DeadCount, 1);
+    EXPECT_EQ(engine.DeadCount(), 1);
     EXPECT_EQ(screen.stepLine, "1");
 
-    engine.BitBtn4Click();
-    EXPECT_TRUE(engine.EditAllowed);
+    engine.Back();
+    EXPECT_TRUE(engine.EditAllowed());
     EXPECT_TRUE(On(Command::Step));
-    EXPECT_EQ(engine.CurStep, 0);
+    EXPECT_EQ(engine.CurStep(), 0);
 }
 
 TEST_F(SolveTest, StepOneHundredShowsLimitAndRefusesFurtherSteps) {
-    testing::Confirm(engine, testing::kEasy);
-    engine.history().copyStep(0, 99);
-    engine.CurStep = engine.LastStep = 99;
-    engine.ShowStep(99);
+    // A record of steps 0 to 99 of the confirmed puzzle, step 99 on show.
+    testing::Load(engine, std::vector<StepTexts>(kMaxStep, testing::GridTexts(testing::kEasy)));
+    ASSERT_EQ(engine.CurStep(), 99);
     screen.Forget();
 
     Step();
-    EXPECT_EQ(engine.CurStep, 100);
+    EXPECT_EQ(engine.CurStep(), 100);
     EXPECT_EQ(screen.stepLine, "Limit");
     EXPECT_EQ(screen.beeps, 1);
     EXPECT_FALSE(On(Command::Step));
@@ -163,10 +161,10 @@ TEST_F(SolveTest, StepOneHundredShowsLimitAndRefusesFurtherSteps) {
     Step();  // the platform would not deliver it; the engine refuses it too
     EXPECT_EQ(screen.calls, std::vector<std::string>{"Beep"});
 
-    engine.BitBtn4Click();
-    EXPECT_EQ(engine.CurStep, 99);
+    engine.Back();
+    EXPECT_EQ(engine.CurStep(), 99);
     Step();
-    EXPECT_EQ(engine.CurStep, 100);
+    EXPECT_EQ(engine.CurStep(), 100);
     EXPECT_EQ(screen.stepLine, "Limit");
 }
 
@@ -174,14 +172,14 @@ TEST_F(SolveTest, FullBoardEnteredByHandFinishesWithoutARedraw) {
     engine.ClearWork();
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col)
-            engine.EditCell(col, row, testing::kEasySolution[(row - 1) * 9 + col - 1] - '0',
+            engine.EditCell(col, row, testing::kEasySolution[LinePosition(CellIndex(col, row))] - '0',
                             EditAction::Place);
-    ASSERT_EQ(engine.CurStep, 81);
+    ASSERT_EQ(engine.CurStep(), 81);
     screen.Forget();
     Step();
 
-    EXPECT_EQ(engine.CurStep, 82);
-    EXPECT_TRUE(engine.Finished);
+    EXPECT_EQ(engine.CurStep(), 82);
+    EXPECT_TRUE(engine.Finished());
     EXPECT_TRUE(On(Command::Check));
     EXPECT_EQ(screen.IndexOf("DrawBoard"), -1);
     EXPECT_EQ(engine.history().at(82, 1, 1), "-15");
@@ -195,7 +193,7 @@ TEST_F(SolveTest, StepOnAnEntryNotYetConfirmedComputesFromThePlacedDigits) {
     screen.Forget();
     Step();
 
-    EXPECT_EQ(engine.CurStep, 4);
+    EXPECT_EQ(engine.CurStep(), 4);
     EXPECT_TRUE(screen.messages.empty());
     EXPECT_EQ(engine.history().at(4, 2, 1), "-13");
     EXPECT_EQ(engine.history().at(4, 1, 1), "12456789");
@@ -211,8 +209,8 @@ TEST_F(SolveTest, ErasedCellGetsFreshCandidatesLaterInTheSolution) {
     engine.EditCell(1, 1, 0, EditAction::Place);  // erase the given 5
     Step();
     EXPECT_TRUE(screen.messages.empty());
-    EXPECT_TRUE(engine.EditAllowed);
-    EXPECT_NE(DecodeCellText(engine.history().at(engine.CurStep, 1, 1)), 0);
+    EXPECT_TRUE(engine.EditAllowed());
+    EXPECT_NE(DecodeCellText(engine.history().at(engine.CurStep(), 1, 1)), 0);
 }
 
 TEST_F(SolveTest, ReplayWalksTheRecordForward) {
@@ -224,21 +222,20 @@ TEST_F(SolveTest, ReplayWalksTheRecordForward) {
     Step();
     Step();
     Step();
-    engine.ReplayOff = false;  // as after reading a step file
-    engine.BitBtn4Click();
-    engine.BitBtn4Click();
-    ASSERT_EQ(engine.CurStep, 1);
+    testing::Load(engine, engine.RecordToStepOnShow());  // saved and read again as a step file
+    engine.Back();
+    engine.Back();
+    ASSERT_EQ(engine.CurStep(), 1);
 
     Replay();
-    EXPECT_EQ(engine.CurStep, 2);
+    EXPECT_EQ(engine.CurStep(), 2);
     EXPECT_EQ(screen.stepLine, "2");
-    engine.Bb2MouseDown(MouseButton::Middle);
-    EXPECT_EQ(engine.CurStep, 3);
+    Replay();  // the middle button replays as the right one does
+    EXPECT_EQ(engine.CurStep(), 3);
     EXPECT_EQ(engine.board().at(3, 1), DecodeCellText(engine.history().at(3, 3, 1)));
-    engine.Enable(Command::Check, false);
     screen.Forget();
     Replay();
-    EXPECT_EQ(engine.CurStep, 3);
+    EXPECT_EQ(engine.CurStep(), 3);
     EXPECT_EQ(screen.calls,
               (std::vector<std::string>{"Beep", std::string("Message ") + text::kReplayEnd, "Enable ﾁｪｯｸ",
                                         "Enable Save2"}));
@@ -246,9 +243,8 @@ TEST_F(SolveTest, ReplayWalksTheRecordForward) {
 
 TEST_F(SolveTest, BackAtStepZeroOnlyBeeps) {
     testing::Confirm(engine, testing::kEasy);
-    engine.Enable(Command::Back, true);
     screen.Forget();
-    engine.BitBtn4Click();
+    engine.Back();
     EXPECT_EQ(screen.calls, std::vector<std::string>{"Beep"});
 }
 
@@ -258,50 +254,37 @@ TEST_F(SolveTest, FirstGoesBackToStepZeroAndClearsTheMark) {
     Step();
     engine.EditCell(3, 3, 1, EditAction::Place);
     screen.Forget();
-    engine.BitBtn6Click();
+    engine.First();
 
-    EXPECT_EQ(engine.CurStep, 0);
-    EXPECT_EQ(engine.LastStep, 3);
+    EXPECT_EQ(engine.CurStep(), 0);
+    EXPECT_EQ(engine.LastStep(), 3);
     EXPECT_EQ(screen.stepLine, "0");
     EXPECT_FALSE(On(Command::Back));
     EXPECT_TRUE(On(Command::Step));
-    EXPECT_EQ(engine.MarkCol, 0);
+    EXPECT_EQ(engine.MarkCol(), 0);
     EXPECT_EQ(screen.calls.back(), "DrawFrame 0,0");
     EXPECT_EQ(testing::Digits(engine), std::string(testing::kEasy));
 }
 
 TEST_F(SolveTest, ErasingADigitAfterTheFinishLeavesItFinished) {
     testing::Confirm(engine, testing::kEasy);
-    for (int i = 0; i < 20 && !engine.Finished; ++i) Step();
+    for (int i = 0; i < 20 && !engine.Finished(); ++i) Step();
     engine.EditCell(1, 1, 0, EditAction::Place);
     screen.Forget();
     Step();
     EXPECT_EQ(screen.messages, std::vector<std::string>{text::kAlreadyDone});
 }
 
-TEST_F(SolveTest, StepOverATextThatDoesNotDecodeChangesNothing) {
-    testing::Confirm(engine, testing::kEasy);
-    Step();
-    engine.history().at(1, 4, 4) = "4x";
-    const auto history = engine.history().at(1, 1, 1);
-    screen.Forget();
-
-    EXPECT_THROW(Step(), DecodeError);
-    EXPECT_EQ(engine.CurStep, 1);
-    EXPECT_EQ(engine.LastStep, 1);
-    EXPECT_TRUE(screen.calls.empty());
-}
-
 TEST_F(SolveTest, XModeSolvesAPuzzleThatNeedsTheDiagonals) {
     // Main diagonal holds 1 to 8; in X mode (9, 9) can only be 9.
     std::string grid(81, '.');
-    for (int i = 0; i < 8; ++i) grid[i * 9 + i] = static_cast<char>('1' + i);
+    for (int i = 1; i <= 8; ++i) grid[LinePosition(CellIndex(i, i))] = static_cast<char>('0' + i);
     testing::Confirm(engine, grid);
     screen.xMode = true;
     Step();
     EXPECT_EQ(engine.board().at(9, 9), -9);
     screen.xMode = false;
-    engine.BitBtn4Click();
+    engine.Back();
     Step();
     EXPECT_EQ(engine.board().at(9, 9), 0);
 }
@@ -309,15 +292,15 @@ TEST_F(SolveTest, XModeSolvesAPuzzleThatNeedsTheDiagonals) {
 TEST_F(SolveTest, XPuzzleIsSolvedInXModeAndStallsInBasicMode) {
     testing::Confirm(engine, testing::kXPuzzle);
     screen.xMode = true;
-    for (int i = 0; i < 30 && !engine.Finished; ++i) Step();
-    EXPECT_TRUE(engine.Finished);
+    for (int i = 0; i < 30 && !engine.Finished(); ++i) Step();
+    EXPECT_TRUE(engine.Finished());
     EXPECT_EQ(testing::Digits(engine), testing::kXSolution);
     EXPECT_TRUE(screen.messages.empty());
 
     screen.xMode = false;
-    engine.BitBtn6Click();
+    engine.First();
     for (int i = 0; i < 30 && engine.IsEnabled(Command::Step); ++i) Step();
-    EXPECT_FALSE(engine.Finished);
+    EXPECT_FALSE(engine.Finished());
     EXPECT_EQ(screen.messages, std::vector<std::string>{text::kStall});
 }
 

@@ -63,7 +63,6 @@ TEST(DamagedFiles, StepFilesAreRefusedAtTheirLine) {
         {missingRow, 22},
         {Replace(good, "\r\n1\r\n", "\r\none\r\n"), 13},
         {Replace(good, "5,-3,-17,246,", "5,-3,-17,264,"), 14},   // not ascending
-        {Replace(good, "5,-3,-17,246,", "5,-3,-17,2,4,"), 14},  // ... fine, but then 10 fields? no: 9 needed
         {Replace(good, "5,-3,-17,246,", "5,-3,-17,12a,"), 14},
         {Replace(good, "5,-3,-17,246,", "5,-3,-17,-21,"), 14},
         {Replace(good, "5,-3,-17,246,24,18,16,68,-9,", "5,-3,-17,246,24,18,16,68,-9"), 14},
@@ -71,12 +70,6 @@ TEST(DamagedFiles, StepFilesAreRefusedAtTheirLine) {
     };
     for (const auto& c : cases) {
         const auto r = ReadStepFile(c.bytes);
-        if (c.bytes.find("2,4,") != std::string::npos) {
-            // Splitting a list gives ten fields; the tenth is ignored, so this
-            // one is a good file.
-            EXPECT_TRUE(std::holds_alternative<StepRecord>(r));
-            continue;
-        }
         ASSERT_TRUE(std::holds_alternative<FileError>(r)) << c.bytes.substr(0, 40);
         EXPECT_EQ(std::get<FileError>(r).line, c.line) << std::get<FileError>(r).what;
     }

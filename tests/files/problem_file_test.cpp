@@ -6,7 +6,7 @@
 namespace masume {
 namespace {
 
-const std::string& Cell(const Problem& p, int col, int row) { return p.cells[(col - 1) * 9 + (row - 1)]; }
+const std::string& Cell(const Problem& p, int col, int row) { return p.cells[CellIndex(col, row)]; }
 
 TEST(ProblemFile, ReadsTheHandWrittenFileWithItsBlanks) {
     for (const std::string& bytes : {testing::kProblemFile, testing::WithLf(testing::kProblemFile)}) {
@@ -25,10 +25,10 @@ TEST(ProblemFile, ReadsTheHandWrittenFileWithItsBlanks) {
 
 TEST(ProblemFile, WritesTheSameBytes) {
     std::array<int, 81> board{};
-    board[0] = 5;         // (1, 1)
-    board[9] = -3;        // (2, 1)
-    board[18] = -17;      // (3, 1)
-    board[80] = 9;        // (9, 9)
+    board[CellIndex(1, 1)] = 5;
+    board[CellIndex(2, 1)] = -3;
+    board[CellIndex(3, 1)] = -17;
+    board[CellIndex(9, 9)] = 9;
     EXPECT_EQ(WriteProblemFile(board, true, "\x83\x81\x83\x82"), testing::kProblemFile);
 }
 

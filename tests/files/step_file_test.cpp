@@ -6,7 +6,7 @@
 namespace masume {
 namespace {
 
-const std::string& Cell(const StepTexts& s, int col, int row) { return s[(col - 1) * 9 + (row - 1)]; }
+const std::string& Cell(const StepTexts& s, int col, int row) { return s[CellIndex(col, row)]; }
 
 TEST(StepFile, ReadsTheHandWrittenFileVerbatim) {
     for (const std::string& bytes : {testing::StepFile(), testing::WithLf(testing::StepFile())}) {

@@ -1,4 +1,5 @@
 #include "view/board_view.h"
+#include "view/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ const QColor kMarker(255, 0, 255);  // a colour the board never uses on its own
 class BoardViewTest : public ::testing::TestWithParam<int> {
 protected:
     BoardViewTest() : view(Layout::ForScreenHeight(GetParam()), 522, 600) {
-        view.canvas().fill(0, 0, 522, 600, kMarker);
+        view.canvas().Fill(0, 0, 522, 600, kMarker);
     }
     const Layout& m() const { return view.layout(); }
     const QImage& img() const { return view.image(); }
@@ -216,8 +217,8 @@ TEST_P(BoardViewTest, PairsAreBoldAndLongerListsAreNot) {
 
 TEST(BoardFont, IsTheInstalledJapaneseFace) {
     Canvas canvas(10, 10);
-    const QFontInfo info(canvas.font(TextStyle{16, true, Qt::black}));
-    EXPECT_EQ(info.family(), Canvas::FontFamily());
+    const QFontInfo info(canvas.Font(TextStyle{16, true, Qt::black}));
+    EXPECT_EQ(info.family(), UiFontFamily());
 }
 
 }  // namespace

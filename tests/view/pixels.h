@@ -35,7 +35,7 @@ inline QRect InkBox(const QImage& img, const QRect& r, const QColor& c) {
 // text sits at (x, y), in that colour, weight and size.
 inline bool TextAt(const QImage& img, int x, int y, const QString& s, const TextStyle& style) {
     Canvas ref(200, 60);
-    ref.text(0, 0, s, style, Qt::white);
+    ref.Text(0, 0, s, style, Qt::white);
     const QRect box = InkBox(ref.image(), ref.image().rect(), style.color);
     if (box.isEmpty()) return false;
     for (int j = 0; j < 60; ++j)

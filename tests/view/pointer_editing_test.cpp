@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/messages.h"
+#include "tests/engine/puzzles.h"
 #include "tests/engine/recording_screen.h"
 
 namespace masume {
@@ -45,20 +46,20 @@ struct PointerTest : ::testing::Test {
     PointerTest() { engine.ClearWork(); }
     void Gesture(int x0, int y0, int x1, int y1, Qt::MouseButton button = Qt::LeftButton,
                  Qt::KeyboardModifiers mods = Qt::NoModifier, Qt::MouseButtons held = Qt::NoButton) {
-        pointer.Image1mouseDown(x0, y0);
-        pointer.Image1mouseUP(button, mods, held, x1, y1);
+        pointer.Press(x0, y0);
+        pointer.Release(button, mods, held, x1, y1);
     }
 };
 
 TEST_F(PointerTest, DragFromThePalettePlacesADigit) {
     Gesture(20, 100, 180, 160);
-    EXPECT_EQ(pointer.PenDigit, 3);
-    EXPECT_EQ(pointer.PickCol, 3);
-    EXPECT_EQ(pointer.PickRow, 4);
+    EXPECT_EQ(pointer.PenDigit(), 3);
+    EXPECT_EQ(pointer.PickCol(), 3);
+    EXPECT_EQ(pointer.PickRow(), 4);
     EXPECT_EQ(engine.board().at(3, 4), -13);
     EXPECT_EQ(engine.history().at(1, 3, 4), "-13");
-    EXPECT_EQ(engine.MarkCol, 3);
-    EXPECT_EQ(engine.MarkRow, 4);
+    EXPECT_EQ(engine.MarkCol(), 3);
+    EXPECT_EQ(engine.MarkRow(), 4);
 }
 
 TEST_F(PointerTest, ReleaseColumnsAndRowsAtTheEdges) {
@@ -75,7 +76,7 @@ TEST_F(PointerTest, ReleaseColumnsAndRowsAtTheEdges) {
         Gesture(20, 100, c.x, c.y);
         if (c.col == 0) {
             EXPECT_TRUE(screen.calls.empty()) << c.x << "," << c.y;
-            EXPECT_EQ(engine.CurStep, 0);
+            EXPECT_EQ(engine.CurStep(), 0);
         } else {
             EXPECT_EQ(engine.board().at(c.col, c.row), -13) << c.x << "," << c.y;
         }
@@ -84,9 +85,9 @@ TEST_F(PointerTest, ReleaseColumnsAndRowsAtTheEdges) {
 
 TEST_F(PointerTest, PressOutsideThePaletteDropsThePen) {
     Gesture(100, 100, 200, 200);
-    EXPECT_EQ(pointer.PenDigit, -1);
+    EXPECT_EQ(pointer.PenDigit(), -1);
     EXPECT_TRUE(screen.Calls("DrawFrame").empty());
-    EXPECT_EQ(engine.CurStep, 0);
+    EXPECT_EQ(engine.CurStep(), 0);
 }
 
 TEST_F(PointerTest, ButtonAndModifiersChooseTheEdit) {
@@ -106,30 +107,30 @@ TEST_F(PointerTest, ButtonAndModifiersChooseTheEdit) {
         {Qt::MiddleButton, Qt::ShiftModifier, Qt::NoButton, 2, -13},
     };
     for (const auto& c : cases) {
-        engine.ClearWork();
-        engine.PushStep();
-        engine.history().at(1, 5, 5) = "34";
-        engine.ShowStep(1);
+        testing::Load(engine, {StepTexts{}, testing::StepWith({{5, 5, "34"}})});
         Gesture(20, 140, 280, 230, c.button, c.mods, c.held);  // pen 4 to cell (5, 5)
         SCOPED_TRACE(::testing::Message() << c.button << " " << c.mods.toInt() << " " << c.held.toInt());
-        EXPECT_EQ(engine.CurStep, c.step);
+        EXPECT_EQ(engine.CurStep(), c.step);
         EXPECT_EQ(engine.board().at(5, 5), c.board);
-        EXPECT_EQ(engine.MarkCol, 5);
-        EXPECT_EQ(engine.MarkRow, 5);
+        EXPECT_EQ(engine.MarkCol(), 5);
+        EXPECT_EQ(engine.MarkRow(), 5);
     }
 }
 
 TEST_F(PointerTest, LockedBoardRefusesEveryRelease) {
-    engine.EditAllowed = false;
-    pointer.PenDigit = 7;
-    pointer.Image1mouseDown(20, 100);
-    EXPECT_EQ(pointer.PenDigit, 7) << "a press keeps the pen";
+    pointer.Press(20, 260);  // pen 7
+    // A step that leaves (1, 1) without candidates locks the board.
+    testing::Confirm(engine, ".12345678" + std::string(63, '.') + "9........");
+    engine.Step();
+    ASSERT_FALSE(engine.EditAllowed());
+    pointer.Press(20, 100);
+    EXPECT_EQ(pointer.PenDigit(), 7) << "a press keeps the pen";
     screen.Forget();
-    pointer.Image1mouseUP(Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 20, 100);
-    pointer.Image1mouseUP(Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 180, 160);
+    pointer.Release(Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 20, 100);
+    pointer.Release(Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 180, 160);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{std::string("Message ") + text::kEditRefused,
                                                       std::string("Message ") + text::kEditRefused}));
-    EXPECT_EQ(engine.CurStep, 0);
+    EXPECT_EQ(engine.CurStep(), 1);
 }
 
 }  // namespace

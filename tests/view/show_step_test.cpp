@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "engine/engine.h"
+#include "tests/engine/puzzles.h"
 #include "tests/view/pixels.h"
 #include "view/board_screen.h"
 
@@ -23,10 +24,7 @@ struct ShowStepTest : ::testing::Test {
 };
 
 TEST_F(ShowStepTest, PlacedDigitIsDrawnBoldInPickColorOnWhite) {
-    engine.ClearWork();
-    engine.history().at(2, 3, 4) = "-17";
-    engine.CurStep = 2;
-    engine.ShowStep(2);
+    testing::Load(engine, {StepTexts{}, StepTexts{}, testing::StepWith({{3, 4, "-17"}})});
     EXPECT_EQ(engine.board().at(3, 4), -17);
     EXPECT_TRUE(TextAt(view.image(), 170, 169, "7", TextStyle{16, true, clBlue}));
     EXPECT_EQ(At(view.image(), 160, 160), Rgb(clWhite));
@@ -35,15 +33,11 @@ TEST_F(ShowStepTest, PlacedDigitIsDrawnBoldInPickColorOnWhite) {
 TEST_F(ShowStepTest, MidSolutionStepIsWrittenToAPicture) {
     const char* puzzle =
         "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-    engine.ClearWork();
-    for (int i = 0; i < 81; ++i)
-        engine.history().at(0, i % 9 + 1, i / 9 + 1) = puzzle[i] == '.' ? "0" : std::string(1, puzzle[i]);
-    engine.ShowStep(0);
-    engine.BitBtn5Click();
-    engine.Bb2MouseDown(MouseButton::Left);
+    testing::Confirm(engine, puzzle);
+    engine.Step();
     engine.EditCell(3, 1, 2, EditAction::Strike);  // strike 2 from (3, 1)
     engine.EditCell(4, 1, 6, EditAction::Place);
-    engine.Bb2MouseDown(MouseButton::Left);
+    engine.Step();
 
     const QImage& img = view.image();
     EXPECT_GT(Count(img, img.rect(), view.colors().GivenColor), 0);

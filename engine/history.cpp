@@ -1,0 +1,25 @@
+#include "engine/history.h"
+
+namespace masume {
+
+CellText::CellText(std::string_view text) : text_(text) {
+    const auto code = TryDecodeCellText(text);
+    if (!code) throw DecodeError("値 \"" + text_ + "\" を読めません。");
+    code_ = *code;
+    // A value of 10 or more is a list: its digits are its candidates.
+    if (code_ == 0 && !text.empty() && ParseCellInt(text).value_or(0) >= 10) list_ = CandidatesIn(text);
+}
+
+StepSlots History::Checked(const StepTexts& texts) {
+    StepSlots slots;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto code = TryDecodeCellText(texts[cell]);
+        if (!code)
+            throw DecodeError("列 " + std::to_string(ColOf(cell)) + "、行 " + std::to_string(RowOf(cell)) + " の値 \"" +
+                              texts[cell] + "\" を読めません。");
+        slots[cell] = CellText(texts[cell]);
+    }
+    return slots;
+}
+
+}  // namespace masume
