@@ -29,7 +29,7 @@ std::vector<Als> FindAlss(const Grid& g) {
         const std::vector<int> open = CellsOf(g.open & kUnitSets[u]);
         const int n = static_cast<int>(open.size());
         for (unsigned pick = 1; pick < (1U << n); ++pick) {
-            const int k = std::popcount(pick);
+            const int k = Popcount(pick);
             if (k >= n) continue;
             unsigned digits = 0;
             CellSet cells;
@@ -38,7 +38,7 @@ std::vector<Als> FindAlss(const Grid& g) {
                     digits |= g.cand[open[i]];
                     cells.set(open[i]);
                 }
-            if (std::popcount(digits) != k + 1) continue;
+            if (Popcount(digits) != k + 1) continue;
             bool dup = false;
             for (const Als& a : out) dup = dup || a.cells == cells;
             if (dup) continue;
@@ -67,7 +67,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
             const Als& A = alss[i];
             const Als& B = alss[j];
             const unsigned common = A.digits & B.digits;
-            if (std::popcount(common) < 2 || A.cells.intersects(B.cells)) continue;
+            if (Popcount(common) < 2 || A.cells.intersects(B.cells)) continue;
             unsigned restricted = 0;
             for (int x = 1; x <= 9; ++x)
                 if ((common & Bit(x)) && A.seen[x].contains(B.at[x])) restricted |= Bit(x);
@@ -75,7 +75,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
             const CellSet both = A.cells | B.cells;
             Step s{Technique::AlsXz, {}, {}, {}, {}, {}};
             std::string why;
-            if (std::popcount(restricted) >= 2) {
+            if (Popcount(restricted) >= 2) {
                 // Doubly linked: each set is locked on its own digits
                 // (less the restricted ones, which the other set shares).
                 for (const Als* set : {&A, &B})

@@ -12,6 +12,15 @@
 
 namespace masume::analysis {
 
+// Bit count without relying on the processor's instruction (the build
+// targets plain x86-64, where std::popcount becomes a library call).
+constexpr int Popcount(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 struct CellSet {
     std::uint64_t lo = 0;  // cells 0 to 63
     std::uint64_t hi = 0;  // cells 64 to 80
@@ -27,7 +36,7 @@ struct CellSet {
     constexpr bool test(int c) const {
         return c < 64 ? ((lo >> c) & 1U) != 0 : ((hi >> (c - 64)) & 1U) != 0;
     }
-    constexpr int count() const { return std::popcount(lo) + std::popcount(hi); }
+    constexpr int count() const { return Popcount(lo) + Popcount(hi); }
     constexpr bool empty() const { return lo == 0 && hi == 0; }
     constexpr bool any() const { return !empty(); }
     // The lowest cell, or -1 when empty.
@@ -90,6 +99,5 @@ inline CellSet SeenByAll(const CellSet& cells, bool xMode) {
     return s.minus(cells);
 }
 
-inline int DigitCount(unsigned mask) { return std::popcount(mask); }
 
 }  // namespace masume::analysis

@@ -36,7 +36,7 @@ Graph Build(const Grid& g, ChainKind kind) {
     };
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
-        if (kind == ChainKind::XY && std::popcount(g.cand[c]) != 2) continue;
+        if (kind == ChainKind::XY && Popcount(g.cand[c]) != 2) continue;
         for (int d = 1; d <= 9; ++d)
             if (g.cand[c] & Bit(d)) {
                 CellSet one;
@@ -83,7 +83,7 @@ Graph Build(const Grid& g, ChainKind kind) {
         for (int c = 0; c < kCellCount; ++c) {
             const unsigned m = g.cand[c];
             if (!g.open.test(c)) continue;
-            if (std::popcount(m) == 2) {
+            if (Popcount(m) == 2) {
                 const int a = std::countr_zero(m), b = 31 - std::countl_zero(m);
                 if (idOf[c][a] >= 0) link(gr.strong, idOf[c][a], idOf[c][b]);
             }

@@ -6,7 +6,9 @@
 // digit, or the fish stands; so only cells in a cover line that see every
 // fin lose the digit ("see" counts the diagonals in X mode).  Sashimi forms
 // (a base line whose only cover cell is gone) fall out of the same search.
+#include <array>
 #include <bit>
+#include <cstdint>
 
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
@@ -61,7 +63,7 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
         targets &= g.seenByAll(fins);
     }
     if (targets.empty()) return std::nullopt;
-    Step s{FishTechnique(std::popcount(base), finned), {}, {}, {}, {}, {}};
+    Step s{FishTechnique(Popcount(base), finned), {}, {}, {}, {}, {}};
     AddPattern(s, baseCells, g, Bit(d));
     AddRemovals(s.removals, targets, d);
     const std::string baseNames = UnitList(LineUnits(rowsAreBase, base));
@@ -80,25 +82,28 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
 }  // namespace
 
 std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
+    static constexpr auto kCount = [] {
+        std::array<std::uint8_t, 512> t{};
+        for (unsigned m = 0; m < 512; ++m) t[m] = static_cast<std::uint8_t>(Popcount(m));
+        return t;
+    }();
+    const unsigned kStack[3] = {0007, 0070, 0700};
     for (int d = 1; d <= 9; ++d)
         for (bool rowsAreBase : {true, false}) {
             unsigned where[9];
+            unsigned eligible = 0;  // base lines that can take part
             for (int line = 0; line < 9; ++line) {
-                where[line] = 0;
-                for (int i = 0; i < 9; ++i)
-                    if (g.where[d].test(CellAt(rowsAreBase, line, i))) where[line] |= 1U << i;
+                where[line] = rowsAreBase ? g.rowPos[d][line] : g.colPos[d][line];
+                const int k = kCount[where[line]];
+                if (k >= 1 && k <= (finned ? size + 3 : size)) eligible |= 1U << line;
             }
-            for (unsigned base = 0; base < 512; ++base) {
-                if (std::popcount(base) != size) continue;
+            if (kCount[eligible] < size) continue;
+            for (unsigned base = eligible; base; base = (base - 1) & eligible) {
+                if (kCount[base] != size) continue;
                 unsigned all = 0;
-                bool ok = true;
                 for (int line = 0; line < 9; ++line)
-                    if (base & (1U << line)) {
-                        ok = ok && where[line] != 0;
-                        all |= where[line];
-                    }
-                if (!ok) continue;
-                const int spread = std::popcount(all);
+                    if (base & (1U << line)) all |= where[line];
+                const int spread = kCount[all];
                 if (!finned) {
                     if (spread != size) continue;
                     if (auto s = TryFish(g, d, rowsAreBase, base, all, false)) return s;
@@ -106,7 +111,19 @@ std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
                 }
                 if (spread <= size || spread > size + 3) continue;
                 for (unsigned cover = all; cover; cover = (cover - 1) & all) {
-                    if (std::popcount(cover) != size) continue;
+                    if (kCount[cover] != size) continue;
+                    // The fins must lie in one box: their cross positions in
+                    // one stack, their base lines in one band.
+                    const unsigned finCross = all & ~cover;
+                    if ((finCross & kStack[0]) != finCross && (finCross & kStack[1]) != finCross &&
+                        (finCross & kStack[2]) != finCross)
+                        continue;
+                    unsigned finLines = 0;
+                    for (int line = 0; line < 9; ++line)
+                        if ((base & (1U << line)) && (where[line] & finCross)) finLines |= 1U << line;
+                    if ((finLines & kStack[0]) != finLines && (finLines & kStack[1]) != finLines &&
+                        (finLines & kStack[2]) != finLines)
+                        continue;
                     if (auto s = TryFish(g, d, rowsAreBase, base, cover, true)) return s;
                 }
             }

@@ -21,6 +21,9 @@ struct Grid {
     std::array<unsigned, 81> cand{};    // 0 for filled cells
     std::array<CellSet, 10> where{};    // where[d]: open cells with candidate d
     CellSet open;
+    // rowPos[d][r]: bit i set when column i + 1 of row r + 1 holds d; colPos
+    // the same for the rows of a column.
+    std::array<std::array<std::uint16_t, 9>, 10> rowPos{}, colPos{};
 
     explicit Grid(const Position& p) : x(p.xMode), digit(p.digits) {
         for (int c = 0; c < kCellCount; ++c) {
@@ -28,7 +31,11 @@ struct Grid {
             cand[c] = p.candidates[c] & kAllDigits;
             open.set(c);
             for (int d = 1; d <= 9; ++d)
-                if (cand[c] & Bit(d)) where[d].set(c);
+                if (cand[c] & Bit(d)) {
+                    where[d].set(c);
+                    rowPos[d][RowOf(c) - 1] = static_cast<std::uint16_t>(rowPos[d][RowOf(c) - 1] | (1U << (ColOf(c) - 1)));
+                    colPos[d][ColOf(c) - 1] = static_cast<std::uint16_t>(colPos[d][ColOf(c) - 1] | (1U << (RowOf(c) - 1)));
+                }
         }
     }
 

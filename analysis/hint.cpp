@@ -67,8 +67,8 @@ Hint FindHint(const Digits& givens, const Position& shown) {
     int best = -1;
     for (int cell = 0; cell < kCellCount; ++cell)
         if (p.digits[cell] == 0 &&
-            (best < 0 || std::popcount(static_cast<unsigned>(p.candidates[cell])) <
-                             std::popcount(static_cast<unsigned>(p.candidates[best]))))
+            (best < 0 || Popcount(static_cast<unsigned>(p.candidates[cell])) <
+                             Popcount(static_cast<unsigned>(p.candidates[best]))))
             best = cell;
     h.verdict = Verdict::NoTechnique;
     h.cell = best;

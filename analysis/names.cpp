@@ -43,6 +43,9 @@ constexpr Names kNames[kTechniqueCount] = {
     {"BUG+1", "BUG+1"},
     {"AIC", "交互推論チェーン（AIC）"},
     {"ALS-XZ", "ALS-XZ"},
+    {"Cell Forcing Chains", "セル強制チェーン"},
+    {"Unit Forcing Chains", "ユニット強制チェーン"},
+    {"Forcing Chain Contradiction", "矛盾強制チェーン"},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "analysis/apply.h"
+#include "analysis/forcing.h"
 #include "analysis/techniques.h"
 
 namespace masume::analysis {
@@ -45,6 +46,11 @@ constexpr Finder kFinders[] = {
     FindBugPlusOne,
     FindAic,
     FindAlsXz,
+    // One search finds all three forcing techniques (they share their
+    // assumptions), in their order; the other two entries are its.
+    FindForcingChain,
+    [](const Grid&) { return std::optional<Step>{}; },
+    [](const Grid&) { return std::optional<Step>{}; },
 };
 static_assert(std::size(kFinders) == kTechniqueCount);
 

@@ -3,6 +3,8 @@
 // logs for searches this shallow.
 #include "analysis/search.h"
 
+#include "analysis/cellset.h"
+
 #include <array>
 #include <bit>
 
@@ -41,7 +43,7 @@ public:
         int best = -1, bestCount = 10;
         for (int c = 0; c < kCellCount; ++c) {
             if (s.digit[c]) continue;
-            int n = std::popcount(static_cast<unsigned>(s.cand[c]));
+            int n = Popcount(static_cast<unsigned>(s.cand[c]));
             if (n < bestCount) {
                 best = c;
                 bestCount = n;

@@ -12,7 +12,7 @@ std::optional<Step> FindFullHouse(const Grid& g) {
         if (open.count() != 1) continue;
         int c = open.first();
         unsigned missing = kAllDigits & ~g.placedIn(u);
-        if (std::popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
+        if (Popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
         int d = std::countr_zero(missing);
         Step s{Technique::FullHouse, {c}, {{c, d}}, {{c, d}}, {}, {}};
         s.explanation = UnitName(u) + "で空いているのは " + CellName(c) + " だけなので、そこは " + Digit(d) + " です。";
@@ -25,7 +25,7 @@ std::optional<Step> FindNakedSingle(const Grid& g) {
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
             int c = CellIndex(col, row);
-            if (!g.open.test(c) || std::popcount(g.cand[c]) != 1) continue;
+            if (!g.open.test(c) || Popcount(g.cand[c]) != 1) continue;
             int d = std::countr_zero(g.cand[c]);
             Step s{Technique::NakedSingle, {c}, {{c, d}}, {{c, d}}, {}, {}};
             s.explanation = CellName(c) + " に入る候補は " + Digit(d) + " だけです。";

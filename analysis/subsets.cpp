@@ -22,21 +22,24 @@ Technique HiddenTechnique(int size) {
 
 std::optional<Step> FindNakedSubset(const Grid& g, int size) {
     for (int u = 0; u < g.unitCount(); ++u) {
-        const auto& cells = kUnits[u].cells;
-        for (unsigned pick = 0; pick < 512; ++pick) {
-            if (std::popcount(pick) != size) continue;
+        // Only cells with 2 to `size` candidates can take part.
+        int cells[9];
+        int n = 0;
+        for (int c : kUnits[u].cells) {
+            const int k = Popcount(g.cand[c]);
+            if (g.open.test(c) && k >= 2 && k <= size) cells[n++] = c;
+        }
+        if (n < size) continue;
+        for (unsigned pick = 0; pick < (1U << n); ++pick) {
+            if (Popcount(pick) != size) continue;
             unsigned digits = 0;
             CellSet set;
-            bool ok = true;
-            for (int i = 0; i < 9 && ok; ++i) {
-                if (!(pick & (1U << i))) continue;
-                int c = cells[i];
-                int n = std::popcount(g.cand[c]);
-                ok = g.open.test(c) && n >= 2 && n <= size;
-                digits |= g.cand[c];
-                set.set(c);
-            }
-            if (!ok || std::popcount(digits) != size) continue;
+            for (int i = 0; i < n; ++i)
+                if (pick & (1U << i)) {
+                    digits |= g.cand[cells[i]];
+                    set.set(cells[i]);
+                }
+            if (Popcount(digits) != size) continue;
             Step s{NakedTechnique(size), {}, {}, {}, {}, {}};
             std::vector<int> clearedUnits;
             CellSet touched;
@@ -61,18 +64,19 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
 
 std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
     for (int u = 0; u < g.unitCount(); ++u) {
-        const unsigned free = kAllDigits & ~g.placedIn(u);
-        for (unsigned pick = 0; pick < 1024; pick += 2) {
-            if (std::popcount(pick) != size || (pick & ~free)) continue;
+        // Only digits with 2 to `size` places can take part.
+        unsigned usable = 0;
+        for (int d = 1; d <= 9; ++d) {
+            const int k = g.inUnit(u, d).count();
+            if (k >= 2 && k <= size) usable |= Bit(d);
+        }
+        if (Popcount(usable) < size) continue;
+        for (unsigned pick = usable; pick; pick = (pick - 1) & usable) {
+            if (Popcount(pick) != size) continue;
             CellSet set;
-            bool ok = true;
-            for (int d = 1; d <= 9 && ok; ++d) {
-                if (!(pick & Bit(d))) continue;
-                CellSet at = g.inUnit(u, d);
-                ok = at.count() >= 2;
-                set |= at;
-            }
-            if (!ok || set.count() != size) continue;
+            for (int d = 1; d <= 9; ++d)
+                if (pick & Bit(d)) set |= g.inUnit(u, d);
+            if (set.count() != size) continue;
             Step s{HiddenTechnique(size), {}, {}, {}, {}, {}};
             set.forEach([&](int c) {
                 for (int d = 1; d <= 9; ++d)

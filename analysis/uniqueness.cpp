@@ -40,7 +40,7 @@ std::optional<Step> EachRectangle(const Grid& g, F f) {
                         common &= g.cand[c];
                         ok = ok && g.open.test(c) && !(g.x && (OnMainDiagonal(c) || OnAntiDiagonal(c)));
                     }
-                    if (!ok || std::popcount(common) < 2) continue;
+                    if (!ok || Popcount(common) < 2) continue;
                     for (int a = 1; a <= 9; ++a)
                         for (int b = a + 1; b <= 9; ++b)
                             if ((common & Bit(a)) && (common & Bit(b)))
@@ -101,7 +101,7 @@ std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
     if (!SplitRoof(g, r, f1, f2, r1, r2)) return std::nullopt;
     const unsigned ab = Bit(r.a) | Bit(r.b);
     const unsigned extra = g.cand[r1] & ~ab;
-    if (g.cand[r2] != g.cand[r1] || std::popcount(extra) != 1) return std::nullopt;
+    if (g.cand[r2] != g.cand[r1] || Popcount(extra) != 1) return std::nullopt;
     const int x = std::countr_zero(extra);
     CellSet roof;
     roof.set(r1);
@@ -122,7 +122,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
     if (!SplitRoof(g, r, f1, f2, r1, r2) || !InLine(r1, r2)) return std::nullopt;
     const unsigned ab = Bit(r.a) | Bit(r.b);
     const unsigned extra = (g.cand[r1] | g.cand[r2]) & ~ab;
-    if (std::popcount(extra) < 2 || std::popcount(extra) > 3) return std::nullopt;
+    if (Popcount(extra) < 2 || Popcount(extra) > 3) return std::nullopt;
     CellSet roof;
     roof.set(r1);
     roof.set(r2);
@@ -133,7 +133,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
         const std::vector<int> others = CellsOf((g.open & kUnitSets[u]).minus(roof));
         const int n = static_cast<int>(others.size());
         for (unsigned pick = 1; pick < (1U << n); ++pick) {
-            const int k = std::popcount(pick);
+            const int k = Popcount(pick);
             if (k > 3) continue;
             unsigned digits = extra;
             CellSet set;
@@ -142,7 +142,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
                     digits |= g.cand[others[i]];
                     set.set(others[i]);
                 }
-            if (std::popcount(digits) != k + 1) continue;
+            if (Popcount(digits) != k + 1) continue;
             const CellSet rest = (g.open & kUnitSets[u]).minus(roof | set);
             Step s = RectangleStep(Technique::UniqueRectangle3, g, r);
             for (int d = 1; d <= 9; ++d)
@@ -193,7 +193,7 @@ std::optional<Step> FindBugPlusOne(const Grid& g) {
     int third = -1;
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
-        const int n = std::popcount(g.cand[c]);
+        const int n = Popcount(g.cand[c]);
         if (n == 2) continue;
         if (n != 3 || third >= 0) return std::nullopt;
         third = c;

@@ -20,11 +20,11 @@ CellSet Of(std::initializer_list<int> cells) {
 std::optional<Step> FindXYWing(const Grid& g) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const unsigned pm = g.cand[pivot];
-        if (std::popcount(pm) != 2) continue;
+        if (Popcount(pm) != 2) continue;
         const CellSet peers = g.peers(pivot) & g.open;
         for (int a : CellsOf(peers)) {
             const unsigned am = g.cand[a];
-            if (std::popcount(am) != 2 || std::popcount(am & pm) != 1) continue;
+            if (Popcount(am) != 2 || Popcount(am & pm) != 1) continue;
             const unsigned z = am & ~pm;
             for (int b : CellsOf(peers)) {
                 if (b <= a || g.cand[b] != ((pm & ~am) | z)) continue;
@@ -48,14 +48,14 @@ std::optional<Step> FindXYWing(const Grid& g) {
 std::optional<Step> FindXYZWing(const Grid& g) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const unsigned pm = g.cand[pivot];
-        if (std::popcount(pm) != 3) continue;
+        if (Popcount(pm) != 3) continue;
         const CellSet peers = g.peers(pivot) & g.open;
         for (int a : CellsOf(peers)) {
             const unsigned am = g.cand[a];
-            if (std::popcount(am) != 2 || (am & ~pm)) continue;
+            if (Popcount(am) != 2 || (am & ~pm)) continue;
             for (int b : CellsOf(peers)) {
                 const unsigned bm = g.cand[b];
-                if (b <= a || std::popcount(bm) != 2 || (bm & ~pm) || bm == am) continue;
+                if (b <= a || Popcount(bm) != 2 || (bm & ~pm) || bm == am) continue;
                 const unsigned z = am & bm;
                 const int zd = std::countr_zero(z);
                 CellSet targets = g.where[zd] & g.seenByAll(Of({pivot, a, b}));
@@ -77,7 +77,7 @@ std::optional<Step> FindXYZWing(const Grid& g) {
 std::optional<Step> FindWWing(const Grid& g) {
     for (int a = 0; a < kCellCount; ++a) {
         const unsigned m = g.cand[a];
-        if (std::popcount(m) != 2) continue;
+        if (Popcount(m) != 2) continue;
         for (int b = a + 1; b < kCellCount; ++b) {
             if (g.cand[b] != m || g.sees(a, b)) continue;
             for (int x : {std::countr_zero(m), 31 - std::countl_zero(m)}) {
