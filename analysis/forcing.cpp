@@ -51,6 +51,12 @@ public:
 
     bool contradicts() const { return !contradiction_.empty(); }
     const std::string& contradiction() const { return contradiction_; }
+    // The chain (or two chains) that end in the contradiction, and what it is.
+    std::string ContradictionText() const {
+        std::string s = Path(contradictionFact_);
+        if (otherFact_ >= 0 && otherFact_ != contradictionFact_) s = Path(otherFact_) + "、" + s;
+        return s + " で " + contradiction_;
+    }
     int contradictionFact() const { return contradictionFact_; }
     int on(int c, int d) const { return onAt_[c][d]; }
     int off(int c, int d) const { return offAt_[c][d]; }
@@ -115,9 +121,11 @@ private:
         return false;
     }
 
-    void Fail(int fact, std::string why) {
+    // `other`: the earlier fact the last one clashes with, when there is one.
+    void Fail(int fact, std::string why, int other = -1) {
         contradiction_ = std::move(why);
         contradictionFact_ = fact;
+        otherFact_ = other;
     }
 
     void Follow(int i) {
@@ -126,7 +134,7 @@ private:
         if (f.on) {
             if (digit_[c] == d) return;
             if (digit_[c] != 0 || !(cand_[c] & Bit(d))) {
-                Fail(i, CellName(c) + " には " + Digit(d) + " が入れられない");
+                Fail(i, CellName(c) + " には " + Digit(d) + " が入れられない", offAt_[c][d]);
                 return;
             }
             digit_[c] = static_cast<std::uint8_t>(d);
@@ -141,7 +149,7 @@ private:
             return;
         }
         if (digit_[c] == d) {
-            Fail(i, CellName(c) + " の " + Digit(d) + " が否定される");
+            Fail(i, CellName(c) + " の " + Digit(d) + " が否定される", onAt_[c][d]);
             return;
         }
         if (digit_[c] != 0 || !(cand_[c] & Bit(d))) return;
@@ -192,6 +200,7 @@ private:
     std::vector<Fact> facts_;
     std::string contradiction_;
     int contradictionFact_ = -1;
+    int otherFact_ = -1;
 };
 
 // A fact that follows in every branch that does not contradict itself.
@@ -286,7 +295,7 @@ std::optional<Step> CellForcing(const Grid& g, Assumptions& all) {
         text += first ? " " : "、";
         first = false;
         if (b.contradicts()) {
-            text += Digit(d) + " なら " + b.Path(b.contradictionFact()) + " で" + b.contradiction();
+            text += Digit(d) + " なら " + b.ContradictionText();
         } else {
             const int at = best.on ? b.on(best.cell, best.digit) : b.off(best.cell, best.digit);
             text += Digit(d) + " なら " + b.Path(at);
@@ -323,7 +332,7 @@ std::optional<Step> UnitForcing(const Grid& g, Assumptions& all) {
         text += first ? " " : "、";
         first = false;
         if (b.contradicts()) {
-            text += CellName(c) + " なら " + b.Path(b.contradictionFact()) + " で" + b.contradiction();
+            text += CellName(c) + " なら " + b.ContradictionText();
         } else {
             const int at = best.on ? b.on(best.cell, best.digit) : b.off(best.cell, best.digit);
             text += CellName(c) + " なら " + b.Path(at);
@@ -349,7 +358,7 @@ std::optional<Step> Contradiction(const Grid& g, Assumptions& all) {
     if (bestCell < 0) return std::nullopt;
     Step s{Technique::ForcingChainContradiction, {bestCell}, {{bestCell, bestDigit}}, {}, {{bestCell, bestDigit}}, {}};
     s.explanation = CellName(bestCell) + " が " + Digit(bestDigit) + " だとすると " +
-                    best->Path(best->contradictionFact()) + " で" + best->contradiction() + "ので、" +
+                    best->ContradictionText() + "ので、" +
                     CellName(bestCell) + " は " + Digit(bestDigit) + " ではありません。";
     return s;
 }

@@ -43,7 +43,7 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
     AddRemovals(s.removals, targets, d);
     s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" +
                     why + "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) +
-                    " になるので、両方から見える " + CellList(targets) + " から " + Digit(d) + " を消せます。";
+                    " になり、両方から見える " + CellList(targets) + " から " + Digit(d) + " を消せます。";
     return s;
 }
 
