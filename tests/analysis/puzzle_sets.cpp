@@ -64,7 +64,7 @@ bool IsValidSolution(const Digits& d, bool xMode) {
 
 int SetStride() {
 #ifdef MASUME_ANALYSIS_SLOW_BUILD
-    return 10;
+    return 5;
 #else
     return 1;
 #endif
