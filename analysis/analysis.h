@@ -64,8 +64,12 @@ enum class Technique : std::uint8_t {
     BugPlusOne,
     Aic,
     AlsXz,
+    // Forcing chains: singles followed from each assumption (see forcing.h).
+    CellForcingChain,
+    UnitForcingChain,
+    ForcingChainContradiction,
 };
-inline constexpr int kTechniqueCount = static_cast<int>(Technique::AlsXz) + 1;
+inline constexpr int kTechniqueCount = static_cast<int>(Technique::ForcingChainContradiction) + 1;
 
 const char* EnglishName(Technique t);   // "Hidden Single"
 const char* JapaneseName(Technique t);  // UTF-8

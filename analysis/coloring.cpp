@@ -1,0 +1,79 @@
+// Simple colouring: the strong links of one digit (units, diagonals included
+// in X mode, where it has exactly two places) joined into clusters and
+// coloured in two colours; one colour holds the digit everywhere.
+//   wrap: two cells of one colour see each other, so that colour is false;
+//   trap: a cell outside the colours that sees both colours is false.
+#include <array>
+
+#include "analysis/techniques.h"
+#include "analysis/wording.h"
+
+namespace masume::analysis {
+
+std::optional<Step> FindSimpleColoring(const Grid& g) {
+    for (int d = 1; d <= 9; ++d) {
+        std::array<std::vector<int>, 81> linked;
+        for (int u = 0; u < g.unitCount(); ++u) {
+            CellSet at = g.inUnit(u, d);
+            if (at.count() != 2) continue;
+            int a = at.first();
+            at.reset(a);
+            int b = at.first();
+            linked[a].push_back(b);
+            linked[b].push_back(a);
+        }
+        std::array<int, 81> colour;
+        colour.fill(-1);
+        for (int start = 0; start < kCellCount; ++start) {
+            if (linked[start].empty() || colour[start] >= 0) continue;
+            CellSet side[2];
+            std::vector<int> queue{start};
+            colour[start] = 0;
+            side[0].set(start);
+            for (size_t i = 0; i < queue.size(); ++i) {
+                int c = queue[i];
+                for (int n : linked[c])
+                    if (colour[n] < 0) {
+                        colour[n] = 1 - colour[c];
+                        side[colour[n]].set(n);
+                        queue.push_back(n);
+                    }
+            }
+            for (int k = 0; k < 2; ++k) {
+                int clashA = -1, clashB = -1;
+                side[k].forEach([&](int c) {
+                    if (clashA >= 0) return;
+                    CellSet seen = side[k] & g.peers(c);
+                    if (seen.any()) {
+                        clashA = c;
+                        clashB = seen.first();
+                    }
+                });
+                if (clashA < 0) continue;
+                Step s{Technique::SimpleColoring, {}, {}, {}, {}, {}};
+                AddPattern(s, side[0] | side[1], g, Bit(d));
+                AddRemovals(s.removals, side[k], d);
+                s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、同じ色の " + CellName(clashA) +
+                                " と " + CellName(clashB) + " が互いに見えるので、その色のマス " +
+                                CellList(side[k]) + " から " + Digit(d) + " を消せます。";
+                return s;
+            }
+            CellSet targets;
+            (g.where[d].minus(side[0] | side[1])).forEach([&](int c) {
+                const CellSet& p = g.peers(c);
+                if (p.intersects(side[0]) && p.intersects(side[1])) targets.set(c);
+            });
+            if (targets.empty()) continue;
+            Step s{Technique::SimpleColoring, {}, {}, {}, {}, {}};
+            AddPattern(s, side[0] | side[1], g, Bit(d));
+            AddRemovals(s.removals, targets, d);
+            s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、どちらかの色がすべて " + Digit(d) +
+                            " なので、両方の色のマスから見える " + CellList(targets) + " から " + Digit(d) +
+                            " を消せます。";
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace masume::analysis

@@ -1,0 +1,59 @@
+// Seeded generation: std::mt19937 is specified bit for bit by the standard,
+// and the shuffles below draw from it directly (std::shuffle and the
+// distributions are not), so a seed gives the same puzzle everywhere.
+#include "analysis/generate.h"
+
+#include <array>
+#include <random>
+
+#include "analysis/search.h"
+#include "engine/geometry.h"
+
+namespace masume::analysis {
+
+Generated GeneratePuzzle(std::uint32_t seed, bool xMode) {
+    std::mt19937 rng(seed);
+    Generated g;
+    Digits empty{};
+    Digits found[2]{};
+    SearchSolutions(empty, xMode, 1, found, &rng);
+    g.solution = found[0];
+    g.puzzle = g.solution;
+    std::array<int, kCellCount> order;
+    for (int i = 0; i < kCellCount; ++i) order[i] = i;
+    for (int i = kCellCount - 1; i > 0; --i) {
+        const int j = static_cast<int>(rng() % static_cast<unsigned>(i + 1));
+        std::swap(order[i], order[j]);
+    }
+    for (int c : order) {
+        const std::uint8_t keep = g.puzzle[c];
+        g.puzzle[c] = 0;
+        if (SearchSolutions(g.puzzle, xMode, 2, found) != 1) g.puzzle[c] = keep;
+    }
+    return g;
+}
+
+std::string ToLine(const Digits& d) {
+    std::string s;
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) {
+            const int v = d[CellIndex(col, row)];
+            s += v ? static_cast<char>('0' + v) : '.';
+        }
+    return s;
+}
+
+bool FromLine(const std::string& line, Digits& out) {
+    if (line.size() != 81) return false;
+    for (int i = 0; i < 81; ++i) {
+        const char ch = line[i];
+        int v;
+        if (ch == '.' || ch == '0') v = 0;
+        else if (ch >= '1' && ch <= '9') v = ch - '0';
+        else return false;
+        out[CellIndex(i % 9 + 1, i / 9 + 1)] = static_cast<std::uint8_t>(v);
+    }
+    return true;
+}
+
+}  // namespace masume::analysis

@@ -1,0 +1,26 @@
+// Puzzle generator for test and benchmark sets: a random full grid (X mode
+// makes both diagonals hold 1 to 9 too), then givens removed one by one in
+// random order whenever the solution stays unique, down to a minimal puzzle
+// (no given can be removed).  The same seed gives the same puzzle.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/analysis.h"
+
+namespace masume::analysis {
+
+struct Generated {
+    Digits puzzle{};
+    Digits solution{};
+};
+
+Generated GeneratePuzzle(std::uint32_t seed, bool xMode);
+
+// 81 characters in reading order (row 1 left to right, then row 2 ...),
+// '.' for an open cell; and back (digits, '0' or '.'; false on anything else).
+std::string ToLine(const Digits& d);
+bool FromLine(const std::string& line, Digits& out);
+
+}  // namespace masume::analysis

@@ -1,0 +1,57 @@
+// The position the techniques read: digits, candidate masks of the open
+// cells, and for every digit the set of open cells that still hold it.
+// Built once per NextStep call from a normalised Position.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "analysis/analysis.h"
+#include "analysis/cellset.h"
+
+namespace masume::analysis {
+
+inline constexpr unsigned kAllDigits = 0x3FE;  // bits 1 to 9
+
+inline constexpr unsigned Bit(int d) { return 1U << d; }
+
+struct Grid {
+    bool x = false;
+    Digits digit{};
+    std::array<unsigned, 81> cand{};    // 0 for filled cells
+    std::array<CellSet, 10> where{};    // where[d]: open cells with candidate d
+    CellSet open;
+    // rowPos[d][r]: bit i set when column i + 1 of row r + 1 holds d; colPos
+    // the same for the rows of a column.
+    std::array<std::array<std::uint16_t, 9>, 10> rowPos{}, colPos{};
+
+    explicit Grid(const Position& p) : x(p.xMode), digit(p.digits) {
+        for (int c = 0; c < kCellCount; ++c) {
+            if (digit[c] != 0) continue;
+            cand[c] = p.candidates[c] & kAllDigits;
+            open.set(c);
+            for (int d = 1; d <= 9; ++d)
+                if (cand[c] & Bit(d)) {
+                    where[d].set(c);
+                    rowPos[d][RowOf(c) - 1] = static_cast<std::uint16_t>(rowPos[d][RowOf(c) - 1] | (1U << (ColOf(c) - 1)));
+                    colPos[d][ColOf(c) - 1] = static_cast<std::uint16_t>(colPos[d][ColOf(c) - 1] | (1U << (RowOf(c) - 1)));
+                }
+        }
+    }
+
+    int unitCount() const { return UnitCount(x); }
+    bool sees(int a, int b) const { return SeesEachOther(a, b, x); }
+    const CellSet& peers(int c) const { return PeerSet(c, x); }
+    CellSet seenByAll(const CellSet& s) const { return SeenByAll(s, x); }
+    // The open cells of unit u holding d.
+    CellSet inUnit(int u, int d) const { return where[d] & kUnitSets[u]; }
+    // Digits already placed in unit u.
+    unsigned placedIn(int u) const {
+        unsigned m = 0;
+        for (int c : kUnits[u].cells)
+            if (digit[c]) m |= Bit(digit[c]);
+        return m;
+    }
+};
+
+}  // namespace masume::analysis

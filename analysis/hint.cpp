@@ -1,0 +1,81 @@
+// The hint the window shows: first whether the puzzle itself is sound, then
+// whether the position on show still agrees with the solution, and only then
+// the next logical step.  A position that has gone wrong gets the first wrong
+// thing in reading order, never a step built on it.
+#include <bit>
+
+#include "analysis/grid.h"
+#include "analysis/wording.h"
+
+namespace masume::analysis {
+namespace {
+
+// Row 1 left to right, then row 2, ...
+template <class F>
+int FirstInReadingOrder(F wrong) {
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col)
+            if (wrong(CellIndex(col, row))) return CellIndex(col, row);
+    return -1;
+}
+
+}  // namespace
+
+Hint FindHint(const Digits& givens, const Position& shown) {
+    Hint h;
+    const SolutionCount count = CountSolutions(givens, shown.xMode);
+    if (count.count == 0) {
+        h.verdict = Verdict::NoSolution;
+        h.message = "この問題には解がありません。";
+        return h;
+    }
+    if (count.count > 1) {
+        h.verdict = Verdict::MultipleSolutions;
+        h.message = "この問題には解が複数あるので、論理だけでは解けません。";
+        return h;
+    }
+    const Digits& solution = count.first;
+    const Position p = Normalised(shown);
+
+    int c = FirstInReadingOrder([&](int cell) { return p.digits[cell] != 0 && p.digits[cell] != solution[cell]; });
+    if (c >= 0) {
+        h.verdict = Verdict::WrongDigit;
+        h.cell = c;
+        h.digit = p.digits[c];
+        h.message = CellName(c) + " の " + Digit(h.digit) + " は正しくありません。";
+        return h;
+    }
+    c = FirstInReadingOrder([&](int cell) { return p.digits[cell] == 0 && !(p.candidates[cell] & Bit(solution[cell])); });
+    if (c >= 0) {
+        h.verdict = Verdict::MissingCandidate;
+        h.cell = c;
+        h.digit = solution[c];
+        h.message = CellName(c) + " の候補から、必要な " + Digit(h.digit) + " が消されています。";
+        return h;
+    }
+    if (p.digits == solution) {
+        h.verdict = Verdict::Solved;
+        h.message = "すべてのマスが正しく埋まっています。";
+        return h;
+    }
+    if (std::optional<Step> s = NextStep(p, true)) {
+        h.verdict = Verdict::Step;
+        h.message = std::string(JapaneseName(s->technique)) + "：" + s->explanation;
+        h.step = std::move(s);
+        return h;
+    }
+    int best = -1;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (p.digits[cell] == 0 &&
+            (best < 0 || Popcount(static_cast<unsigned>(p.candidates[cell])) <
+                             Popcount(static_cast<unsigned>(p.candidates[best]))))
+            best = cell;
+    h.verdict = Verdict::NoTechnique;
+    h.cell = best;
+    h.digit = solution[best];
+    h.message = "このプログラムの解き方では次の一手が見つかりません。解から取った答え：" + CellName(best) + "は " +
+                Digit(h.digit) + " です。";
+    return h;
+}
+
+}  // namespace masume::analysis

@@ -1,0 +1,137 @@
+// The order of the techniques, NextStep, and the whole logical solve.
+#include <algorithm>
+#include <bit>
+
+#include "analysis/apply.h"
+#include "analysis/forcing.h"
+#include "analysis/techniques.h"
+
+namespace masume::analysis {
+namespace {
+
+using Finder = std::optional<Step> (*)(const Grid&);
+
+// Easiest first, in the enum's order.
+constexpr Finder kFinders[] = {
+    FindFullHouse,
+    FindNakedSingle,
+    FindHiddenSingle,
+    [](const Grid& g) { return FindLockedCandidates(g, true); },
+    [](const Grid& g) { return FindLockedCandidates(g, false); },
+    [](const Grid& g) { return FindNakedSubset(g, 2); },
+    [](const Grid& g) { return FindHiddenSubset(g, 2); },
+    [](const Grid& g) { return FindNakedSubset(g, 3); },
+    [](const Grid& g) { return FindHiddenSubset(g, 3); },
+    [](const Grid& g) { return FindNakedSubset(g, 4); },
+    [](const Grid& g) { return FindHiddenSubset(g, 4); },
+    [](const Grid& g) { return FindFish(g, 2, false); },
+    [](const Grid& g) { return FindFish(g, 3, false); },
+    [](const Grid& g) { return FindFish(g, 4, false); },
+    [](const Grid& g) { return FindFish(g, 2, true); },
+    [](const Grid& g) { return FindFish(g, 3, true); },
+    [](const Grid& g) { return FindFish(g, 4, true); },
+    FindXYWing,
+    FindXYZWing,
+    FindWWing,
+    FindSkyscraper,
+    FindTwoStringKite,
+    FindEmptyRectangle,
+    FindSimpleColoring,
+    FindXChain,
+    FindXYChain,
+    [](const Grid& g) { return FindUniqueRectangle(g, 1); },
+    [](const Grid& g) { return FindUniqueRectangle(g, 2); },
+    [](const Grid& g) { return FindUniqueRectangle(g, 3); },
+    [](const Grid& g) { return FindUniqueRectangle(g, 4); },
+    FindBugPlusOne,
+    FindAic,
+    FindAlsXz,
+    // One search finds all three forcing techniques (they share their
+    // assumptions), in their order; the other two entries are its.
+    FindForcingChain,
+    [](const Grid&) { return std::optional<Step>{}; },
+    [](const Grid&) { return std::optional<Step>{}; },
+};
+static_assert(std::size(kFinders) == kTechniqueCount);
+
+bool UsesUniqueness(int i) {
+    const auto t = static_cast<Technique>(i);
+    return t >= Technique::UniqueRectangle1 && t <= Technique::BugPlusOne;
+}
+
+void SortCellDigits(std::vector<CellDigit>& v) {
+    std::sort(v.begin(), v.end(),
+              [](const CellDigit& a, const CellDigit& b) { return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit; });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+}  // namespace
+
+Position Normalised(Position p) {
+    for (int c = 0; c < kCellCount; ++c) {
+        if (p.digits[c] != 0) {
+            p.candidates[c] = 0;
+            continue;
+        }
+        unsigned mask = p.candidates[c] & kAllDigits;
+        if (mask == 0) mask = kAllDigits;
+        const CellPeers& peers = kPeers[c];
+        for (int i = 0; i < peers.count(p.xMode); ++i) {
+            const int d = p.digits[peers.cell[i]];
+            if (d >= 1 && d <= 9) mask &= ~Bit(d);
+        }
+        p.candidates[c] = static_cast<std::uint16_t>(mask & kAllDigits);
+    }
+    return p;
+}
+
+std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique) {
+    const Grid g(p);
+    for (int i = 0; i < kTechniqueCount; ++i) {
+        if (UsesUniqueness(i) && !puzzleIsUnique) continue;
+        if (auto s = kFinders[i](g)) {
+            SortCellDigits(s->placements);
+            SortCellDigits(s->removals);
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+void ApplyStep(Position& p, const Step& s) {
+    for (const CellDigit& r : s.removals)
+        if (p.digits[r.cell] == 0) p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~Bit(r.digit));
+    for (const CellDigit& pl : s.placements) {
+        p.digits[pl.cell] = static_cast<std::uint8_t>(pl.digit);
+        p.candidates[pl.cell] = 0;
+        const CellPeers& peers = kPeers[pl.cell];
+        for (int i = 0; i < peers.count(p.xMode); ++i) {
+            const int q = peers.cell[i];
+            p.candidates[q] = static_cast<std::uint16_t>(p.candidates[q] & ~Bit(pl.digit));
+        }
+    }
+}
+
+LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique) {
+    LogicalSolve out;
+    Position p;
+    p.xMode = xMode;
+    p.digits = givens;
+    p = Normalised(p);
+    // Every step places a digit or removes a candidate, so 81 * 9 steps bound
+    // any solve; the bound only guards against a position gone wrong.
+    for (int guard = 0; guard < kCellCount * 9; ++guard) {
+        if (std::none_of(p.digits.begin(), p.digits.end(), [](std::uint8_t d) { return d == 0; })) {
+            out.solved = true;
+            break;
+        }
+        std::optional<Step> s = NextStep(p, puzzleIsUnique);
+        if (!s) break;
+        if (!out.hardest || *out.hardest < s->technique) out.hardest = s->technique;
+        ApplyStep(p, *s);
+        out.trace.push_back(std::move(*s));
+    }
+    return out;
+}
+
+}  // namespace masume::analysis

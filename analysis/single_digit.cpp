@@ -1,0 +1,154 @@
+// One-digit patterns built from strong links (a unit where the digit has
+// exactly two places): Skyscraper, 2-String Kite and Empty Rectangle.
+#include <array>
+
+#include "analysis/techniques.h"
+#include "analysis/wording.h"
+
+namespace masume::analysis {
+namespace {
+
+struct Link {
+    int unit;
+    int a, b;
+};
+
+// The strong links of digit d in units [from, to).
+std::vector<Link> StrongLinks(const Grid& g, int d, int from, int to) {
+    std::vector<Link> out;
+    for (int u = from; u < to; ++u) {
+        CellSet at = g.inUnit(u, d);
+        if (at.count() != 2) continue;
+        int a = at.first();
+        at.reset(a);
+        out.push_back({u, a, at.first()});
+    }
+    return out;
+}
+
+CellSet Pair(int a, int b) {
+    CellSet s;
+    s.set(a);
+    s.set(b);
+    return s;
+}
+
+// Either `roofA` or `roofB` holds d: cells seeing both lose it.
+std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l1, const Link& l2, int roofA,
+                                int roofB, const std::string& why) {
+    CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
+    if (targets.empty()) return std::nullopt;
+    Step s{t, {}, {}, {}, {}, {}};
+    AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, Bit(d));
+    AddRemovals(s.removals, targets, d);
+    s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" +
+                    why + "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) +
+                    " になり、両方から見える " + CellList(targets) + " から " + Digit(d) + " を消せます。";
+    return s;
+}
+
+}  // namespace
+
+std::optional<Step> FindSkyscraper(const Grid& g) {
+    for (int d = 1; d <= 9; ++d)
+        for (bool rows : {true, false}) {
+            const auto links = rows ? StrongLinks(g, d, 0, 9) : StrongLinks(g, d, 9, 18);
+            auto across = [&](int c) { return rows ? ColOf(c) : RowOf(c); };
+            for (size_t i = 0; i < links.size(); ++i)
+                for (size_t j = i + 1; j < links.size(); ++j) {
+                    const Link &l1 = links[i], &l2 = links[j];
+                    for (int e1 : {l1.a, l1.b})
+                        for (int e2 : {l2.a, l2.b}) {
+                            const int r1 = e1 == l1.a ? l1.b : l1.a;
+                            const int r2 = e2 == l2.a ? l2.b : l2.a;
+                            if (across(e1) != across(e2) || across(r1) == across(r2)) continue;
+                            const std::string why = CellName(e1) + " と " + CellName(e2) + " が同じ" +
+                                                    (rows ? "列" : "行") + "にあるので";
+                            if (auto s = TwoLinkStep(g, Technique::Skyscraper, d, l1, l2, r1, r2, why)) return s;
+                        }
+                }
+        }
+    return std::nullopt;
+}
+
+std::optional<Step> FindTwoStringKite(const Grid& g) {
+    for (int d = 1; d <= 9; ++d) {
+        const auto rowLinks = StrongLinks(g, d, 0, 9);
+        const auto colLinks = StrongLinks(g, d, 9, 18);
+        for (const Link& r : rowLinks)
+            for (const Link& c : colLinks)
+                for (int e1 : {r.a, r.b})
+                    for (int e2 : {c.a, c.b}) {
+                        const int r1 = e1 == r.a ? r.b : r.a;
+                        const int r2 = e2 == c.a ? c.b : c.a;
+                        if (e1 == e2 || r1 == r2 || e1 == r2 || e2 == r1 || BoxOf(e1) != BoxOf(e2)) continue;
+                        const std::string why = CellName(e1) + " と " + CellName(e2) + " が同じブロックにあるので";
+                        if (auto s = TwoLinkStep(g, Technique::TwoStringKite, d, r, c, r1, r2, why)) return s;
+                    }
+    }
+    return std::nullopt;
+}
+
+// A box whose digit lies only in one row and one column of it (the empty
+// rectangle's cross), with a strong link outside the box that starts on one
+// arm's line: the far end's line crossing the other arm loses the digit.
+std::optional<Step> FindEmptyRectangle(const Grid& g) {
+    for (int d = 1; d <= 9; ++d) {
+        const auto rowLinks = StrongLinks(g, d, 0, 9);
+        const auto colLinks = StrongLinks(g, d, 9, 18);
+        for (int box = 1; box <= 9; ++box) {
+            const CellSet inBox = g.inUnit(17 + box, d);
+            if (inBox.count() < 2) continue;
+            const int row0 = 3 * ((box - 1) / 3) + 1, col0 = 3 * ((box - 1) % 3) + 1;
+            for (int r = row0; r < row0 + 3; ++r)
+                for (int c = col0; c < col0 + 3; ++c) {
+                    const CellSet rowArm = inBox & kUnitSets[r - 1];
+                    const CellSet colArm = inBox & kUnitSets[9 + c - 1];
+                    if ((rowArm | colArm) != inBox || rowArm == inBox || colArm == inBox) continue;
+                    // A column link with one end in row r: its other end's row meets column c.
+                    for (const Link& l : colLinks) {
+                        const int lc = kUnits[l.unit].number;
+                        if (lc >= col0 && lc < col0 + 3) continue;
+                        for (int end : {l.a, l.b}) {
+                            const int other = end == l.a ? l.b : l.a;
+                            if (RowOf(end) != r || (RowOf(other) >= row0 && RowOf(other) < row0 + 3)) continue;
+                            const int target = CellIndex(c, RowOf(other));
+                            if (!g.where[d].test(target)) continue;
+                            Step s{Technique::EmptyRectangle, {}, {}, {}, {}, {}};
+                            AddPattern(s, inBox | Pair(l.a, l.b), g, Bit(d));
+                            s.removals.push_back({target, d});
+                            s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
+                                            std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
+                                            UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
+                                            CellName(other) + " なので、どちらにしても " + CellName(target) +
+                                            " は " + Digit(d) + " ではありません。";
+                            return s;
+                        }
+                    }
+                    // A row link with one end in column c: its other end's column meets row r.
+                    for (const Link& l : rowLinks) {
+                        const int lr = kUnits[l.unit].number;
+                        if (lr >= row0 && lr < row0 + 3) continue;
+                        for (int end : {l.a, l.b}) {
+                            const int other = end == l.a ? l.b : l.a;
+                            if (ColOf(end) != c || (ColOf(other) >= col0 && ColOf(other) < col0 + 3)) continue;
+                            const int target = CellIndex(ColOf(other), r);
+                            if (!g.where[d].test(target)) continue;
+                            Step s{Technique::EmptyRectangle, {}, {}, {}, {}, {}};
+                            AddPattern(s, inBox | Pair(l.a, l.b), g, Bit(d));
+                            s.removals.push_back({target, d});
+                            s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
+                                            std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
+                                            UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
+                                            CellName(other) + " なので、どちらにしても " + CellName(target) +
+                                            " は " + Digit(d) + " ではありません。";
+                            return s;
+                        }
+                    }
+                }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace masume::analysis

@@ -1,0 +1,55 @@
+// Full house, naked single and hidden single: the steps that place a digit.
+#include <bit>
+
+#include "analysis/techniques.h"
+#include "analysis/wording.h"
+
+namespace masume::analysis {
+
+std::optional<Step> FindFullHouse(const Grid& g) {
+    for (int u = 0; u < g.unitCount(); ++u) {
+        CellSet open = g.open & kUnitSets[u];
+        if (open.count() != 1) continue;
+        int c = open.first();
+        unsigned missing = kAllDigits & ~g.placedIn(u);
+        if (Popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
+        int d = std::countr_zero(missing);
+        Step s{Technique::FullHouse, {c}, {{c, d}}, {{c, d}}, {}, {}};
+        s.explanation = UnitName(u) + "で空いているのは " + CellName(c) + " だけなので、そこは " + Digit(d) + " です。";
+        return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> FindNakedSingle(const Grid& g) {
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) {
+            int c = CellIndex(col, row);
+            if (!g.open.test(c) || Popcount(g.cand[c]) != 1) continue;
+            int d = std::countr_zero(g.cand[c]);
+            Step s{Technique::NakedSingle, {c}, {{c, d}}, {{c, d}}, {}, {}};
+            s.explanation = CellName(c) + " に入る候補は " + Digit(d) + " だけです。";
+            return s;
+        }
+    return std::nullopt;
+}
+
+std::optional<Step> FindHiddenSingle(const Grid& g) {
+    // Boxes first: that is where people look for them first.
+    static constexpr int kOrder[kXUnitCount] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1,  2,  3,  4, 5,
+                                                6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 27, 28};
+    for (int u : kOrder) {
+        if (u >= g.unitCount()) continue;
+        for (int d = 1; d <= 9; ++d) {
+            CellSet at = g.inUnit(u, d);
+            if (at.count() != 1) continue;
+            int c = at.first();
+            Step s{Technique::HiddenSingle, {c}, {{c, d}}, {{c, d}}, {}, {}};
+            s.explanation = UnitName(u) + "で " + Digit(d) + " が入るのは " + CellName(c) + " だけです。";
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace masume::analysis

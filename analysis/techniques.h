@@ -1,0 +1,53 @@
+// The finders, one per technique (or family), each returning the first
+// instance it finds on a Grid with at least one placement or removal.
+// NextStep calls them easiest first; each lives in the file named after its
+// family.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/grid.h"
+
+namespace masume::analysis {
+
+// singles.cpp
+std::optional<Step> FindFullHouse(const Grid& g);
+std::optional<Step> FindNakedSingle(const Grid& g);
+std::optional<Step> FindHiddenSingle(const Grid& g);
+// intersections.cpp
+std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing);
+// subsets.cpp
+std::optional<Step> FindNakedSubset(const Grid& g, int size);
+std::optional<Step> FindHiddenSubset(const Grid& g, int size);
+// fish.cpp
+std::optional<Step> FindFish(const Grid& g, int size, bool finned);
+// wings.cpp
+std::optional<Step> FindXYWing(const Grid& g);
+std::optional<Step> FindXYZWing(const Grid& g);
+std::optional<Step> FindWWing(const Grid& g);
+// single_digit.cpp
+std::optional<Step> FindSkyscraper(const Grid& g);
+std::optional<Step> FindTwoStringKite(const Grid& g);
+std::optional<Step> FindEmptyRectangle(const Grid& g);
+// coloring.cpp
+std::optional<Step> FindSimpleColoring(const Grid& g);
+// chains.cpp
+std::optional<Step> FindXChain(const Grid& g);
+std::optional<Step> FindXYChain(const Grid& g);
+std::optional<Step> FindAic(const Grid& g);
+// uniqueness.cpp
+std::optional<Step> FindUniqueRectangle(const Grid& g, int type);
+std::optional<Step> FindBugPlusOne(const Grid& g);
+// als.cpp
+std::optional<Step> FindAlsXz(const Grid& g);
+
+// Helpers shared by the finders (step_parts.cpp).
+void AddRemovals(std::vector<CellDigit>& out, const CellSet& cells, int digit);
+std::vector<int> CellsOf(const CellSet& cells);
+void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits);
+std::string UnitList(const std::vector<int>& units);  // 「2行・6行」
+
+}  // namespace masume::analysis

@@ -1,0 +1,224 @@
+// Uniqueness techniques, used only when the puzzle is known to have one
+// solution.  A unique rectangle is four open cells in two rows, two columns
+// and two boxes that all hold digits a and b: if they could end up holding
+// only a and b, swapping the two would give a second solution.  In X mode
+// the swap must keep both diagonals valid as well; a rectangle corner on a
+// diagonal would change that diagonal's digit while the other copy of it
+// stays put elsewhere on the diagonal, so rectangles touching a diagonal are
+// never used.
+// BUG+1: when every open cell but one has two candidates and, without one
+// digit of the third cell, every digit would have exactly two places in
+// every unit (diagonals included in X mode), the position would have no or
+// two solutions, so that digit is the third cell's.
+#include <bit>
+
+#include "analysis/techniques.h"
+#include "analysis/wording.h"
+
+namespace masume::analysis {
+namespace {
+
+struct Rectangle {
+    std::array<int, 4> cell;  // (r1,c1) (r1,c2) (r2,c1) (r2,c2)
+    int a, b;
+};
+
+template <class F>
+std::optional<Step> EachRectangle(const Grid& g, F f) {
+    for (int r1 = 1; r1 <= 9; ++r1)
+        for (int r2 = r1 + 1; r2 <= 9; ++r2)
+            for (int c1 = 1; c1 <= 9; ++c1)
+                for (int c2 = c1 + 1; c2 <= 9; ++c2) {
+                    const bool sameBand = (r1 - 1) / 3 == (r2 - 1) / 3;
+                    const bool sameStack = (c1 - 1) / 3 == (c2 - 1) / 3;
+                    if (sameBand == sameStack) continue;  // two boxes exactly
+                    const std::array<int, 4> cells{CellIndex(c1, r1), CellIndex(c2, r1), CellIndex(c1, r2),
+                                                   CellIndex(c2, r2)};
+                    unsigned common = kAllDigits;
+                    bool ok = true;
+                    for (int c : cells) {
+                        common &= g.cand[c];
+                        ok = ok && g.open.test(c) && !(g.x && (OnMainDiagonal(c) || OnAntiDiagonal(c)));
+                    }
+                    if (!ok || Popcount(common) < 2) continue;
+                    for (int a = 1; a <= 9; ++a)
+                        for (int b = a + 1; b <= 9; ++b)
+                            if ((common & Bit(a)) && (common & Bit(b)))
+                                if (auto s = f(Rectangle{cells, a, b})) return s;
+                }
+    return std::nullopt;
+}
+
+CellSet SetOf(const Rectangle& r) {
+    CellSet s;
+    for (int c : r.cell) s.set(c);
+    return s;
+}
+
+std::string Opening(const Rectangle& r) {
+    return CellList(SetOf(r)) + " の " + Digit(r.a) + "・" + Digit(r.b) + " が長方形になり、";
+}
+
+Step RectangleStep(Technique t, const Grid& g, const Rectangle& r) {
+    Step s{t, {}, {}, {}, {}, {}};
+    AddPattern(s, SetOf(r), g, Bit(r.a) | Bit(r.b));
+    return s;
+}
+
+// Cells of the rectangle that hold more than a and b (the roof), and the
+// others (the floor), when the floor is two cells in one line.
+bool SplitRoof(const Grid& g, const Rectangle& r, int& f1, int& f2, int& r1, int& r2) {
+    const unsigned ab = Bit(r.a) | Bit(r.b);
+    std::vector<int> floor, roof;
+    for (int c : r.cell) (g.cand[c] == ab ? floor : roof).push_back(c);
+    if (floor.size() != 2) return false;
+    f1 = floor[0];
+    f2 = floor[1];
+    r1 = roof[0];
+    r2 = roof[1];
+    return true;
+}
+
+bool InLine(int a, int b) { return RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b); }
+
+std::optional<Step> Type1(const Grid& g, const Rectangle& r) {
+    const unsigned ab = Bit(r.a) | Bit(r.b);
+    int odd = -1, plain = 0;
+    for (int c : r.cell) {
+        if (g.cand[c] == ab) ++plain;
+        else odd = c;
+    }
+    if (plain != 3) return std::nullopt;
+    Step s = RectangleStep(Technique::UniqueRectangle1, g, r);
+    s.removals = {{odd, r.a}, {odd, r.b}};
+    s.explanation = Opening(r) + "ほかの3マスは候補がこの2つだけなので、" + CellName(odd) + " から " + Digit(r.a) +
+                    "・" + Digit(r.b) + " を消せます（解が一つなので）。";
+    return s;
+}
+
+std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
+    int f1, f2, r1, r2;
+    if (!SplitRoof(g, r, f1, f2, r1, r2)) return std::nullopt;
+    const unsigned ab = Bit(r.a) | Bit(r.b);
+    const unsigned extra = g.cand[r1] & ~ab;
+    if (g.cand[r2] != g.cand[r1] || Popcount(extra) != 1) return std::nullopt;
+    const int x = std::countr_zero(extra);
+    CellSet roof;
+    roof.set(r1);
+    roof.set(r2);
+    const CellSet targets = g.where[x] & g.seenByAll(roof);
+    if (targets.empty()) return std::nullopt;
+    Step s = RectangleStep(Technique::UniqueRectangle2, g, r);
+    s.pattern.push_back({r1, x});
+    s.pattern.push_back({r2, x});
+    AddRemovals(s.removals, targets, x);
+    s.explanation = Opening(r) + CellName(r1) + " か " + CellName(r2) + " が " + Digit(x) + " でなければ解が二つになるので、両方から見える " +
+                    CellList(targets) + " から " + Digit(x) + " を消せます。";
+    return s;
+}
+
+std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
+    int f1, f2, r1, r2;
+    if (!SplitRoof(g, r, f1, f2, r1, r2) || !InLine(r1, r2)) return std::nullopt;
+    const unsigned ab = Bit(r.a) | Bit(r.b);
+    const unsigned extra = (g.cand[r1] | g.cand[r2]) & ~ab;
+    if (Popcount(extra) < 2 || Popcount(extra) > 3) return std::nullopt;
+    CellSet roof;
+    roof.set(r1);
+    roof.set(r2);
+    // One roof cell holds one of `extra`: a virtual cell that joins naked
+    // subsets in every unit holding both roof cells.
+    for (int u = 0; u < g.unitCount(); ++u) {
+        if (!kUnitSets[u].contains(roof)) continue;
+        const std::vector<int> others = CellsOf((g.open & kUnitSets[u]).minus(roof));
+        const int n = static_cast<int>(others.size());
+        for (unsigned pick = 1; pick < (1U << n); ++pick) {
+            const int k = Popcount(pick);
+            if (k > 3) continue;
+            unsigned digits = extra;
+            CellSet set;
+            for (int i = 0; i < n; ++i)
+                if (pick & (1U << i)) {
+                    digits |= g.cand[others[i]];
+                    set.set(others[i]);
+                }
+            if (Popcount(digits) != k + 1) continue;
+            const CellSet rest = (g.open & kUnitSets[u]).minus(roof | set);
+            Step s = RectangleStep(Technique::UniqueRectangle3, g, r);
+            for (int d = 1; d <= 9; ++d)
+                if (digits & Bit(d)) AddRemovals(s.removals, rest & g.where[d], d);
+            if (s.removals.empty()) continue;
+            AddPattern(s, set, g, digits);
+            s.explanation = Opening(r) + CellName(r1) + "・" + CellName(r2) + " のどちらかが " + DigitList(extra) +
+                            " のどれかなので、" + UnitName(u) + "の " + CellList(set) + " と合わせて " +
+                            DigitList(digits) + " が埋まり、" + UnitName(u) + " のほかのマスから消せます。";
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> Type4(const Grid& g, const Rectangle& r) {
+    int f1, f2, r1, r2;
+    if (!SplitRoof(g, r, f1, f2, r1, r2) || !InLine(r1, r2)) return std::nullopt;
+    CellSet roof;
+    roof.set(r1);
+    roof.set(r2);
+    for (int u = 0; u < g.unitCount(); ++u) {
+        if (!kUnitSets[u].contains(roof)) continue;
+        for (auto [keep, drop] : {std::pair{r.a, r.b}, std::pair{r.b, r.a}}) {
+            if (g.inUnit(u, keep) != roof) continue;
+            Step s = RectangleStep(Technique::UniqueRectangle4, g, r);
+            s.removals = {{r1, drop}, {r2, drop}};
+            s.explanation = Opening(r) + UnitName(u) + "の " + Digit(keep) + " は " + CellName(r1) + " か " +
+                            CellName(r2) + " にしか入らないので、その2マスから " + Digit(drop) + " を消せます。";
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Step> FindUniqueRectangle(const Grid& g, int type) {
+    switch (type) {
+    case 1: return EachRectangle(g, [&](const Rectangle& r) { return Type1(g, r); });
+    case 2: return EachRectangle(g, [&](const Rectangle& r) { return Type2(g, r); });
+    case 3: return EachRectangle(g, [&](const Rectangle& r) { return Type3(g, r); });
+    default: return EachRectangle(g, [&](const Rectangle& r) { return Type4(g, r); });
+    }
+}
+
+std::optional<Step> FindBugPlusOne(const Grid& g) {
+    int third = -1;
+    for (int c = 0; c < kCellCount; ++c) {
+        if (!g.open.test(c)) continue;
+        const int n = Popcount(g.cand[c]);
+        if (n == 2) continue;
+        if (n != 3 || third >= 0) return std::nullopt;
+        third = c;
+    }
+    if (third < 0) return std::nullopt;
+    for (int d = 1; d <= 9; ++d) {
+        if (!(g.cand[third] & Bit(d))) continue;
+        bool bug = true;
+        for (int u = 0; u < g.unitCount() && bug; ++u)
+            for (int e = 1; e <= 9 && bug; ++e) {
+                CellSet at = g.inUnit(u, e);
+                if (e == d) at.reset(third);
+                const int k = at.count();
+                bug = k == 0 || k == 2;
+            }
+        if (!bug) continue;
+        Step s{Technique::BugPlusOne, {third}, {}, {{third, d}}, {}, {}};
+        for (int e = 1; e <= 9; ++e)
+            if (g.cand[third] & Bit(e)) s.pattern.push_back({third, e});
+        s.explanation = "候補が3つあるのは " + CellName(third) + " だけで、" + Digit(d) +
+                        " を除くとどの数字もどのユニットでも2か所ずつになり解が一つに決まらないので、" +
+                        CellName(third) + " は " + Digit(d) + " です。";
+        return s;
+    }
+    return std::nullopt;
+}
+
+}  // namespace masume::analysis

@@ -1,0 +1,167 @@
+// Benchmarks of the analysis library on the committed qqwing expert set
+// (tests/analysis/data), with Debian's libqqwing solving the same puzzles in
+// the same run so our times can be read as a ratio to qqwing's.
+//
+// Each benchmark times every puzzle of the set on its own and reports the
+// median and the worst per-puzzle time (counters median_us and worst_us);
+// "ratio" is our median over qqwing's median for the matching job.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <qqwing.hpp>
+
+#include "analysis/analysis.h"
+#include "analysis/generate.h"
+
+namespace {
+
+using masume::analysis::Digits;
+
+std::vector<std::string> Lines(const std::string& name) {
+    std::ifstream in(std::string(MASUME_ANALYSIS_DATA) + "/" + name);
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line))
+        if (line.size() == 81 && line[0] != '#') out.push_back(line);
+    return out;
+}
+
+const std::vector<std::string>& ExpertLines() {
+    static const std::vector<std::string> lines = Lines("qqwing_expert.txt");
+    return lines;
+}
+
+const std::vector<Digits>& Expert() {
+    static const std::vector<Digits> set = [] {
+        std::vector<Digits> out;
+        for (const std::string& l : ExpertLines()) {
+            Digits d{};
+            masume::analysis::FromLine(l, d);
+            out.push_back(d);
+        }
+        return out;
+    }();
+    return set;
+}
+
+const std::vector<Digits>& XSet() {
+    static const std::vector<Digits> set = [] {
+        std::vector<Digits> out;
+        for (const std::string& l : Lines("x_minimal.txt")) {
+            Digits d{};
+            masume::analysis::FromLine(l, d);
+            out.push_back(d);
+        }
+        return out;
+    }();
+    return set;
+}
+
+struct Spread {
+    double median = 0, worst = 0, mean = 0;
+};
+
+// Times f(i) for every puzzle index, once per benchmark iteration.
+template <class F>
+Spread TimeEach(benchmark::State& state, size_t count, F f) {
+    std::vector<double> us;
+    for (auto _ : state)
+        for (size_t i = 0; i < count; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            f(i);
+            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+    Spread s;
+    if (us.empty()) return s;
+    double total = 0;
+    for (double u : us) total += u;
+    s.mean = total / static_cast<double>(us.size());
+    std::nth_element(us.begin(), us.begin() + static_cast<long>(us.size() / 2), us.end());
+    s.median = us[us.size() / 2];
+    s.worst = *std::max_element(us.begin(), us.end());
+    state.counters["median_us"] = s.median;
+    state.counters["worst_us"] = s.worst;
+    state.counters["mean_us"] = s.mean;
+    state.SetItemsProcessed(static_cast<std::int64_t>(us.size()));
+    return s;
+}
+
+// qqwing's own board, set up from a line (its cells are in reading order).
+void QqwingSetUp(qqwing::SudokuBoard& board, const std::string& line) {
+    int cells[81];
+    for (int i = 0; i < 81; ++i) cells[i] = line[i] == '.' ? 0 : line[i] - '0';
+    board.setRecordHistory(false);
+    board.setPuzzle(cells);
+}
+
+double qqwingCountMedian = 0, qqwingSolveMedian = 0;
+
+void BM_QqwingCountSolutions(benchmark::State& state) {
+    const auto& lines = ExpertLines();
+    qqwingCountMedian = TimeEach(state, lines.size(), [&](size_t i) {
+                            qqwing::SudokuBoard board;
+                            QqwingSetUp(board, lines[i]);
+                            benchmark::DoNotOptimize(board.countSolutionsLimited());
+                        }).median;
+}
+
+void BM_QqwingSolve(benchmark::State& state) {
+    const auto& lines = ExpertLines();
+    qqwingSolveMedian = TimeEach(state, lines.size(), [&](size_t i) {
+                            qqwing::SudokuBoard board;
+                            QqwingSetUp(board, lines[i]);
+                            benchmark::DoNotOptimize(board.solve());
+                        }).median;
+}
+
+void BM_CountSolutions(benchmark::State& state) {
+    const auto& set = Expert();
+    const Spread s = TimeEach(state, set.size(), [&](size_t i) {
+        benchmark::DoNotOptimize(masume::analysis::CountSolutions(set[i], false));
+    });
+    if (qqwingCountMedian > 0) state.counters["ratio"] = s.median / qqwingCountMedian;
+}
+
+void BM_HintFromStart(benchmark::State& state) {
+    const auto& set = Expert();
+    const Spread s = TimeEach(state, set.size(), [&](size_t i) {
+        masume::analysis::Position shown;
+        shown.digits = set[i];
+        benchmark::DoNotOptimize(masume::analysis::FindHint(set[i], shown));
+    });
+    if (qqwingSolveMedian > 0) state.counters["ratio"] = s.median / qqwingSolveMedian;
+}
+
+void BM_LogicalSolve(benchmark::State& state) {
+    const auto& set = Expert();
+    const Spread s = TimeEach(state, set.size(), [&](size_t i) {
+        benchmark::DoNotOptimize(masume::analysis::SolveLogically(set[i], false, true));
+    });
+    if (qqwingSolveMedian > 0) state.counters["ratio"] = s.median / qqwingSolveMedian;
+}
+
+// The minimal X puzzles: far harder than the expert set (most need forcing
+// chains); measured for information, on the first 20.
+void BM_LogicalSolveX(benchmark::State& state) {
+    const auto& set = XSet();
+    TimeEach(state, std::min<size_t>(20, set.size()), [&](size_t i) {
+        benchmark::DoNotOptimize(masume::analysis::SolveLogically(set[i], true, true));
+    });
+}
+
+// qqwing first: the ratios need its medians.
+BENCHMARK(BM_QqwingCountSolutions)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QqwingSolve)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CountSolutions)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HintFromStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LogicalSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LogicalSolveX)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
