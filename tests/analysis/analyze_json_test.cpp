@@ -68,7 +68,7 @@ TEST(AnalyzeLine, MalformedLinesSayWhatIsWrong) {
     const Case cases[] = {
         {kPuzzle.substr(0, 80), "expected 81 characters, got 80"},
         {kPuzzle + "1", "expected 81 characters, got 82"},
-        {"x" + kPuzzle.substr(1), "unexpected character 'x' at position 1"},
+        {std::string("x").append(kPuzzle, 1), "unexpected character 'x' at position 1"},
         {kPuzzle.substr(0, 80) + "\"", "unexpected character '\\\"' at position 81"},
         {kPuzzle.substr(0, 40) + "\t" + kPuzzle.substr(41), "unexpected character 0x09 at position 41"},
     };

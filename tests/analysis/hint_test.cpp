@@ -105,10 +105,11 @@ TEST(FindHint, NoTechniqueOffersTheSolutionsDigitInTheCellWithFewestCandidates) 
     ASSERT_EQ(h.verdict, Verdict::NoTechnique);
     ASSERT_GE(h.cell, 0);
     EXPECT_EQ(shown.digits[h.cell], 0);
-    for (int c = 0; c < kCellCount; ++c)
-        if (shown.digits[c] == 0)
-            EXPECT_LE(std::popcount(static_cast<unsigned>(shown.candidates[h.cell])),
-                      std::popcount(static_cast<unsigned>(shown.candidates[c])));
+    for (int c = 0; c < kCellCount; ++c) {
+        if (shown.digits[c] != 0) continue;
+        EXPECT_LE(std::popcount(static_cast<unsigned>(shown.candidates[h.cell])),
+                  std::popcount(static_cast<unsigned>(shown.candidates[c])));
+    }
     EXPECT_EQ(h.digit, CountSolutions(givens, false).first[h.cell]);
     EXPECT_TRUE(Contains(h.message, "解から取った答え")) << h.message;
 }
