@@ -59,4 +59,25 @@ void Engine::EditCell(int col, int row, int pen, EditAction action) {
     screen_.DrawFrame(MarkCol_, MarkRow_);
 }
 
+void Engine::RecordChanges(const std::vector<CellChange>& changes) {
+    if (!EditAllowed_) {
+        screen_.Message(text::kEditRefused);
+        return;
+    }
+    if (CurStep_ >= kMaxStep || CurStep_ < 0) {
+        screen_.Beep();
+        return;
+    }
+    PushStep();
+    ForgetStallBaseline();
+    for (const CellChange& c : changes) {
+        const CandidateSet set =
+            c.solved != 0 ? DigitBit(c.solved) : static_cast<CandidateSet>(c.candidates & kAllCandidates);
+        if (set == 0) continue;  // a cell left without candidates is not recorded
+        PutCandidateSet(CurStep_, c.cell, set);
+    }
+    Enable(Command::Step, true);
+    ShowStep(CurStep_);
+}
+
 }  // namespace masume

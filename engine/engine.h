@@ -27,6 +27,15 @@
 
 namespace masume {
 
+// One cell's new content in a step recorded from outside the engine (an
+// applied hint): a solved digit, or a set of candidates (a set of one digit
+// is recorded as that digit solved).
+struct CellChange {
+    int cell = 0;
+    int solved = 0;            // 1 to 9, or 0 for a candidate set
+    CandidateSet candidates = 0;
+};
+
 // What a release on the board asks for.  None: a release that edits
 // nothing (left of the grid, or without a pen); it is still refused with a
 // message while edits are locked.
@@ -50,6 +59,10 @@ public:
     // with a message while edits are locked (after a step that left a cell
     // without candidates); a cell outside the grid edits nothing.
     void EditCell(int col, int row, int pen, EditAction action);
+    // Records the changes as one step, as an edit is recorded (refused in
+    // the same cases), and redraws it.  Solved digits are recorded as a
+    // computed step records them ("-7"), candidate sets as lists.
+    void RecordChanges(const std::vector<CellChange>& changes);
 
     // --- Work data -------------------------------------------------------------
     void ClearWork();

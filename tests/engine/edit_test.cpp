@@ -140,3 +140,53 @@ TEST_F(EditTest, LockedEditsAreRefusedWithTheMessage) {
 
 }  // namespace
 }  // namespace masume
+
+namespace masume {
+namespace {
+
+// A step recorded from outside (an applied hint) is recorded as an edit is:
+// one step, ordinary texts, the stall baseline forgotten, 「戻」 takes it back.
+TEST_F(EditTest, RecordedChangesAreOneStepOfOrdinaryTexts) {
+    testing::Confirm(engine, testing::kEasy);
+    engine.Step();
+    ASSERT_EQ(engine.history().at(1, 3, 1), "124");
+    ASSERT_EQ(engine.history().at(1, 4, 1), "26");
+    screen.Forget();
+
+    engine.RecordChanges({{CellIndex(3, 1), 0, DigitBit(1) | DigitBit(2)},   // a shorter list
+                          {CellIndex(4, 1), 0, DigitBit(6)},                 // one left: solved
+                          {CellIndex(6, 1), 8, 0}});                         // a placement
+    EXPECT_EQ(engine.CurStep(), 2);
+    EXPECT_EQ(engine.LastStep(), 2);
+    EXPECT_EQ(screen.stepLine, "2");
+    EXPECT_EQ(Text(3, 1), "12");
+    EXPECT_EQ(Text(4, 1), "-6") << "solved, as a computed step records it, never a one-digit given";
+    EXPECT_EQ(Text(6, 1), "-8");
+    EXPECT_EQ(engine.board().at(4, 1), -6);
+    EXPECT_EQ(engine.PrevOpenCount(), -1);
+    EXPECT_TRUE(engine.IsEnabled(Command::Step));
+    EXPECT_NE(screen.IndexOf("DrawBoard"), -1) << "the step is redrawn";
+
+    engine.Back();
+    EXPECT_EQ(engine.CurStep(), 1);
+    EXPECT_EQ(engine.board().at(4, 1), 0);
+    EXPECT_EQ(engine.history().at(1, 4, 1), "26");
+}
+
+TEST_F(EditTest, RecordedChangesAreRefusedWhereEditsAre) {
+    testing::Confirm(engine, ".12345678" + std::string(63, '.') + "9........");
+    engine.Step();  // a cell without candidates: edits locked
+    screen.Forget();
+    engine.RecordChanges({{CellIndex(2, 2), 5, 0}});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{std::string("Message ") + text::kEditRefused});
+    EXPECT_EQ(engine.CurStep(), 1);
+
+    testing::Load(engine, std::vector<StepTexts>(kMaxStep + 1, testing::GridTexts(testing::kEasy)));
+    screen.Forget();
+    engine.RecordChanges({{CellIndex(3, 1), 4, 0}});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"Beep"});
+    EXPECT_EQ(engine.CurStep(), kMaxStep);
+}
+
+}  // namespace
+}  // namespace masume
