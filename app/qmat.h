@@ -36,6 +36,10 @@ namespace masume {
 
 class WindowScreen;
 class HTMLHelps;
+class HintWindow;
+namespace analysis {
+struct Hint;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -101,6 +105,10 @@ public slots:
     void ColorClick();
     void About1Click();
     void HelpClick();
+    // The analysis menu (analysis_commands.cpp).
+    void HintClick();
+    void ApplyHintClick();
+    void CountClick();
 
 signals:
     void closed();
@@ -123,6 +131,9 @@ private:
                      const std::function<std::string(const std::string& memoCp932)>& build);
     void RefuseFile(const QString& path, int line, const QString& what);
     FileDialogSpec Spec(const char* title, const char* suffix, const QString& proposed) const;
+    // The hint window, made when first needed, and a hint shown in it.
+    HintWindow& Hints();
+    void ShowHint(const analysis::Hint& hint, const QString& prefix);
 
     // The controls, under their design names.
     QWidget* ControlBar1;  // the button bar
@@ -160,6 +171,11 @@ private:
     QMenu* Help1;      // ヘルプ(&H)
     QAction* S1;       //   説明(&S): help
     QAction* About1;   //   ﾊﾞｰｼﾞｮﾝ情報(&V): the version form
+    // Added beside the design, after 文字色:
+    QMenu* AnalysisMenu;         // 解析(&A)
+    QAction* HintAction;         //   ヒント(&H): the next logical step, shown
+    QAction* ApplyHintAction;    //   ヒントを適用(&A): the next logical step, recorded
+    QAction* CountAction;        //   解の個数(&U): the solution count
 
     int CloseCount_ = 0;
     QString HelpFile_;
@@ -176,6 +192,7 @@ private:
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;
     HTMLHelps* helps_ = nullptr;
+    HintWindow* hintWindow_ = nullptr;
 };
 
 }  // namespace masume

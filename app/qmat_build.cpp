@@ -155,6 +155,13 @@ void TForm1::BuildMenu() {
     T1->addSeparator();
     Exit4 = T1->addAction(QStringLiteral("終了(&Q)"), this, &TForm1::Exit4Click);
     C1 = MainMenu1->addAction(QStringLiteral("文字色(&C)"), this, &TForm1::ColorClick);
+    AnalysisMenu = MainMenu1->addMenu(QStringLiteral("解析(&A)"));
+    HintAction = AnalysisMenu->addAction(QStringLiteral("ヒント(&H)"), this, &TForm1::HintClick);
+    HintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    ApplyHintAction = AnalysisMenu->addAction(QStringLiteral("ヒントを適用(&A)"), this, &TForm1::ApplyHintClick);
+    ApplyHintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    CountAction = AnalysisMenu->addAction(QStringLiteral("解の個数(&U)"), this, &TForm1::CountClick);
+    CountAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     Help1 = MainMenu1->addMenu(QStringLiteral("ヘルプ(&H)"));
     S1 = Help1->addAction(QStringLiteral("説明(&S)"), this, &TForm1::HelpClick);
     Help1->addSeparator();
@@ -162,7 +169,9 @@ void TForm1::BuildMenu() {
     // Every menu and item under its design name, so that it can be found by it.
     const std::pair<QObject*, const char*> names[] = {
         {Exit1, "Exit1"}, {Exit2, "Exit2"}, {Save1, "Save1"}, {Exit3, "Exit3"}, {T1, "T1"},     {Open1, "Open1"},
-        {Save2, "Save2"}, {Exit4, "Exit4"}, {C1, "C1"},       {Help1, "Help1"}, {S1, "S1"},     {About1, "About1"}};
+        {Save2, "Save2"}, {Exit4, "Exit4"}, {C1, "C1"},       {Help1, "Help1"}, {S1, "S1"},     {About1, "About1"},
+        {AnalysisMenu, "AnalysisMenu"}, {HintAction, "HintAction"}, {ApplyHintAction, "ApplyHintAction"},
+        {CountAction, "CountAction"}};
     for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
 }
 

@@ -6,8 +6,9 @@
 // and a title bar of 23, and the main window a menu bar of 20 as well.  The
 // window system may still place a window elsewhere.
 //
-// A window shown beside another (help, hints) goes to its right and is kept
-// wholly on the available area of that window's screen.
+// A window shown beside another (help, hints) goes to its right, or to its
+// left where the right has no room, so as not to cover it; it is kept wholly
+// on the available area of that window's screen.
 #pragma once
 
 #include <QScreen>
@@ -41,8 +42,11 @@ inline void PlaceBeside(QWidget* window, const QWidget* anchor, QSize wanted) {
     const QSize inner(std::min(wanted.width(), area.width() - frameW),
                       std::min(wanted.height(), area.height() - frameH));
     window->resize(inner);
+    const int outerW = inner.width() + frameW;
     QPoint at = anchor ? anchor->frameGeometry().topRight() + QPoint(9, 0) : area.topLeft();
-    at.setX(std::clamp(at.x(), area.left(), area.right() + 1 - (inner.width() + frameW)));
+    if (anchor && at.x() + outerW > area.right() + 1 && anchor->frameGeometry().left() - 8 - outerW >= area.left())
+        at.setX(anchor->frameGeometry().left() - 8 - outerW);
+    at.setX(std::clamp(at.x(), area.left(), area.right() + 1 - outerW));
     at.setY(std::clamp(at.y(), area.top(), area.bottom() + 1 - (inner.height() + frameH)));
     window->move(at);
 }

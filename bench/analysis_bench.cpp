@@ -154,6 +154,42 @@ void BM_LogicalSolveX(benchmark::State& state) {
     });
 }
 
+// Every position a logical solve passes through, as the window would show
+// it, with its puzzle's givens: a hint there is what a user waits for.
+struct ShownPosition {
+    Digits givens;
+    masume::analysis::Position shown;
+};
+
+std::vector<ShownPosition> PositionsAlong(const std::vector<Digits>& set, size_t count, bool xMode) {
+    using namespace masume::analysis;
+    std::vector<ShownPosition> out;
+    for (size_t i = 0; i < std::min(count, set.size()); ++i) {
+        Position p;
+        p.xMode = xMode;
+        p.digits = set[i];
+        p = Normalised(p);
+        for (const Step& step : SolveLogically(set[i], xMode, true).trace) {
+            out.push_back({set[i], p});
+            for (const CellDigit& r : step.removals)
+                p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~(1u << r.digit));
+            for (const CellDigit& pl : step.placements) p.digits[pl.cell] = static_cast<std::uint8_t>(pl.digit);
+            p = Normalised(p);
+        }
+    }
+    return out;
+}
+
+// Hints at every position of the solves: the expert set, and the first 20
+// minimal X puzzles.
+template <bool kX>
+void BM_HintAlongSolves(benchmark::State& state) {
+    static const std::vector<ShownPosition> positions = PositionsAlong(kX ? XSet() : Expert(), kX ? 20 : 1000, kX);
+    TimeEach(state, positions.size(), [&](size_t i) {
+        benchmark::DoNotOptimize(masume::analysis::FindHint(positions[i].givens, positions[i].shown));
+    });
+}
+
 // qqwing first: the ratios need its medians.
 BENCHMARK(BM_QqwingCountSolutions)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QqwingSolve)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -161,6 +197,8 @@ BENCHMARK(BM_CountSolutions)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_HintFromStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LogicalSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LogicalSolveX)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HintAlongSolves<false>)->Name("BM_HintAlongSolves")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HintAlongSolves<true>)->Name("BM_HintAlongSolvesX")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

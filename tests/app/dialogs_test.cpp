@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "analysis/analysis.h"
 #include "app/htmlhelps.h"
 #include "app/qmat.h"
 #include "app/window_geometry.h"
@@ -242,6 +243,24 @@ TEST_F(HelpTest, HelpNamesColoursAsTheDialogDoes) {
     const QString text = helps.helpWindow()->toPlainText();
     EXPECT_TRUE(text.contains("Fuchsia"));
     EXPECT_FALSE(text.contains("（紫）"));
+}
+
+// The help names every technique of the analysis in Japanese and English,
+// each with an example.
+TEST_F(HelpTest, HelpExplainsEveryTechniqueOfTheAnalysis) {
+    HTMLHelps helps(QStringLiteral("/nonexistent"));
+    helps.HtmlHelpCall(nullptr, QString(), 0, work.filePath("Masume.chm"));
+    const QString text = helps.helpWindow()->toPlainText();
+    for (int t = 0; t < analysis::kTechniqueCount; ++t) {
+        const auto technique = static_cast<analysis::Technique>(t);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(analysis::JapaneseName(technique))))
+            << analysis::JapaneseName(technique);
+        // Families share an entry: "Naked Pair, Naked Triple, ...", "Unique Rectangle Type 1, 2, 3, 4".
+        QString english = QString::fromUtf8(analysis::EnglishName(technique));
+        if (english.startsWith("Unique Rectangle")) english = QStringLiteral("Unique Rectangle Type");
+        EXPECT_TRUE(text.contains(english)) << english.toStdString();
+    }
+    EXPECT_GE(text.count("例"), 30);
 }
 
 TEST_F(HelpTest, WithoutAnyViewerTheCallDoesNothing) {

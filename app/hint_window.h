@@ -1,0 +1,34 @@
+// The hint window: a small window beside the main window that names the
+// next step's technique and explains it, with a button that applies it.
+// It is not modal: the main window stays usable while it is open.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+namespace masume {
+
+class HintWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HintWindow(QWidget* parent = nullptr);
+
+    // Shows a hint: its title (the technique, or what kind of answer it is),
+    // its text, and whether it can be applied.
+    void ShowHint(const QString& title, const QString& text, bool applicable);
+
+    QLabel* title() const { return title_; }
+    QLabel* text() const { return text_; }
+    QPushButton* applyButton() const { return apply_; }
+
+signals:
+    void applyRequested();
+
+private:
+    QLabel* title_;
+    QLabel* text_;
+    QPushButton* apply_;
+};
+
+}  // namespace masume
