@@ -1,0 +1,474 @@
+// Reading and writing puzzles as text.  The reader looks at the text one line
+// at a time: each line is classified on its own (blank, # comment, section,
+// frame, whole 81-cell line, grid row, damaged puzzle line, other), and a
+// small loop decides what the sequence of lines means.  Every step moves
+// forward through the text, so no input can make it loop or read past its end.
+#include "files/puzzle_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace masume {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+constexpr char kUnknownForm[] =
+    "問題として読めません。読める形は、81文字の1行、9文字ずつの9行（.sdk）、"
+    "Simple Sudoku の枠付きの盤（.ss）、HoDoKu の候補付きの盤です。";
+constexpr char kTooLarge[] = "テキストが大きすぎます（1 MB まで）。問題として読めません。";
+constexpr char kNoDigit[] = "問題に数字が一つもありません。";
+constexpr char kCellsNeeded[] = "1行の形なら81個、9行の形なら1行に9個のマスが要ります。";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// 1-9 for a digit, 0 for an open cell, -1 for any other character.
+int CellValue(char c) {
+    if (c >= '1' && c <= '9') return c - '0';
+    switch (c) {
+        case '0':
+        case '.':
+        case '_':
+        case '*':
+        case 'x':
+            return 0;
+        default:
+            return -1;
+    }
+}
+
+bool IsCellChar(char c) { return CellValue(c) >= 0; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string Num(int n) { return std::to_string(n); }
+std::string TextLine(int line) { return "テキストの" + Num(line) + "行目"; }
+TextRefusal Refuse(std::string what) { return TextRefusal{std::move(what)}; }
+
+// The text's lines, split at CR LF, LF or CR, numbered from 1.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : rest_(text) {}
+
+    bool Next() {
+        if (!more_) return false;
+        ++number_;
+        const size_t end = rest_.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            line_ = rest_;
+            more_ = false;
+            return true;
+        }
+        line_ = rest_.substr(0, end);
+        const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+        rest_.remove_prefix(end + (crLf ? 2 : 1));
+        more_ = !rest_.empty();  // a line end closes the last line; it opens none
+        return true;
+    }
+    std::string_view line() const { return line_; }
+    int number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    std::string_view line_;
+    int number_ = 0;
+    bool more_ = true;
+};
+
+enum class LineKind {
+    Blank,
+    Comment,    // # ...
+    Section,    // [Puzzle]
+    Frame,      // *-----*, |---+---|, .---.---., :---+---:, '---'---', ------+------
+    Decoration,  // ****, ____: open cells only, blanks and |, but neither 9 nor 81
+    WholeLine,   // 81 cells or more before any other character
+    Row,         // nothing but cells, blanks and |, at least one cell
+    Damaged,     // 9 to 80 cells, then some other character
+    Other,       // a title or any other text
+};
+
+bool IsFrame(std::string_view t) {
+    bool dash = false;
+    for (char c : t) {
+        if (c == '-' || c == '=') {
+            dash = true;
+        } else if (!IsBlank(c) && c != '+' && c != '*' && c != '.' && c != ':' && c != '\'' && c != '|') {
+            return false;
+        }
+    }
+    return dash;  // a puzzle line never holds a dash
+}
+
+bool IsSectionLine(std::string_view t) {
+    constexpr std::string_view kSection = "[puzzle]";
+    if (t.size() != kSection.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = (t[i] >= 'A' && t[i] <= 'Z') ? static_cast<char>(t[i] - 'A' + 'a') : t[i];
+        if (c != kSection[i]) return false;
+    }
+    return true;
+}
+
+// The number of cell characters before the first character that is neither a
+// cell nor a blank, counted up to a whole line's 81.
+int LeadingCells(std::string_view t) {
+    int n = 0;
+    for (char c : t) {
+        if (IsCellChar(c)) {
+            if (++n == kCellCount) break;
+        } else if (!IsBlank(c)) {
+            break;
+        }
+    }
+    return n;
+}
+
+// t is trimmed.
+LineKind Classify(std::string_view t, int leadingCells) {
+    if (t.empty()) return LineKind::Blank;
+    if (t.front() == '#') return LineKind::Comment;
+    if (IsSectionLine(t)) return LineKind::Section;
+    if (IsFrame(t)) return LineKind::Frame;
+    bool rowChars = true;
+    bool anyDigit = false;
+    int cells = 0;
+    for (char c : t) {
+        const int v = CellValue(c);
+        if (v < 0 && !IsBlank(c) && c != '|') rowChars = false;
+        if (v >= 0 && cells <= kCellCount) ++cells;
+        if (v > 0) anyDigit = true;
+    }
+    if (rowChars && !anyDigit && cells > 0 && cells != 9 && cells != kCellCount) return LineKind::Decoration;
+    if (leadingCells >= kCellCount) return LineKind::WholeLine;
+    if (rowChars && cells > 0) return LineKind::Row;
+    return leadingCells >= 9 ? LineKind::Damaged : LineKind::Other;
+}
+
+struct GridRow {
+    std::array<std::uint8_t, 9> cells{};
+    bool candidateRuns = false;  // a cell written as several digits: HoDoKu's grid
+    bool nineRuns = false;       // readable as HoDoKu's row: nine runs of digits 1-9
+    int runCount = 0;
+    int line = 0;
+};
+
+// A row line read two ways: as nine cell characters (blanks and | ignored:
+// .sdk, .ss and forum rows) and as nine blank-separated runs of digits
+// (HoDoKu's pencil marks).  Runs win when some run has several digits, since
+// then the line cannot be nine single characters.  On failure, `count` is
+// the number of cells the line holds, in the way it seems to be written.
+struct RowReading {
+    std::optional<GridRow> row;
+    int count = 0;      // on failure
+    int charCount = 0;  // cell characters in the line
+};
+
+RowReading ReadRow(std::string_view t, int line) {
+    GridRow row;
+    row.line = line;
+    std::array<std::uint8_t, 9> chars{};
+    int charCount = 0;
+    for (char c : t) {
+        const int v = CellValue(c);
+        if (v < 0) continue;
+        if (charCount < 9) chars[charCount] = static_cast<std::uint8_t>(v);
+        ++charCount;
+    }
+    std::array<std::uint8_t, 9> runs{};
+    bool allDigits = true;
+    bool multi = false;
+    size_t i = 0;
+    while (i < t.size()) {
+        if (IsBlank(t[i]) || t[i] == '|') {
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        bool digits = true;
+        for (; i < t.size() && !IsBlank(t[i]) && t[i] != '|'; ++i)
+            if (t[i] < '1' || t[i] > '9') digits = false;
+        const size_t length = i - start;
+        allDigits = allDigits && digits;
+        multi = multi || length > 1;
+        if (row.runCount < 9 && digits && length == 1) runs[row.runCount] = static_cast<std::uint8_t>(t[start] - '0');
+        ++row.runCount;
+    }
+    row.nineRuns = allDigits && row.runCount == 9;
+    if (row.nineRuns && multi) {
+        row.cells = runs;
+        row.candidateRuns = true;
+        return {row, 0, charCount};
+    }
+    if (charCount == 9) {
+        row.cells = chars;
+        return {row, 0, charCount};
+    }
+    const bool looksLikeRuns = allDigits && multi && row.runCount >= 4;
+    return {std::nullopt, looksLikeRuns ? row.runCount : charCount, charCount};
+}
+
+TextRefusal WrongCellCount(int line, int count) {
+    return Refuse(TextLine(line) + "は問題の行に見えますが、マスが" + Num(count) + "個あります。" + kCellsNeeded);
+}
+
+TextRefusal TextAfterCells(int line, int count) {
+    return Refuse(TextLine(line) + "は問題の行に見えますが、" + Num(count) + "個のマスの後に読めない文字があります。" +
+                  kCellsNeeded);
+}
+
+TextRefusal ShortGrid(int rows, int line) {
+    std::string what = "盤の行が" + Num(rows) + "行しかありません（9行要ります）。";
+    if (line > 0) what += TextLine(line) + "で途切れています。";
+    return Refuse(std::move(what));
+}
+
+// Bytes that are not UTF-8 become U+FFFD and control characters blanks, so
+// the memo can go into a text field and a file as it is.
+std::string CleanMemo(std::string_view s) {
+    std::string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += (c < 0x20 || c == 0x7F) ? ' ' : static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        std::uint32_t cp = 0, least = 0;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2, cp = c & 0x1Fu, least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3, cp = c & 0x0Fu, least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4, cp = c & 0x07u, least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= s.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        valid = valid && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (valid) {
+            out.append(s.substr(i, length));
+            i += length;
+        } else {
+            out.append(kReplacementCharacter);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The first #C line's text, else the first "# " line's; empty ones do not count.
+class MemoFinder {
+public:
+    void Take(std::string_view comment) {
+        if (comment.size() < 2) return;
+        if (comment[1] == 'C' && !sdkComment_) {
+            const std::string_view text = Trim(comment.substr(2));
+            if (!text.empty()) sdkComment_ = text;
+        } else if (IsBlank(comment[1]) && !plainComment_) {
+            const std::string_view text = Trim(comment.substr(1));
+            if (!text.empty()) plainComment_ = text;
+        }
+    }
+    std::string Memo() const {
+        if (sdkComment_) return CleanMemo(*sdkComment_);
+        if (plainComment_) return CleanMemo(*plainComment_);
+        return {};
+    }
+
+private:
+    std::optional<std::string_view> sdkComment_;
+    std::optional<std::string_view> plainComment_;
+};
+
+std::string UnitName(const Unit& unit) {
+    switch (unit.kind) {
+        case UnitKind::Row:
+            return Num(unit.number) + "行";
+        case UnitKind::Column:
+            return Num(unit.number) + "列";
+        case UnitKind::Box:
+            return "ブロック" + Num(unit.number);
+        case UnitKind::Diagonal:
+            break;
+    }
+    return unit.number == 1 ? "右下がりの対角線" : "右上がりの対角線";
+}
+
+std::string CellName(int cell) { return Num(RowOf(cell)) + "行" + Num(ColOf(cell)) + "列"; }
+
+// The first unit, in unit order, that holds a digit twice.
+std::optional<TextRefusal> FindDuplicate(const std::array<std::uint8_t, 81>& digits, bool xMode) {
+    for (int u = 0; u < UnitCount(xMode); ++u) {
+        const Unit& unit = kUnits[u];
+        std::array<int, 10> seen{};
+        for (int cell : unit.cells) ++seen[digits[cell]];
+        for (int cell : unit.cells) {
+            const int d = digits[cell];
+            if (d == 0 || seen[d] < 2) continue;
+            std::string cells;
+            int listed = 0;
+            for (int other : unit.cells) {
+                if (digits[other] != d) continue;
+                ++listed;
+                if (listed > 1) cells += listed == seen[d] ? "と" : "、";
+                cells += CellName(other);
+            }
+            return Refuse(UnitName(unit) + "に " + Num(d) + " が" + Num(seen[d]) + "つあります（" + cells + "）。");
+        }
+    }
+    return std::nullopt;
+}
+
+// Row by row, left to right: the order of the 81-character line.
+template <typename Visit>
+void InReadingOrder(Visit visit) {
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col) visit(col, row);
+}
+
+// The first 81 cells of a whole line, which holds at least that many before
+// any character other than blanks and |.
+std::array<std::uint8_t, 81> ReadWholeLine(std::string_view t) {
+    std::array<std::uint8_t, 81> digits{};
+    size_t at = 0;
+    InReadingOrder([&](int col, int row) {
+        while (at < t.size() && !IsCellChar(t[at])) ++at;  // blanks or | between cells
+        if (at < t.size()) digits[CellIndex(col, row)] = static_cast<std::uint8_t>(CellValue(t[at++]));
+    });
+    return digits;
+}
+
+}  // namespace
+
+std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool xMode) {
+    if (text.size() > kMaxPuzzleTextBytes) return Refuse(kTooLarge);
+    if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+
+    MemoFinder memo;
+    std::array<GridRow, 9> rows{};
+    int rowCount = 0;
+    std::optional<std::array<std::uint8_t, 81>> whole;
+    LineReader lines(text);
+    while (!whole && rowCount < 9 && lines.Next()) {
+        const std::string_view t = Trim(lines.line());
+        const int line = lines.number();
+        const int leading = LeadingCells(t);
+        LineKind kind = Classify(t, leading);
+        if (kind == LineKind::Damaged) return TextAfterCells(line, leading);
+        if (kind == LineKind::Decoration && rowCount > 0) kind = LineKind::Row;  // inside a grid, a damaged row
+        if (kind == LineKind::Row) {
+            RowReading r = ReadRow(t, line);
+            if (r.row) {
+                rows[rowCount++] = *r.row;
+                continue;
+            }
+            if (r.charCount < kCellCount) return WrongCellCount(line, r.count);
+            kind = LineKind::WholeLine;  // a whole line with | between some cells
+        }
+        if (rowCount == 0) {
+            // Before the puzzle: skip what is not one.
+            if (kind == LineKind::Comment) memo.Take(t);
+            if (kind == LineKind::WholeLine) whole = ReadWholeLine(t);
+            continue;
+        }
+        // Inside a grid: only frame lines between bands.
+        if (kind == LineKind::Frame && rowCount % 3 == 0) continue;
+        if (kind == LineKind::Frame)
+            return Refuse(TextLine(line) + "の区切り線の位置が違います（その前に盤の行が" + Num(rowCount) +
+                          "行あります。区切り線は3行ごとです）。");
+        return ShortGrid(rowCount, line);
+    }
+
+    TextPuzzle puzzle;
+    if (whole) {
+        puzzle.digits = *whole;
+    } else if (rowCount == 9) {
+        bool candidateGrid = false;
+        for (const GridRow& row : rows) candidateGrid = candidateGrid || row.candidateRuns;
+        for (const GridRow& row : rows)
+            if (candidateGrid && !row.nineRuns)
+                return Refuse(TextLine(row.line) + "は候補付きの盤の行に見えますが、マスが" + Num(row.runCount) +
+                              "個あります（9個要ります）。");
+        InReadingOrder([&](int col, int row) { puzzle.digits[CellIndex(col, row)] = rows[row - 1].cells[col - 1]; });
+    } else if (rowCount > 0) {
+        return ShortGrid(rowCount, 0);
+    } else {
+        return Refuse(kUnknownForm);
+    }
+
+    bool anyDigit = false;
+    for (std::uint8_t d : puzzle.digits) anyDigit = anyDigit || d != 0;
+    if (!anyDigit) return Refuse(kNoDigit);
+    if (auto duplicate = FindDuplicate(puzzle.digits, xMode)) return *duplicate;
+    puzzle.memo = memo.Memo();
+    return puzzle;
+}
+
+std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits) {
+    std::string line;
+    line.reserve(kCellCount);
+    InReadingOrder([&](int col, int row) {
+        const int d = digits[CellIndex(col, row)];
+        line += (d >= 1 && d <= 9) ? static_cast<char>('0' + d) : '.';
+    });
+    return line;
+}
+
+std::string PencilMarkGrid(const std::array<std::uint8_t, 81>& digits,
+                           const std::array<std::uint16_t, 81>& candidates) {
+    std::array<std::string, 81> entry;
+    std::array<size_t, 10> width{};  // by column 1-9
+    InReadingOrder([&](int col, int row) {
+        const int cell = CellIndex(col, row);
+        std::string& e = entry[cell];
+        if (digits[cell] >= 1 && digits[cell] <= 9) {
+            e = static_cast<char>('0' + digits[cell]);
+        } else {
+            for (int d = 1; d <= 9; ++d)
+                if (candidates[cell] & (1u << d)) e += static_cast<char>('0' + d);
+            if (e.empty()) e = "123456789";  // a dead end; see the header
+        }
+        width[col] = std::max(width[col], e.size());
+    });
+
+    std::string out;
+    // A frame line's corners stand above and below the row lines' bars.
+    auto frame = [&](char edge, char middle) {
+        out += edge;
+        for (int band = 0; band < 3; ++band) {
+            out.append(width[3 * band + 1] + width[3 * band + 2] + width[3 * band + 3] + 6, '-');
+            out += band == 2 ? edge : middle;
+        }
+        out += '\n';
+    };
+    frame('.', '.');
+    for (int row = 1; row <= 9; ++row) {
+        if (row == 4 || row == 7) frame(':', '+');
+        out += '|';
+        for (int col = 1; col <= 9; ++col) {
+            const std::string& e = entry[CellIndex(col, row)];
+            out += (col - 1) % 3 == 0 ? " " : "  ";
+            out += e;
+            out.append(width[col] - e.size(), ' ');
+            if (col % 3 == 0) out += " |";
+        }
+        out += '\n';
+    }
+    frame('\'', '\'');
+    return out;
+}
+
+}  // namespace masume

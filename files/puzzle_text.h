@@ -1,0 +1,87 @@
+// Puzzles as plain text: the reader behind paste and the import of .sdk, .ss
+// and .txt files, and the two writers behind copy.  No window work here: the
+// caller hands in the text (UTF-8) and shows a refusal in a message box.
+//
+// ReadPuzzleText reads the first puzzle of a text in one of four forms:
+//   - the 81-character line, row by row: digits 1-9, and 0 . _ * x for an
+//     open cell; blanks (and |) between cells are ignored, and so is whatever
+//     follows the 81st cell (a comment, a rating, the next puzzles of the line);
+//   - nine lines of nine such characters (.sdk), after any # lines (SadMan's
+//     #A #C #D #B #L #S #U, plain "# text") and a [Puzzle] line;
+//   - Simple Sudoku's framed grid (.ss): rows like |.3.|4..|...|, with or
+//     without the *-----* and |---+---+---| lines;
+//   - HoDoKu's pencil-mark grid: rows of nine blank-separated digit runs
+//     between | bars, framed by .---.---. :---+---: '---'---' lines; a run of
+//     one digit is a given, a longer run an open cell.
+// Blanks and | inside a row, and frame lines between bands, are accepted in
+// any of the grid forms, so forum grids (". . . | 4 . . | . . .",
+// "------+-------+------") read too.
+//
+// What is skipped, and why it is safe: before the puzzle, blank lines, #
+// lines, [Puzzle] and title lines are skipped.  A title is a line with fewer
+// than nine cell characters before its first other character ("Puzzle 12",
+// "1. Easy"), or a decoration: open-cell characters only ("*****", "_____"),
+// neither nine nor 81 of them.  A line that looks like part of a puzzle (nine
+// or more cell characters first, or nothing but cell characters, blanks and
+// |, with a digit) is never skipped: if it is not a whole 81-cell line or a
+// row of nine, the text is refused and the message says how many cells that
+// line holds.  A grid's
+// rows must follow each other; only frame lines may stand between them, and
+// only between bands.  So a damaged puzzle at the head of a collection is
+// refused rather than silently mixed with the next one.
+//
+// Refused, each with a Japanese message naming what is wrong: texts over
+// kMaxPuzzleTextBytes; texts in none of the forms (the message lists them);
+// lines with the wrong number of cells (the message gives the count); grids
+// with fewer than nine rows; a puzzle with no digit at all (an underline or a
+// row of dots in a text is not a puzzle); a digit twice in a row, column or
+// box, or a diagonal when xMode is true (the message names the digit, the
+// unit and the cells).
+//
+// The memo is the text of the first #C line before the puzzle, else of the
+// first "# " line; trimmed; bytes that are not UTF-8 become U+FFFD.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace masume {
+
+struct TextPuzzle {
+    std::array<std::uint8_t, 81> digits{};  // 0 open, 1-9 given, by CellIndex
+    std::string memo;                        // UTF-8; from an .sdk comment, else empty
+};
+
+struct TextRefusal {
+    std::string what;  // Japanese, UTF-8, for a message box
+};
+
+// Larger texts are refused before they are looked at.
+inline constexpr std::size_t kMaxPuzzleTextBytes = std::size_t{1} << 20;
+
+// Reads the first puzzle of a text (UTF-8; a UTF-8 BOM is skipped; lines may
+// end in CR LF, LF or CR).  xMode adds the two diagonals to the duplicate check.
+std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool xMode);
+
+// The 81-character line: row by row (row 1 first, left to right), digits and
+// '.' for open (and for any value outside 1-9).  No line end.
+std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits);
+
+// HoDoKu's pencil-mark grid, which HoDoKu and ReadPuzzleText read back: a
+// cell's digit where it holds one, otherwise its candidates in ascending order
+// (bit d of candidates[cell] set = digit d possible; bit 0 and bits above 9 are
+// ignored).  Each column is padded to its longest entry; lines end in '\n'.
+//
+// Two cases the form cannot hold faithfully:
+//   - an open cell with no candidate (a dead end) is written with all nine,
+//     123456789, so the grid stays well formed and the cell reads back open;
+//   - an open cell with a single candidate is written as that digit and so
+//     reads back as a given (HoDoKu does the same).
+std::string PencilMarkGrid(const std::array<std::uint8_t, 81>& digits,
+                           const std::array<std::uint16_t, 81>& candidates);
+
+}  // namespace masume
