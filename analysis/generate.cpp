@@ -51,7 +51,7 @@ bool FromLine(const std::string& line, Digits& out) {
         if (ch == '.' || ch == '0') v = 0;
         else if (ch >= '1' && ch <= '9') v = ch - '0';
         else return false;
-        out[CellIndex(i % 9 + 1, i / 9 + 1)] = static_cast<std::uint8_t>(v);
+        out[CellAtLinePosition(i)] = static_cast<std::uint8_t>(v);
     }
     return true;
 }

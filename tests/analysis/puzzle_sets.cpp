@@ -40,7 +40,7 @@ Position ParsePosition(const std::string& tokens, bool xMode) {
     int i = 0;
     while (in >> t) {
         if (i >= 81) throw std::runtime_error("more than 81 cells");
-        const int cell = CellIndex(i % 9 + 1, i / 9 + 1);
+        const int cell = CellAtLinePosition(i);
         if (t[0] == '.') {
             for (size_t k = 1; k < t.size(); ++k)
                 p.candidates[cell] = static_cast<std::uint16_t>(p.candidates[cell] | (1U << (t[k] - '0')));
