@@ -59,6 +59,12 @@ void Engine::EditCell(int col, int row, int pen, EditAction action) {
     screen_.DrawFrame(MarkCol_, MarkRow_);
 }
 
+void Engine::MoveMark(int col, int row) {
+    if (col < 1 || col > 9 || row < 1 || row > 9) return;
+    SetMark(col, row);
+    screen_.DrawFrame(MarkCol_, MarkRow_);
+}
+
 void Engine::RecordChanges(const std::vector<CellChange>& changes) {
     if (!EditAllowed_) {
         screen_.Message(text::kEditRefused);

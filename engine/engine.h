@@ -59,6 +59,9 @@ public:
     // with a message while edits are locked (after a step that left a cell
     // without candidates); a cell outside the grid edits nothing.
     void EditCell(int col, int row, int pen, EditAction action);
+    // Moves the red frame to a cell without recording anything (keyboard
+    // entry); also while edits are locked, since it edits nothing.
+    void MoveMark(int col, int row);
     // Records the changes as one step, as an edit is recorded (refused in
     // the same cases), and redraws it.  Solved digits are recorded as a
     // computed step records them ("-7"), candidate sets as lists.
