@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
     // show as text.
     void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
     QString Description() const { return describe_ ? describe_() : QString(); }
+    // Keys while the board has the focus; the handler says whether a key was
+    // the board's.
+    void setKeyHandler(std::function<bool(QKeyEvent*)> handler) { keys_ = std::move(handler); }
 
 signals:
     void pressed(QMouseEvent* e);
@@ -51,10 +55,15 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { emit pressed(e); }
     void mouseReleaseEvent(QMouseEvent* e) override { emit released(e); }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (keys_ && keys_(e)) e->accept();
+        else QWidget::keyPressEvent(e);
+    }
 
 private:
     const QImage* surface_ = nullptr;
     std::function<QString()> describe_;
+    std::function<bool(QKeyEvent*)> keys_;
 };
 
 // Makes assistive technology read the board image's text (once per program).

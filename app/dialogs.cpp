@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace masume {
 
@@ -51,6 +53,12 @@ std::optional<QString> QtDialogs::SaveFileName(const FileDialogSpec& spec) {
     if (!spec.proposedName.isEmpty()) d.selectFile(spec.proposedName);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().first();
+}
+
+bool QtDialogs::SetUpPrinter(QPrinter& printer) {
+    QPrintDialog d(&printer, parent_);
+    d.setWindowTitle(QStringLiteral("印刷"));
+    return d.exec() == QDialog::Accepted;
 }
 
 }  // namespace masume

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QWidget;
+class QPrinter;
 
 namespace masume {
 
@@ -32,6 +33,9 @@ public:
     // replacing an existing file.
     virtual std::optional<QString> OpenFileName(const FileDialogSpec& spec) = 0;
     virtual std::optional<QString> SaveFileName(const FileDialogSpec& spec) = 0;
+    // The platform's print dialog (printing to a PDF file included); false
+    // when the user cancelled.
+    virtual bool SetUpPrinter(QPrinter& printer) = 0;
 };
 
 // Real message boxes and the desktop's bell.
@@ -44,6 +48,7 @@ public:
     void Beep() override;
     std::optional<QString> OpenFileName(const FileDialogSpec& spec) override;
     std::optional<QString> SaveFileName(const FileDialogSpec& spec) override;
+    bool SetUpPrinter(QPrinter& printer) override;
 
 private:
     QWidget* parent_;

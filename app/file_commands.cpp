@@ -43,12 +43,18 @@ void TForm1::OpenChecked(const FileDialogSpec& spec, QString& fileName, Read rea
         Run([this] { engine_->OpenCancelled(); });
         return;
     }
-    const auto result = read(Local(*path));
+    OpenPath<Record>(*path, fileName, read, take);
+}
+
+template <typename Record, typename Read>
+void TForm1::OpenPath(const QString& path, QString& fileName, Read read,
+                      const std::function<void(const Record&)>& take) {
+    const auto result = read(Local(path));
     if (const auto* e = std::get_if<FileError>(&result)) {
-        RefuseFile(*path, e->line, Text(e->what));
+        RefuseFile(path, e->line, Text(e->what));
         return;
     }
-    fileName = NameOf(*path);
+    fileName = NameOf(path);
     Run([&] {
         take(std::get<Record>(result));
         Edit2->setText(fileName);
@@ -78,13 +84,21 @@ void TForm1::SaveChecked(const FileDialogSpec& spec, bool showFullPath,
     Run([this] { engine_->ShowStep(engine_->CurStep()); });
 }
 
+void TForm1::TakeProblemFile(const Problem& problem) {
+    (problem.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
+    engine_->TakeProblem(problem.cells);
+    Edit3->setText(MemoLine(Text(problem.memo)));
+}
+
+void TForm1::TakeStepFile(const StepRecord& record) {
+    (record.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
+    engine_->TakeRecord(record.steps);
+    Edit3->setText(MemoLine(Text(record.memo)));
+}
+
 void TForm1::OpenFile1() {
     OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), DataFileName_, OpenProblemFile,
-                         [this](const Problem& problem) {
-                             (problem.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
-                             engine_->TakeProblem(problem.cells);
-                             Edit3->setText(MemoLine(Text(problem.memo)));
-                         });
+                         [this](const Problem& problem) { TakeProblemFile(problem); });
 }
 
 void TForm1::Savefile1() {
@@ -95,11 +109,15 @@ void TForm1::Savefile1() {
 
 void TForm1::OpenFile2() {
     OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), StepFileName_, OpenStepFile,
-                            [this](const StepRecord& record) {
-                                (record.xMode ? RadioButton2 : RadioButton1)->setChecked(true);
-                                engine_->TakeRecord(record.steps);
-                                Edit3->setText(MemoLine(Text(record.memo)));
-                            });
+                            [this](const StepRecord& record) { TakeStepFile(record); });
+}
+
+void TForm1::OpenProblemPath(const QString& path) {
+    OpenPath<Problem>(path, DataFileName_, OpenProblemFile, [this](const Problem& p) { TakeProblemFile(p); });
+}
+
+void TForm1::OpenStepPath(const QString& path) {
+    OpenPath<StepRecord>(path, StepFileName_, OpenStepFile, [this](const StepRecord& r) { TakeStepFile(r); });
 }
 
 void TForm1::Savefile2() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <exception>
+#include <utility>
 
 #include "app/htmlhelps.h"
 #include "app/window_geometry.h"
@@ -106,6 +107,7 @@ void TForm1::F1create() {
     screen_ = std::make_unique<WindowScreen>(*this, *view_);
     engine_ = std::make_unique<Engine>(*screen_);
     pointer_ = std::make_unique<PointerEditor>(*engine_, layout_);
+    keyboard_ = std::make_unique<KeyboardEditor>(*engine_);
 
     CloseCount_ = 0;
     Edit1->setText(QStringLiteral("0"));
@@ -150,6 +152,10 @@ void TForm1::Timer1Timer() {
         else engine_->ClearWork();
     });
     Timer1->stop();
+    // A file named on the command line comes in after the start-up tick,
+    // which would otherwise clear it away again.
+    startedUp_ = true;
+    if (!pendingOpen_.isEmpty()) OpenAnyPath(std::exchange(pendingOpen_, QString()));
 }
 
 void TForm1::FormClick() {
@@ -195,6 +201,12 @@ void TForm1::Image1mouseUP(QMouseEvent* e) {
         pointer_->Release(e->button(), e->modifiers(), e->buttons(), e->position().toPoint().x(),
                           e->position().toPoint().y());
     });
+}
+
+bool TForm1::Image1KeyDown(QKeyEvent* e) {
+    bool board = false;
+    Run([&] { board = keyboard_->Key(e->key(), e->modifiers(), e->nativeScanCode()); });
+    return board;
 }
 
 void TForm1::BitBtn8Click() { OpenFile1(); }

@@ -29,7 +29,10 @@
 #include "app/controls.h"
 #include "app/dialogs.h"
 #include "engine/engine.h"
+#include "files/puzzle_files.h"
+#include "files/puzzle_text.h"
 #include "view/board_view.h"
+#include "view/keyboard_editing.h"
 #include "view/pointer_editing.h"
 
 namespace masume {
@@ -70,6 +73,10 @@ public:
     const QString& DataFileName() const { return DataFileName_; }
     const QString& StepFileName() const { return StepFileName_; }
 
+    // A file named on the command line (.mzd, .mzt, or a text form such as
+    // .sdk and .ss): opened once the window is up, after the start-up tick.
+    void OpenAtStart(const QString& path);
+
     // The windows that the menu shows, and help; created at start-up after
     // this window.
     void setSecondaryWindows(QWidget* form2, QWidget* form3, HTMLHelps* helps);
@@ -109,12 +116,23 @@ public slots:
     void HintClick();
     void ApplyHintClick();
     void CountClick();
+    // The edit menu and the new items of the problem-file menu
+    // (text_commands.cpp, output_commands.cpp).
+    void PasteClick();
+    void CopyClick();
+    void CopyCandidatesClick();
+    void ImportClick();
+    void PrintClick();
+    void SaveImageClick();
 
 signals:
     void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // A key on the board image, while it has the focus; true when it was the
+    // board's.
+    bool Image1KeyDown(QKeyEvent* e);
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -127,6 +145,17 @@ private:
     template <typename Record, typename Read>
     void OpenChecked(const FileDialogSpec& spec, QString& fileName, Read read,
                      const std::function<void(const Record&)>& take);
+    template <typename Record, typename Read>
+    void OpenPath(const QString& path, QString& fileName, Read read, const std::function<void(const Record&)>& take);
+    void TakeProblemFile(const Problem& problem);
+    void TakeStepFile(const StepRecord& record);
+    void OpenProblemPath(const QString& path);
+    void OpenStepPath(const QString& path);
+    // Puzzles as text (text_commands.cpp): a puzzle read from a text taken in
+    // as a problem file is; a text file imported; a file named at start.
+    void TakePuzzleText(const TextPuzzle& puzzle);
+    void ImportPath(const QString& path);
+    void OpenAnyPath(const QString& path);
     void SaveChecked(const FileDialogSpec& spec, bool showFullPath,
                      const std::function<std::string(const std::string& memoCp932)>& build);
     void RefuseFile(const QString& path, int line, const QString& what);
@@ -176,6 +205,13 @@ private:
     QAction* HintAction;         //   ヒント(&H): the next logical step, shown
     QAction* ApplyHintAction;    //   ヒントを適用(&A): the next logical step, recorded
     QAction* CountAction;        //   解の個数(&U): the solution count
+    QMenu* EditMenu;                // 編集(&E), after 手順ﾌｧｲﾙ
+    QAction* PasteAction;           //   問題を貼り付け(&P): a puzzle from the clipboard
+    QAction* CopyAction;            //   問題をコピー(&C): the step on show as an 81-character line
+    QAction* CopyCandidatesAction;  //   候補付きでコピー(&K): as a pencil-mark grid
+    QAction* ImportAction;          // Dataファイル: 読み込み(&I)…: a puzzle from a text file
+    QAction* PrintAction;           // Dataファイル: 印刷(&P)…
+    QAction* SaveImageAction;       // Dataファイル: 画像として保存(&G)…
 
     int CloseCount_ = 0;
     QString HelpFile_;
@@ -188,6 +224,9 @@ private:
     std::unique_ptr<WindowScreen> screen_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PointerEditor> pointer_;
+    std::unique_ptr<KeyboardEditor> keyboard_;
+    QString pendingOpen_;  // a file named at start, until the start-up tick
+    bool startedUp_ = false;
     QString stepLine_;
     QWidget* form2_ = nullptr;
     QWidget* form3_ = nullptr;

@@ -94,6 +94,9 @@ void TForm1::BuildControls() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("盤面"));
     Image1->setDescriber([this] { return BoardText(); });
+    // The board takes the focus by a click or by Tab, for keyboard entry.
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setKeyHandler([this](QKeyEvent* e) { return Image1KeyDown(e); });
 
     auto fieldLabel = [&](const QString& text) {
         auto* l = new QLabel(text, client);
@@ -148,12 +151,22 @@ void TForm1::BuildMenu() {
     Exit2 = Exit1->addAction(QStringLiteral("開く(&O)"), this, &TForm1::OpenFile1);
     Save1 = Exit1->addAction(QStringLiteral("保存(&S)"), this, &TForm1::Savefile1);
     Exit1->addSeparator();
+    ImportAction = Exit1->addAction(QStringLiteral("読み込み(&I)…"), this, &TForm1::ImportClick);
+    PrintAction = Exit1->addAction(QStringLiteral("印刷(&P)…"), this, &TForm1::PrintClick);
+    SaveImageAction = Exit1->addAction(QStringLiteral("画像として保存(&G)…"), this, &TForm1::SaveImageClick);
+    Exit1->addSeparator();
     Exit3 = Exit1->addAction(QStringLiteral("終了(&Q)"), this, &TForm1::Exit3Click);
     T1 = MainMenu1->addMenu(QStringLiteral("手順ﾌｧｲﾙ(&T)"));
     Open1 = T1->addAction(QStringLiteral("開く(&O)"), this, &TForm1::OpenFile2);
     Save2 = T1->addAction(QStringLiteral("保存(&S)"), this, &TForm1::Savefile2);
     T1->addSeparator();
     Exit4 = T1->addAction(QStringLiteral("終了(&Q)"), this, &TForm1::Exit4Click);
+    EditMenu = MainMenu1->addMenu(QStringLiteral("編集(&E)"));
+    PasteAction = EditMenu->addAction(QStringLiteral("問題を貼り付け(&P)"), this, &TForm1::PasteClick);
+    PasteAction->setShortcut(QKeySequence::Paste);
+    CopyAction = EditMenu->addAction(QStringLiteral("問題をコピー(&C)"), this, &TForm1::CopyClick);
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyCandidatesAction = EditMenu->addAction(QStringLiteral("候補付きでコピー(&K)"), this, &TForm1::CopyCandidatesClick);
     C1 = MainMenu1->addAction(QStringLiteral("文字色(&C)"), this, &TForm1::ColorClick);
     AnalysisMenu = MainMenu1->addMenu(QStringLiteral("解析(&A)"));
     HintAction = AnalysisMenu->addAction(QStringLiteral("ヒント(&H)"), this, &TForm1::HintClick);
@@ -171,7 +184,9 @@ void TForm1::BuildMenu() {
         {Exit1, "Exit1"}, {Exit2, "Exit2"}, {Save1, "Save1"}, {Exit3, "Exit3"}, {T1, "T1"},     {Open1, "Open1"},
         {Save2, "Save2"}, {Exit4, "Exit4"}, {C1, "C1"},       {Help1, "Help1"}, {S1, "S1"},     {About1, "About1"},
         {AnalysisMenu, "AnalysisMenu"}, {HintAction, "HintAction"}, {ApplyHintAction, "ApplyHintAction"},
-        {CountAction, "CountAction"}};
+        {CountAction, "CountAction"}, {EditMenu, "EditMenu"}, {PasteAction, "PasteAction"},
+        {CopyAction, "CopyAction"}, {CopyCandidatesAction, "CopyCandidatesAction"}, {ImportAction, "ImportAction"},
+        {PrintAction, "PrintAction"}, {SaveImageAction, "SaveImageAction"}};
     for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
 }
 

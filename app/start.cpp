@@ -34,6 +34,10 @@ int RunMasume(int argc, char** argv, const std::function<void(TForm1&)>& shown) 
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(&Form1, &TForm1::closed, &app, &QCoreApplication::quit);
     if (shown) shown(Form1);
+    // `Masume FILE`: a file given on the command line (as a desktop's file
+    // manager passes it) opens once the window is up.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) Form1.OpenAtStart(args.at(1));
     Form1.show();
     return app.exec();
 }

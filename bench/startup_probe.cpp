@@ -11,7 +11,9 @@
 
 int main(int argc, char** argv) {
     const bool windowOnly = argc > 1 && std::strcmp(argv[1], "window") == 0;
-    return masume::RunMasume(argc, argv, [windowOnly](masume::TForm1& form) {
+    // The probe's own argument is no file for the program to open.
+    int programArgc = 1;
+    return masume::RunMasume(programArgc, argv, [windowOnly](masume::TForm1& form) {
         auto* image = form.findChild<masume::BoardImage*>(QStringLiteral("Image1"));
         auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
         QObject::connect(image, &masume::BoardImage::painted, &form, [timer, windowOnly] {

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPrinter>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -36,6 +37,13 @@ public:
         log << QStringLiteral("Save ") + spec.title;
         return std::exchange(saveAnswer, std::nullopt);
     }
+    bool SetUpPrinter(QPrinter& printer) override {
+        log << QStringLiteral("Print");
+        if (printTo.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        return true;
+    }
     void Forget() {
         messages.clear();
         errors.clear();
@@ -52,6 +60,8 @@ public:
     std::optional<QString> saveAnswer;
     std::vector<FileDialogSpec> opened;
     std::vector<FileDialogSpec> saved;
+    // The PDF file the print dialog prints to; empty cancels it.
+    QString printTo;
     // Called at every message box; may throw, as a failing command would.
     std::function<void()> onMessage;
 };

@@ -20,8 +20,8 @@ shot() { import -window root "$work/shot.png"; }
 count() { "$PROBE" count "$work/shot.png" "$@"; }
 fail() { echo "FAIL: $*"; cp "$work/shot.png" /tmp/masume-e2e-failure.png 2>/dev/null || true; exit 1; }
 
-start_masume() {
-  (cd "$work" && exec "$MASUME" >"$work/app.log" 2>&1) &
+start_masume() {  # [FILE]: the program started with a file to open
+  (cd "$work" && exec "$MASUME" "$@" >"$work/app.log" 2>&1) &
   app=$!
   local origin=none
   for _ in $(seq 100); do

@@ -1,0 +1,149 @@
+// Keyboard entry on the board, with real key events: the frame moves with
+// the arrows, digits place and Shift with a digit strikes as drops do, 0,
+// Delete and Backspace erase; the board takes the focus by a click or Tab.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include "app/qmat.h"
+#include "engine/messages.h"
+#include "tests/app/fake_dialogs.h"
+#include "tests/app/widgets.h"
+#include "tests/engine/puzzles.h"
+#include "view/keyboard_editing.h"
+
+namespace masume {
+namespace {
+
+using testing::FakeDialogs;
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    KeyboardTest() : form(dialogs, 768) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        w.Image1->setFocus();
+        dialogs.Forget();
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w.Image1, key, mods); }
+    // A shifted key of the number row as a real keyboard sends it: the
+    // symbol it types, and its place (the X11 key code) on the keyboard.
+    void ShiftedDigit(int digit, Qt::Key symbol) {
+        QKeyEvent press(QEvent::KeyPress, symbol, Qt::ShiftModifier, static_cast<quint32>(9 + digit), 0, 0,
+                        QString(QChar(static_cast<char16_t>(symbol))));
+        QApplication::sendEvent(w.Image1, &press);
+    }
+    const std::string& Text(int col, int row) {
+        return form.engine().history().at(form.engine().CurStep(), col, row);
+    }
+
+    FakeDialogs dialogs;
+    TForm1 form;
+    testing::Form1Widgets w{form};
+};
+
+TEST_F(KeyboardTest, ArrowsMoveTheFrameFromTheTopLeftCell) {
+    Key(Qt::Key_Right);
+    EXPECT_EQ(form.engine().MarkCol(), 1) << "the first arrow puts the frame on the top-left cell";
+    EXPECT_EQ(form.engine().MarkRow(), 1);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(form.engine().MarkCol(), 2);
+    EXPECT_EQ(form.engine().MarkRow(), 3);
+    for (int i = 0; i < 12; ++i) Key(Qt::Key_Left);
+    EXPECT_EQ(form.engine().MarkCol(), 1) << "the frame stays on the board";
+    EXPECT_EQ(form.engine().CurStep(), 0) << "moving the frame records nothing";
+}
+
+TEST_F(KeyboardTest, TypingAPuzzleRecordsTheStepsADragWould) {
+    // Type the first row of the easy puzzle: 5 3 . . 7 . . . .
+    Key(Qt::Key_Down);  // frame on (1, 1)
+    Key(Qt::Key_5);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_3);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_7);
+    EXPECT_EQ(form.engine().CurStep(), 3);
+    EXPECT_EQ(Text(1, 1), "-15") << "a placed digit, as a left drop of pen 5";
+    EXPECT_EQ(Text(2, 1), "-13");
+    EXPECT_EQ(Text(5, 1), "-17");
+    EXPECT_TRUE(w.BitBtn2->isEnabled());
+    EXPECT_EQ(form.pointer().PenDigit(), 0) << "the mouse's pen is left alone";
+
+    // 0, Delete and Backspace erase.
+    for (Qt::Key erase : {Qt::Key_0, Qt::Key_Delete, Qt::Key_Backspace}) {
+        Key(Qt::Key_7);
+        Key(erase);
+        EXPECT_EQ(Text(5, 1), "0") << erase;
+    }
+}
+
+TEST_F(KeyboardTest, ShiftWithADigitStrikesByTheKeyNotTheCharacter) {
+    form.engine().TakeProblem(testing::GridTexts(testing::kEasy));
+    QTest::mouseClick(w.BitBtn5, Qt::LeftButton);
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(Text(3, 1), "124");
+    w.Image1->setFocus();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);  // (3, 1)
+    ShiftedDigit(2, Qt::Key_QuoteDbl);  // Shift+2 types 「"」 on a Japanese keyboard
+    EXPECT_EQ(Text(3, 1), "14");
+    ShiftedDigit(1, Qt::Key_Exclam);  // Shift+1 types 「!」
+    EXPECT_EQ(Text(3, 1), "-14") << "one left: a placed digit, as a right drop leaves it";
+    Key(Qt::Key_4, Qt::ShiftModifier);  // a layout that keeps the digit
+    EXPECT_EQ(dialogs.beeps, 1) << "a strike on a digit beeps, as a right drop does";
+}
+
+TEST_F(KeyboardTest, LockedEditsAreRefusedButTheFrameStillMoves) {
+    form.engine().TakeProblem(testing::GridTexts(".12345678" + std::string(63, '.') + "9........"));
+    QTest::mouseClick(w.BitBtn5, Qt::LeftButton);
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    ASSERT_FALSE(form.engine().EditAllowed());
+    dialogs.Forget();
+    w.Image1->setFocus();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(form.engine().MarkRow(), 2);
+    Key(Qt::Key_4);
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(text::kEditRefused)});
+    EXPECT_EQ(form.engine().CurStep(), 1);
+}
+
+TEST_F(KeyboardTest, BoardTakesTheFocusByAClickOrTabAndTheMemoKeepsItsKeys) {
+    w.Edit3->setFocus();
+    QTest::keyClicks(w.Edit3, "12");
+    EXPECT_EQ(w.Edit3->text(), "12") << "the memo field keeps every key it gets";
+    EXPECT_EQ(form.engine().CurStep(), 0);
+
+    QTest::mouseClick(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    EXPECT_TRUE(w.Image1->hasFocus());
+    EXPECT_EQ(form.engine().CurStep(), 0) << "the click itself edits nothing";
+
+    w.Edit3->setFocus();
+    bool reached = false;
+    for (int i = 0; i < 30 && !reached; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = w.Image1->hasFocus();
+    }
+    EXPECT_TRUE(reached) << "Tab reaches the board";
+}
+
+TEST(DigitOfKey, TakesTheKeyOrItsPlaceInTheNumberRow) {
+    EXPECT_EQ(DigitOfKey(Qt::Key_7, 0), 7);
+    EXPECT_EQ(DigitOfKey(Qt::Key_Exclam, 10), 1);     // Shift+1, X11 key code 10
+    EXPECT_EQ(DigitOfKey(Qt::Key_ParenLeft, 18), 9);  // Shift+9 on a US keyboard
+    EXPECT_EQ(DigitOfKey(Qt::Key_Exclam, 0), 0);      // no place known: not a digit
+    EXPECT_EQ(DigitOfKey(Qt::Key_0, 19), 0);
+    EXPECT_EQ(DigitOfKey(Qt::Key_A, 38), 0);
+}
+
+}  // namespace
+}  // namespace masume

@@ -1,0 +1,243 @@
+// Puzzles in and out as text through the window: paste, copy, copy with
+// candidates, import of text files, and a file named on the command line.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/qmat.h"
+#include "engine/messages.h"
+#include "files/puzzle_files.h"
+#include "files/puzzle_text.h"
+#include "tests/app/fake_dialogs.h"
+#include "tests/app/widgets.h"
+#include "tests/app/window_states.h"
+#include "tests/engine/puzzles.h"
+
+namespace masume {
+namespace {
+
+using testing::FakeDialogs;
+
+constexpr const char* kLine =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+class TextCommandsTest : public ::testing::Test {
+protected:
+    TextCommandsTest() : form(dialogs, 768) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
+        dialogs.Forget();
+    }
+    QAction* Action(const char* name) { return testing::Named<QAction>(form, name); }
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Action("PasteAction")->trigger();
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const char* name, const std::string& bytes) {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string Snapshot() {
+        return std::to_string(form.engine().CurStep()) + "/" + testing::Digits(form.engine()) + "/" +
+               testing::States(form).toStdString() + "/" + w.Edit3->text().toStdString();
+    }
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    TForm1 form;
+    testing::Form1Widgets w{form};
+};
+
+TEST_F(TextCommandsTest, EditMenuFollowsTheStepFileMenu) {
+    const QList<QAction*> bar = w.MainMenu1->actions();
+    const int steps = static_cast<int>(bar.indexOf(w.T1->menuAction()));
+    ASSERT_GE(steps, 0);
+    EXPECT_EQ(bar.value(steps + 1)->text(), "編集(&E)");
+    EXPECT_EQ(Action("PasteAction")->text(), "問題を貼り付け(&P)");
+    EXPECT_EQ(Action("PasteAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(Action("CopyAction")->text(), "問題をコピー(&C)");
+    EXPECT_EQ(Action("CopyAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(Action("CopyCandidatesAction")->text(), "候補付きでコピー(&K)");
+    EXPECT_EQ(Action("ImportAction")->text(), "読み込み(&I)…");
+    EXPECT_EQ(Action("PrintAction")->text(), "印刷(&P)…");
+    EXPECT_EQ(Action("SaveImageAction")->text(), "画像として保存(&G)…");
+    // The design's items keep their places: 開く, 保存 first, 終了 last.
+    const QList<QAction*> data = w.Exit1->actions();
+    EXPECT_EQ(data.first(), w.Exit2);
+    EXPECT_EQ(data.value(1), w.Save1);
+    EXPECT_EQ(data.last(), w.Exit3);
+}
+
+TEST_F(TextCommandsTest, PastedPuzzleIsStepZeroReadyToStepAsAnOpenedProblem) {
+    QTest::mousePress(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));  // some work to throw away
+    QTest::mouseRelease(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    Paste(QString::fromLatin1(kLine));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
+    EXPECT_EQ(testing::Digits(form.engine()), kLine);
+    EXPECT_EQ(form.engine().CurStep(), 0);
+    EXPECT_EQ(form.engine().LastStep(), 0);
+    EXPECT_EQ(form.stepLine(), "0");
+    EXPECT_EQ(testing::States(form), "進 初期化 保存 Save1 B");
+    EXPECT_EQ(form.engine().board().at(1, 1), 5) << "a given";
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form.engine().CurStep(), 1) << "ready to step";
+}
+
+TEST_F(TextCommandsTest, RefusedTextChangesNothing) {
+    Paste(QString::fromLatin1(kLine));
+    w.Edit3->setText("kept");
+    const std::string before = Snapshot();
+    std::string duplicate(kLine);
+    duplicate[2] = '5';  // a second 5 in row 1
+    std::string diagonal(81, '.');
+    diagonal[0] = '5';
+    diagonal[80] = '5';  // 5 twice on the main diagonal: refused in X mode only
+    for (const std::string& text : {std::string("hello"), duplicate, std::string(kLine).substr(0, 60)}) {
+        dialogs.Forget();
+        Paste(QString::fromStdString(text));
+        ASSERT_EQ(dialogs.messages.size(), 1) << text;
+        EXPECT_EQ(Snapshot(), before) << text;
+    }
+    w.RadioButton2->setChecked(true);
+    dialogs.Forget();
+    Paste(QString::fromStdString(diagonal));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.value(0).contains("対角線")) << dialogs.messages.value(0).toStdString();
+    w.RadioButton1->setChecked(true);
+    dialogs.Forget();
+    Paste(QString::fromStdString(diagonal));
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "no diagonal in Basic mode";
+}
+
+TEST_F(TextCommandsTest, CopyThenPasteGivesTheSamePuzzle) {
+    Paste(QString::fromLatin1(kLine));
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);  // a step with solved digits and lists
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    const std::string shown = testing::Digits(form.engine());
+    Action("CopyAction")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), shown);
+    Action("PasteAction")->trigger();
+    EXPECT_EQ(testing::Digits(form.engine()), shown);
+    EXPECT_EQ(form.engine().CurStep(), 0);
+}
+
+// Once a step shows its lists (two or more candidates each, hand-struck ones
+// included), the grid reads back to the digits on show.  (At step 0, a cell
+// that elimination leaves with one candidate is written as that digit, as
+// HoDoKu writes it, and so reads back as a given.)
+TEST_F(TextCommandsTest, CopyWithCandidatesReadsBackToTheSameGivens) {
+    Paste(QString::fromLatin1(kLine));
+    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
+    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    // Strike 2 from (3, 1)'s list "124" by hand: the copy keeps it struck.
+    QTest::mousePress(w.Image1, Qt::RightButton, Qt::NoModifier, QPoint(20, 70));
+    QTest::mouseRelease(w.Image1, Qt::RightButton, Qt::NoModifier, QPoint(52 + 50 * 3 - 25, 6 + 25));
+    ASSERT_EQ(form.engine().history().at(form.engine().CurStep(), 3, 1), "14");
+    const std::string shown = testing::Digits(form.engine());
+    Action("CopyCandidatesAction")->trigger();
+    const QString grid = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(grid.startsWith(".---")) << grid.toStdString();
+    EXPECT_TRUE(grid.contains(":---")) << "HoDoKu's band lines";
+    const QByteArray utf8 = grid.toUtf8();
+    const auto read = ReadPuzzleText(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), false);
+    ASSERT_TRUE(std::holds_alternative<TextPuzzle>(read)) << std::get<TextRefusal>(read).what;
+    std::string givens;
+    for (int pos = 0; pos < 81; ++pos) {
+        const int d = std::get<TextPuzzle>(read).digits[CellAtLinePosition(pos)];
+        givens += d ? static_cast<char>('0' + d) : '.';
+    }
+    EXPECT_EQ(givens, shown);
+    EXPECT_NE(grid.indexOf(QStringLiteral(" 14 ")), -1) << "the struck candidate stays struck";
+}
+
+// With the memo field in focus, Ctrl+C and Ctrl+V act on its text.
+TEST_F(TextCommandsTest, MemoFieldKeepsItsCopyAndPaste) {
+    Paste(QString::fromLatin1(kLine));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    w.Edit3->setText("memo text");
+    w.Edit3->setFocus();
+    w.Edit3->selectAll();
+    QTest::keyClick(w.Edit3, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "memo text");
+    w.Edit3->clear();
+    QGuiApplication::clipboard()->setText("pasted");
+    QTest::keyClick(w.Edit3, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Edit3->text(), "pasted");
+    EXPECT_EQ(testing::Digits(form.engine()), kLine) << "the board is left alone";
+}
+
+TEST_F(TextCommandsTest, ImportedFilesGiveTheirFirstPuzzleAndMemo) {
+    std::string sdk = "#ATester\r\n#C" "\x83\x81\x83\x82" " from Windows\r\n[Puzzle]\r\n";
+    for (int r = 0; r < 9; ++r) sdk += std::string(kLine).substr(static_cast<size_t>(r) * 9, 9) + "\r\n";
+    Write("p.sdk", sdk);
+    std::string ss = "*-----------*\n";
+    for (int r = 0; r < 9; ++r) {
+        const std::string row = std::string(kLine).substr(static_cast<size_t>(r) * 9, 9);
+        ss.append("|").append(row, 0, 3).append("|").append(row, 3, 3).append("|").append(row, 6, 3).append("|\n");
+        if (r == 2 || r == 5) ss += "|---+---+---|\n";
+    }
+    ss += "*-----------*\n";
+    Write("p.ss", ss);
+    Write("two.txt", std::string(kLine) + "\n" + std::string(81, '.') + "\n");
+
+    for (const char* name : {"p.sdk", "p.ss", "two.txt"}) {
+        w.BitBtn3->click();
+        dialogs.Forget();
+        dialogs.openAnswer = Path(name);
+        Action("ImportAction")->trigger();
+        ASSERT_EQ(dialogs.opened.size(), 1u);
+        EXPECT_TRUE(dialogs.opened[0].filters.first().contains("*.sdk")) << name;
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << name << dialogs.messages.join("|").toStdString();
+        EXPECT_EQ(testing::Digits(form.engine()), kLine) << name;
+        EXPECT_EQ(w.Edit2->text(), QString::fromLatin1(name));
+        EXPECT_EQ(testing::States(form), "進 初期化 保存 Save1 B") << name;
+        dialogs.opened.clear();
+    }
+    w.BitBtn3->click();
+    dialogs.openAnswer = Path("p.sdk");
+    Action("ImportAction")->trigger();
+    EXPECT_EQ(w.Edit3->text(), "メモ from Windows") << "the .sdk comment, read from CP932";
+}
+
+// `Masume FILE` opens the file once the window is up: the start-up tick
+// (which clears the work) does not take it away again.
+TEST_F(TextCommandsTest, FileNamedAtStartOpensAfterTheStartUpTick) {
+    std::array<int, 81> board{};
+    for (int pos = 0; pos < 81; ++pos) board[CellAtLinePosition(pos)] = kLine[pos] == '.' ? 0 : kLine[pos] - '0';
+    Write("p.mzd", WriteProblemFile(board, true, "m"));
+    Write("s.mzt", WriteStepFile({testing::GridTexts(kLine), testing::GridTexts(kLine)}, false, "steps"));
+    Write("p.ss", std::string(kLine) + "\n");
+    const struct {
+        const char* name;
+        int step;
+        const char* memo;
+    } cases[] = {{"p.mzd", 0, "m"}, {"s.mzt", 1, "steps"}, {"p.ss", 0, ""}};
+    for (const auto& c : cases) {
+        FakeDialogs d;
+        TForm1 f(d, 768);
+        f.OpenAtStart(Path(c.name));
+        testing::Form1Widgets fw{f};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fw.Timer1->isActive(); }, 2000));
+        EXPECT_TRUE(d.messages.isEmpty()) << c.name << d.messages.join("|").toStdString();
+        EXPECT_EQ(testing::Digits(f.engine()), kLine) << c.name;
+        EXPECT_EQ(f.engine().CurStep(), c.step) << c.name;
+        EXPECT_EQ(fw.Edit3->text(), c.memo) << c.name;
+        EXPECT_EQ(fw.Edit2->text(), c.name);
+    }
+    FakeDialogs d;
+    TForm1 f(d, 768);
+    f.OpenAtStart(Path("missing.mzd"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.messages.isEmpty(); }, 2000));
+    EXPECT_TRUE(d.messages[0].contains("missing.mzd"));
+}
+
+}  // namespace
+}  // namespace masume
