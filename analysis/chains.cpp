@@ -46,9 +46,9 @@ Graph Build(const Grid& g, ChainKind kind) {
     }
     std::array<std::vector<int>, 10> groups;
     if (kind == ChainKind::Aic)
-        for (int box = 18; box < 27; ++box)
+        for (int box = kFirstBoxUnit; box < kFirstDiagonalUnit; ++box)
             for (int line = 0; line < g.unitCount(); ++line) {
-                if (line >= 18 && line < 27) continue;
+                if (line >= kFirstBoxUnit && line < kFirstDiagonalUnit) continue;
                 const CellSet meet = kUnitSets[box] & kUnitSets[line];
                 if (meet.count() < 2) continue;
                 for (int d = 1; d <= 9; ++d) {

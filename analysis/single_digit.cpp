@@ -52,7 +52,7 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
 std::optional<Step> FindSkyscraper(const Grid& g) {
     for (int d = 1; d <= 9; ++d)
         for (bool rows : {true, false}) {
-            const auto links = rows ? StrongLinks(g, d, 0, 9) : StrongLinks(g, d, 9, 18);
+            const auto links = rows ? StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit) : StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
             auto across = [&](int c) { return rows ? ColOf(c) : RowOf(c); };
             for (size_t i = 0; i < links.size(); ++i)
                 for (size_t j = i + 1; j < links.size(); ++j) {
@@ -73,8 +73,8 @@ std::optional<Step> FindSkyscraper(const Grid& g) {
 
 std::optional<Step> FindTwoStringKite(const Grid& g) {
     for (int d = 1; d <= 9; ++d) {
-        const auto rowLinks = StrongLinks(g, d, 0, 9);
-        const auto colLinks = StrongLinks(g, d, 9, 18);
+        const auto rowLinks = StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit);
+        const auto colLinks = StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
         for (const Link& r : rowLinks)
             for (const Link& c : colLinks)
                 for (int e1 : {r.a, r.b})
@@ -94,16 +94,19 @@ std::optional<Step> FindTwoStringKite(const Grid& g) {
 // arm's line: the far end's line crossing the other arm loses the digit.
 std::optional<Step> FindEmptyRectangle(const Grid& g) {
     for (int d = 1; d <= 9; ++d) {
-        const auto rowLinks = StrongLinks(g, d, 0, 9);
-        const auto colLinks = StrongLinks(g, d, 9, 18);
+        const auto rowLinks = StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit);
+        const auto colLinks = StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
         for (int box = 1; box <= 9; ++box) {
-            const CellSet inBox = g.inUnit(17 + box, d);
+            const CellSet inBox = g.inUnit(BoxUnit(box), d);
             if (inBox.count() < 2) continue;
-            const int row0 = 3 * ((box - 1) / 3) + 1, col0 = 3 * ((box - 1) % 3) + 1;
+            // The box's cells run left to right, then top to bottom: its first
+            // is its top-left corner.
+            const int corner = kUnits[BoxUnit(box)].cells[0];
+            const int row0 = RowOf(corner), col0 = ColOf(corner);
             for (int r = row0; r < row0 + 3; ++r)
                 for (int c = col0; c < col0 + 3; ++c) {
-                    const CellSet rowArm = inBox & kUnitSets[r - 1];
-                    const CellSet colArm = inBox & kUnitSets[9 + c - 1];
+                    const CellSet rowArm = inBox & kUnitSets[RowUnit(r)];
+                    const CellSet colArm = inBox & kUnitSets[ColumnUnit(c)];
                     if ((rowArm | colArm) != inBox || rowArm == inBox || colArm == inBox) continue;
                     // A column link with one end in row r: its other end's row meets column c.
                     for (const Link& l : colLinks) {

@@ -29,8 +29,8 @@ std::optional<Step> EachRectangle(const Grid& g, F f) {
         for (int r2 = r1 + 1; r2 <= 9; ++r2)
             for (int c1 = 1; c1 <= 9; ++c1)
                 for (int c2 = c1 + 1; c2 <= 9; ++c2) {
-                    const bool sameBand = (r1 - 1) / 3 == (r2 - 1) / 3;
-                    const bool sameStack = (c1 - 1) / 3 == (c2 - 1) / 3;
+                    const bool sameBand = BoxOf(CellIndex(c1, r1)) == BoxOf(CellIndex(c1, r2));
+                    const bool sameStack = BoxOf(CellIndex(c1, r1)) == BoxOf(CellIndex(c2, r1));
                     if (sameBand == sameStack) continue;  // two boxes exactly
                     const std::array<int, 4> cells{CellIndex(c1, r1), CellIndex(c2, r1), CellIndex(c1, r2),
                                                    CellIndex(c2, r2)};

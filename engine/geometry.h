@@ -37,6 +37,16 @@ constexpr bool OnAntiDiagonal(int cell) { return ColOf(cell) + RowOf(cell) == 10
 
 enum class UnitKind : std::uint8_t { Row, Column, Box, Diagonal };
 
+// Where each kind of unit starts in the numbering above, and the number of
+// one row, column or box.
+inline constexpr int kFirstRowUnit = 0;
+inline constexpr int kFirstColumnUnit = 9;
+inline constexpr int kFirstBoxUnit = 18;
+inline constexpr int kFirstDiagonalUnit = 27;
+constexpr int RowUnit(int row) { return kFirstRowUnit + row - 1; }
+constexpr int ColumnUnit(int col) { return kFirstColumnUnit + col - 1; }
+constexpr int BoxUnit(int box) { return kFirstBoxUnit + box - 1; }
+
 inline constexpr int kBasicUnitCount = 27;
 inline constexpr int kXUnitCount = 29;
 constexpr int UnitCount(bool xMode) { return xMode ? kXUnitCount : kBasicUnitCount; }
@@ -58,17 +68,17 @@ constexpr std::array<Unit, kXUnitCount> MakeUnits() {
             col.cells[i] = CellIndex(n, i + 1);
             box.cells[i] = CellIndex(3 * ((n - 1) % 3) + i % 3 + 1, 3 * ((n - 1) / 3) + i / 3 + 1);
         }
-        u[n - 1] = row;
-        u[9 + n - 1] = col;
-        u[18 + n - 1] = box;
+        u[RowUnit(n)] = row;
+        u[ColumnUnit(n)] = col;
+        u[BoxUnit(n)] = box;
     }
     Unit main{UnitKind::Diagonal, 1, {}}, anti{UnitKind::Diagonal, 2, {}};
     for (int i = 0; i < 9; ++i) {
         main.cells[i] = CellIndex(i + 1, i + 1);
         anti.cells[i] = CellIndex(9 - i, i + 1);
     }
-    u[27] = main;
-    u[28] = anti;
+    u[kFirstDiagonalUnit] = main;
+    u[kFirstDiagonalUnit + 1] = anti;
     return u;
 }
 
@@ -100,13 +110,13 @@ constexpr std::array<CellUnits, kCellCount> MakeCellUnits() {
     std::array<CellUnits, kCellCount> out{};
     for (int c = 0; c < kCellCount; ++c) {
         CellUnits cu{};
-        cu.unit[0] = RowOf(c) - 1;
-        cu.unit[1] = 9 + ColOf(c) - 1;
-        cu.unit[2] = 18 + BoxOf(c) - 1;
+        cu.unit[0] = RowUnit(RowOf(c));
+        cu.unit[1] = ColumnUnit(ColOf(c));
+        cu.unit[2] = BoxUnit(BoxOf(c));
         cu.basic = 3;
         int n = 3;
-        if (OnMainDiagonal(c)) cu.unit[n++] = 27;
-        if (OnAntiDiagonal(c)) cu.unit[n++] = 28;
+        if (OnMainDiagonal(c)) cu.unit[n++] = kFirstDiagonalUnit;
+        if (OnAntiDiagonal(c)) cu.unit[n++] = kFirstDiagonalUnit + 1;
         cu.x = n;
         out[c] = cu;
     }
