@@ -12,12 +12,7 @@ cp "$fixtures/stalls.mzd" "$work/stalls.mzd"
 start_masume
 main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
 
-xdotool windowfocus --sync "$main" key alt+f o
-wait_window 'Dataを読み込みます。'
-sleep 0.3
-xdotool type --delay 20 "$work/stalls.mzd"
-xdotool key Return
-wait_window 'Dataを読み込みます。' gone
+through_dialog "$main" "alt+f o" 'Dataを読み込みます。' "$work/stalls.mzd"
 sleep 0.3
 
 # 進 until the stall message (a box titled "Masume") appears.
@@ -49,12 +44,7 @@ xdotool mousemove $(button 2 5) click 1
 sleep 0.5
 if xdotool search --onlyvisible --name '^Masume$' >/dev/null 2>&1; then fail "進 did not go on"; fi
 
-xdotool windowfocus --sync "$main" key alt+t s
-wait_window '手順Dataを保存します。'
-sleep 0.3
-xdotool type --delay 20 "$work/out.mzt"
-xdotool key Return
-wait_window '手順Dataを保存します。' gone
+through_dialog "$main" "alt+t s" '手順Dataを保存します。' "$work/out.mzt"
 for _ in $(seq 50); do [ -s "$work/out.mzt" ] && break; sleep 0.1; done
 header=$(head -1 "$work/out.mzt" | tr -d '\r')
 echo "saved: header $header"
@@ -64,12 +54,7 @@ row3=$(sed -n "$((2 + 10 * (stall + 1) + 4))p" "$work/out.mzt" | tr -d '\r')
 echo "applied step, row 3: $row3"
 [ "${row3##*,-1,}" = "" ] || fail "the applied step does not hold the solved 1 at row 3, column 9"
 
-xdotool windowfocus --sync "$main" key alt+t o
-wait_window '手順Dataを読み込みます。'
-sleep 0.3
-xdotool type --delay 20 "$work/out.mzt"
-xdotool key Return
-wait_window '手順Dataを読み込みます。' gone
+through_dialog "$main" "alt+t o" '手順Dataを読み込みます。' "$work/out.mzt"
 sleep 0.5
 if xdotool search --onlyvisible --name '^Masume$' >/dev/null 2>&1; then fail "the saved step file was refused"; fi
 kill -0 "$app" || fail "the program ended"

@@ -11,12 +11,7 @@ cp "$fixtures/easy.mzd" "$work/easy.mzd"
 start_masume
 main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
 
-xdotool windowfocus --sync "$main" key alt+f o
-wait_window 'Dataを読み込みます。'
-sleep 0.3
-xdotool type --delay 20 "$work/easy.mzd"
-xdotool key Return
-wait_window 'Dataを読み込みます。' gone
+through_dialog "$main" "alt+f o" 'Dataを読み込みます。' "$work/easy.mzd"
 sleep 0.3
 shot
 green=$(count $(($(x0 1) + 2)) $(($(y0 1) + 2)) 46 46 008000)
@@ -33,12 +28,7 @@ lists=$(count $(($(x0 1) + 2)) $(($(y0 1) + 2)) 450 450 ff0000)
 echo "finished: $solved solved pixels in cell (3, 1), $lists pair pixels left"
 [ "$solved" -gt 20 ] && [ "$lists" -eq 0 ] || fail "the puzzle is not finished"
 
-xdotool windowfocus --sync "$main" key alt+t s
-wait_window '手順Dataを保存します。'
-sleep 0.3
-xdotool type --delay 20 "$work/out.mzt"
-xdotool key Return
-wait_window '手順Dataを保存します。' gone
+through_dialog "$main" "alt+t s" '手順Dataを保存します。' "$work/out.mzt"
 for _ in $(seq 50); do [ -s "$work/out.mzt" ] && break; sleep 0.1; done
 cmp "$work/out.mzt" "$fixtures/easy.mzt" || fail "the saved step file differs from the expected one"
 echo "PASS"

@@ -54,3 +54,15 @@ wait_window() {
   done
   fail "window '$1' ${2:-not shown}"
 }
+
+# Opens a file dialog from the main window with its menu keys (alt+f o,
+# alt+t s, ...), types the path into it and accepts it:
+#   through_dialog WINDOW KEYS TITLE PATH
+through_dialog() {
+  xdotool windowfocus --sync "$1" key $2
+  wait_window "$3"
+  sleep 0.3
+  xdotool type --delay 20 "$4"
+  xdotool key Return
+  wait_window "$3" gone
+}
