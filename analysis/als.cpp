@@ -56,7 +56,9 @@ std::vector<Als> FindAlss(const Grid& g) {
     return out;
 }
 
-std::string AlsText(const Als& a) { return UnitName(a.unit) + "の " + CellList(a.cells) + "（" + DigitList(a.digits) + "）"; }
+std::string AlsText(const Als& a) {
+    return UnitName(a.unit) + "の " + CellList(a.cells) + "（" + DigitList(a.digits) + "）";
+}
 
 }  // namespace
 
@@ -85,7 +87,8 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                         if ((restricted & Bit(d)) && set == &B) continue;
                         AddRemovals(s.removals, (g.where[d] & g.seenByAll(places)).minus(both), d);
                     }
-                why = "共通の " + DigitList(restricted) + " がどちらも両方に同時には入らないので、二つとも埋まる数字が決まり、";
+                why = "共通の " + DigitList(restricted) +
+                      " がどちらも両方に同時には入らないので、二つとも埋まる数字が決まり、";
             } else {
                 const int x = std::countr_zero(restricted);
                 for (int z = 1; z <= 9; ++z) {
@@ -95,8 +98,9 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 why = Digit(x) + " は両方に同時には入らないので、共通のほかの数字はどちらかに入り、";
             }
             if (s.removals.empty()) continue;
-            std::sort(s.removals.begin(), s.removals.end(),
-                      [](const CellDigit& a, const CellDigit& b) { return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit; });
+            std::sort(s.removals.begin(), s.removals.end(), [](const CellDigit& a, const CellDigit& b) {
+                return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
+            });
             s.removals.erase(std::unique(s.removals.begin(), s.removals.end()), s.removals.end());
             AddPattern(s, both, g, kAllDigits);
             std::string gone;
@@ -104,8 +108,8 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 if (!gone.empty()) gone += "、";
                 gone += CellName(r.cell) + "の" + Digit(r.digit);
             }
-            s.explanation = AlsText(A) + " と " + AlsText(B) + " では、" + why + "それらから見える候補（" + gone +
-                            "）を消せます。";
+            s.explanation =
+                AlsText(A) + " と " + AlsText(B) + " では、" + why + "それらから見える候補（" + gone + "）を消せます。";
             return s;
         }
     return std::nullopt;

@@ -21,7 +21,7 @@ using Candidates = std::array<std::uint16_t, 81>;  // bit d: digit d possible
 // --- Solution count ---------------------------------------------------------
 
 struct SolutionCount {
-    int count = 0;  // 0, 1, or 2 meaning "two or more"
+    int count = 0;    // 0, 1, or 2 meaning "two or more"
     Digits first{};   // the solution when count >= 1
     Digits second{};  // a second, different solution when count == 2
 };
@@ -83,11 +83,11 @@ struct CellDigit {
 // One logical step.
 struct Step {
     Technique technique{};
-    std::vector<int> cells;              // the cells that form the pattern
-    std::vector<CellDigit> pattern;      // the candidates that form it
-    std::vector<CellDigit> placements;   // digits it places
-    std::vector<CellDigit> removals;     // candidates it removes
-    std::string explanation;             // one sentence in Japanese, UTF-8
+    std::vector<int> cells;             // the cells that form the pattern
+    std::vector<CellDigit> pattern;     // the candidates that form it
+    std::vector<CellDigit> placements;  // digits it places
+    std::vector<CellDigit> removals;    // candidates it removes
+    std::string explanation;            // one sentence in Japanese, UTF-8
 };
 
 // A grid as shown: digits, and the candidates of the open cells.
@@ -108,7 +108,7 @@ std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique);
 // --- A whole logical solve (command-line analyser, tests, benchmarks) -------
 
 struct LogicalSolve {
-    bool solved = false;            // every cell filled by logic
+    bool solved = false;               // every cell filled by logic
     std::optional<Technique> hardest;  // the last in the order above that was used
     std::vector<Step> trace;
 };

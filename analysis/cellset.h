@@ -33,9 +33,7 @@ struct CellSet {
         if (c < 64) lo &= ~(std::uint64_t{1} << c);
         else hi &= ~(std::uint64_t{1} << (c - 64));
     }
-    constexpr bool test(int c) const {
-        return c < 64 ? ((lo >> c) & 1U) != 0 : ((hi >> (c - 64)) & 1U) != 0;
-    }
+    constexpr bool test(int c) const { return c < 64 ? ((lo >> c) & 1U) != 0 : ((hi >> (c - 64)) & 1U) != 0; }
     constexpr int count() const { return Popcount(lo) + Popcount(hi); }
     constexpr bool empty() const { return lo == 0 && hi == 0; }
     constexpr bool any() const { return !empty(); }
@@ -51,8 +49,16 @@ struct CellSet {
     constexpr CellSet operator&(const CellSet& o) const { return {lo & o.lo, hi & o.hi}; }
     constexpr CellSet operator|(const CellSet& o) const { return {lo | o.lo, hi | o.hi}; }
     constexpr CellSet minus(const CellSet& o) const { return {lo & ~o.lo, hi & ~o.hi}; }
-    constexpr CellSet& operator&=(const CellSet& o) { lo &= o.lo; hi &= o.hi; return *this; }
-    constexpr CellSet& operator|=(const CellSet& o) { lo |= o.lo; hi |= o.hi; return *this; }
+    constexpr CellSet& operator&=(const CellSet& o) {
+        lo &= o.lo;
+        hi &= o.hi;
+        return *this;
+    }
+    constexpr CellSet& operator|=(const CellSet& o) {
+        lo |= o.lo;
+        hi |= o.hi;
+        return *this;
+    }
     friend constexpr bool operator==(const CellSet&, const CellSet&) = default;
 
     template <class F>
@@ -98,6 +104,5 @@ inline CellSet SeenByAll(const CellSet& cells, bool xMode) {
     cells.forEach([&](int c) { s &= PeerSet(c, xMode); });
     return s.minus(cells);
 }
-
 
 }  // namespace masume::analysis

@@ -54,8 +54,8 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                 AddPattern(s, side[0] | side[1], g, Bit(d));
                 AddRemovals(s.removals, side[k], d);
                 s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、同じ色の " + CellName(clashA) +
-                                " と " + CellName(clashB) + " が互いに見えるので、その色のマス " +
-                                CellList(side[k]) + " から " + Digit(d) + " を消せます。";
+                                " と " + CellName(clashB) + " が互いに見えるので、その色のマス " + CellList(side[k]) +
+                                " から " + Digit(d) + " を消せます。";
                 return s;
             }
             CellSet targets;

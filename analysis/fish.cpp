@@ -73,8 +73,8 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
                         " のほかのマス " + CellList(targets) + " から " + Digit(d) + " を消せます。";
     } else {
         s.explanation = Digit(d) + " は " + baseNames + " では " + coverNames + " とひれ " + CellList(fins) +
-                        " にしか入らないので、" + coverNames + " にあってひれのすべてから見える " +
-                        CellList(targets) + " から " + Digit(d) + " を消せます。";
+                        " にしか入らないので、" + coverNames + " にあってひれのすべてから見える " + CellList(targets) +
+                        " から " + Digit(d) + " を消せます。";
     }
     return s;
 }

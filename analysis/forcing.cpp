@@ -14,8 +14,8 @@ namespace {
 struct Fact {
     int cell;
     int digit;
-    bool on;      // the cell holds the digit (else: it does not)
-    int parent;   // the fact this one follows from, -1 for the assumption
+    bool on;     // the cell holds the digit (else: it does not)
+    int parent;  // the fact this one follows from, -1 for the assumption
     int depth;
     int via = -1;  // the technique that gave it, when not a single
 };
@@ -238,7 +238,8 @@ Common Agreement(const Grid& g, const std::vector<const Implications*>& branches
 }
 
 std::string Conclusion(const Common& k) {
-    return CellName(k.cell) + (k.on ? " は " + Digit(k.digit) + " です。" : " は " + Digit(k.digit) + " ではありません。");
+    return CellName(k.cell) +
+           (k.on ? " は " + Digit(k.digit) + " です。" : " は " + Digit(k.digit) + " ではありません。");
 }
 
 void AddConclusion(Step& s, const Common& k) {
@@ -357,9 +358,8 @@ std::optional<Step> Contradiction(const Grid& g, Assumptions& all) {
         }
     if (bestCell < 0) return std::nullopt;
     Step s{Technique::ForcingChainContradiction, {bestCell}, {{bestCell, bestDigit}}, {}, {{bestCell, bestDigit}}, {}};
-    s.explanation = CellName(bestCell) + " が " + Digit(bestDigit) + " だとすると " +
-                    best->ContradictionText() + "ので、" +
-                    CellName(bestCell) + " は " + Digit(bestDigit) + " ではありません。";
+    s.explanation = CellName(bestCell) + " が " + Digit(bestDigit) + " だとすると " + best->ContradictionText() +
+                    "ので、" + CellName(bestCell) + " は " + Digit(bestDigit) + " ではありません。";
     return s;
 }
 

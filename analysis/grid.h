@@ -18,8 +18,8 @@ inline constexpr unsigned Bit(int d) { return 1U << d; }
 struct Grid {
     bool x = false;
     Digits digit{};
-    std::array<unsigned, 81> cand{};    // 0 for filled cells
-    std::array<CellSet, 10> where{};    // where[d]: open cells with candidate d
+    std::array<unsigned, 81> cand{};  // 0 for filled cells
+    std::array<CellSet, 10> where{};  // where[d]: open cells with candidate d
     CellSet open;
     // rowPos[d][r]: bit i set when column i + 1 of row r + 1 holds d; colPos
     // the same for the rows of a column.
@@ -33,8 +33,10 @@ struct Grid {
             for (int d = 1; d <= 9; ++d)
                 if (cand[c] & Bit(d)) {
                     where[d].set(c);
-                    rowPos[d][RowOf(c) - 1] = static_cast<std::uint16_t>(rowPos[d][RowOf(c) - 1] | (1U << (ColOf(c) - 1)));
-                    colPos[d][ColOf(c) - 1] = static_cast<std::uint16_t>(colPos[d][ColOf(c) - 1] | (1U << (RowOf(c) - 1)));
+                    rowPos[d][RowOf(c) - 1] =
+                        static_cast<std::uint16_t>(rowPos[d][RowOf(c) - 1] | (1U << (ColOf(c) - 1)));
+                    colPos[d][ColOf(c) - 1] =
+                        static_cast<std::uint16_t>(colPos[d][ColOf(c) - 1] | (1U << (RowOf(c) - 1)));
                 }
         }
     }

@@ -45,7 +45,8 @@ Hint FindHint(const Digits& givens, const Position& shown) {
         h.message = CellName(c) + " の " + Digit(h.digit) + " は正しくありません。";
         return h;
     }
-    c = FirstInReadingOrder([&](int cell) { return p.digits[cell] == 0 && !(p.candidates[cell] & Bit(solution[cell])); });
+    c = FirstInReadingOrder(
+        [&](int cell) { return p.digits[cell] == 0 && !(p.candidates[cell] & Bit(solution[cell])); });
     if (c >= 0) {
         h.verdict = Verdict::MissingCandidate;
         h.cell = c;
@@ -66,9 +67,8 @@ Hint FindHint(const Digits& givens, const Position& shown) {
     }
     int best = -1;
     for (int cell = 0; cell < kCellCount; ++cell)
-        if (p.digits[cell] == 0 &&
-            (best < 0 || Popcount(static_cast<unsigned>(p.candidates[cell])) <
-                             Popcount(static_cast<unsigned>(p.candidates[best]))))
+        if (p.digits[cell] == 0 && (best < 0 || Popcount(static_cast<unsigned>(p.candidates[cell])) <
+                                                    Popcount(static_cast<unsigned>(p.candidates[best]))))
             best = cell;
     h.verdict = Verdict::NoTechnique;
     h.cell = best;

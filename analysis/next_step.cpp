@@ -60,8 +60,9 @@ bool UsesUniqueness(int i) {
 }
 
 void SortCellDigits(std::vector<CellDigit>& v) {
-    std::sort(v.begin(), v.end(),
-              [](const CellDigit& a, const CellDigit& b) { return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit; });
+    std::sort(v.begin(), v.end(), [](const CellDigit& a, const CellDigit& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
+    });
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
@@ -100,7 +101,8 @@ std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique) {
 
 void ApplyStep(Position& p, const Step& s) {
     for (const CellDigit& r : s.removals)
-        if (p.digits[r.cell] == 0) p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~Bit(r.digit));
+        if (p.digits[r.cell] == 0)
+            p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~Bit(r.digit));
     for (const CellDigit& pl : s.placements) {
         p.digits[pl.cell] = static_cast<std::uint8_t>(pl.digit);
         p.candidates[pl.cell] = 0;

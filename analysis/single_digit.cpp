@@ -34,16 +34,16 @@ CellSet Pair(int a, int b) {
 }
 
 // Either `roofA` or `roofB` holds d: cells seeing both lose it.
-std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l1, const Link& l2, int roofA,
-                                int roofB, const std::string& why) {
+std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l1, const Link& l2, int roofA, int roofB,
+                                const std::string& why) {
     CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
     if (targets.empty()) return std::nullopt;
     Step s{t, {}, {}, {}, {}, {}};
     AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, Bit(d));
     AddRemovals(s.removals, targets, d);
-    s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" +
-                    why + "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) +
-                    " になり、両方から見える " + CellList(targets) + " から " + Digit(d) + " を消せます。";
+    s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" + why +
+                    "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) + " になり、両方から見える " +
+                    CellList(targets) + " から " + Digit(d) + " を消せます。";
     return s;
 }
 
@@ -52,7 +52,8 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
 std::optional<Step> FindSkyscraper(const Grid& g) {
     for (int d = 1; d <= 9; ++d)
         for (bool rows : {true, false}) {
-            const auto links = rows ? StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit) : StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
+            const auto links = rows ? StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit)
+                                    : StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
             auto across = [&](int c) { return rows ? ColOf(c) : RowOf(c); };
             for (size_t i = 0; i < links.size(); ++i)
                 for (size_t j = i + 1; j < links.size(); ++j) {
@@ -62,8 +63,8 @@ std::optional<Step> FindSkyscraper(const Grid& g) {
                             const int r1 = e1 == l1.a ? l1.b : l1.a;
                             const int r2 = e2 == l2.a ? l2.b : l2.a;
                             if (across(e1) != across(e2) || across(r1) == across(r2)) continue;
-                            const std::string why = CellName(e1) + " と " + CellName(e2) + " が同じ" +
-                                                    (rows ? "列" : "行") + "にあるので";
+                            const std::string why =
+                                CellName(e1) + " と " + CellName(e2) + " が同じ" + (rows ? "列" : "行") + "にあるので";
                             if (auto s = TwoLinkStep(g, Technique::Skyscraper, d, l1, l2, r1, r2, why)) return s;
                         }
                 }
@@ -123,8 +124,8 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                             s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
                                             std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
                                             UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
-                                            CellName(other) + " なので、どちらにしても " + CellName(target) +
-                                            " は " + Digit(d) + " ではありません。";
+                                            CellName(other) + " なので、どちらにしても " + CellName(target) + " は " +
+                                            Digit(d) + " ではありません。";
                             return s;
                         }
                     }
@@ -143,8 +144,8 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                             s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
                                             std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
                                             UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
-                                            CellName(other) + " なので、どちらにしても " + CellName(target) +
-                                            " は " + Digit(d) + " ではありません。";
+                                            CellName(other) + " なので、どちらにしても " + CellName(target) + " は " +
+                                            Digit(d) + " ではありません。";
                             return s;
                         }
                     }

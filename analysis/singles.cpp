@@ -36,7 +36,7 @@ std::optional<Step> FindNakedSingle(const Grid& g) {
 
 std::optional<Step> FindHiddenSingle(const Grid& g) {
     // Boxes first: that is where people look for them first.
-    static constexpr int kOrder[kXUnitCount] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1,  2,  3,  4, 5,
+    static constexpr int kOrder[kXUnitCount] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0,  1,  2,  3,  4, 5,
                                                 6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 27, 28};
     for (int u : kOrder) {
         if (u >= g.unitCount()) continue;

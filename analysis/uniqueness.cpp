@@ -112,8 +112,9 @@ std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
     s.pattern.push_back({r1, x});
     s.pattern.push_back({r2, x});
     AddRemovals(s.removals, targets, x);
-    s.explanation = Opening(r) + CellName(r1) + " か " + CellName(r2) + " が " + Digit(x) + " でなければ解が二つになるので、両方から見える " +
-                    CellList(targets) + " から " + Digit(x) + " を消せます。";
+    s.explanation = Opening(r) + CellName(r1) + " か " + CellName(r2) + " が " + Digit(x) +
+                    " でなければ解が二つになるので、両方から見える " + CellList(targets) + " から " + Digit(x) +
+                    " を消せます。";
     return s;
 }
 
@@ -182,10 +183,10 @@ std::optional<Step> Type4(const Grid& g, const Rectangle& r) {
 
 std::optional<Step> FindUniqueRectangle(const Grid& g, int type) {
     switch (type) {
-    case 1: return EachRectangle(g, [&](const Rectangle& r) { return Type1(g, r); });
-    case 2: return EachRectangle(g, [&](const Rectangle& r) { return Type2(g, r); });
-    case 3: return EachRectangle(g, [&](const Rectangle& r) { return Type3(g, r); });
-    default: return EachRectangle(g, [&](const Rectangle& r) { return Type4(g, r); });
+        case 1: return EachRectangle(g, [&](const Rectangle& r) { return Type1(g, r); });
+        case 2: return EachRectangle(g, [&](const Rectangle& r) { return Type2(g, r); });
+        case 3: return EachRectangle(g, [&](const Rectangle& r) { return Type3(g, r); });
+        default: return EachRectangle(g, [&](const Rectangle& r) { return Type4(g, r); });
     }
 }
 

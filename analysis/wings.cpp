@@ -96,10 +96,10 @@ std::optional<Step> FindWWing(const Grid& g) {
                     AddPattern(s, Of({a, b}), g, m);
                     AddPattern(s, Of({p, q}), g, Bit(x));
                     AddRemovals(s.removals, targets, y);
-                    s.explanation = CellName(a) + " と " + CellName(b) + " はどちらも候補が " + DigitList(m) +
-                                    " で、" + UnitName(u) + "の " + Digit(x) + " は " + CellName(p) + " か " +
-                                    CellName(q) + " なので、どちらかが " + Digit(y) + " になり、両方から見える " +
-                                    CellList(targets) + " から " + Digit(y) + " を消せます。";
+                    s.explanation = CellName(a) + " と " + CellName(b) + " はどちらも候補が " + DigitList(m) + " で、" +
+                                    UnitName(u) + "の " + Digit(x) + " は " + CellName(p) + " か " + CellName(q) +
+                                    " なので、どちらかが " + Digit(y) + " になり、両方から見える " + CellList(targets) +
+                                    " から " + Digit(y) + " を消せます。";
                     return s;
                 }
             }

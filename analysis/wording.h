@@ -10,11 +10,11 @@
 
 namespace masume::analysis {
 
-std::string CellName(int cell);                    // 「3行5列」
-std::string UnitName(int unit);                    // 「3行」「ブロック4」「右下がりの対角線」
+std::string CellName(int cell);                       // 「3行5列」
+std::string UnitName(int unit);                       // 「3行」「ブロック4」「右下がりの対角線」
 std::string CellList(const std::vector<int>& cells);  // 「1行1列・1行5列」
 std::string CellList(const CellSet& cells);
-std::string DigitList(unsigned mask);              // 「2・7」
-std::string Digit(int d);                          // 「7」
+std::string DigitList(unsigned mask);  // 「2・7」
+std::string Digit(int d);              // 「7」
 
 }  // namespace masume::analysis

@@ -106,16 +106,15 @@ void TForm1::ApplyHintClick() {
 
 void TForm1::CountClick() {
     Run([this] {
-        const analysis::SolutionCount count =
-            analysis::CountSolutions(analysis::Givens(*engine_), engine_->XMode());
+        const analysis::SolutionCount count = analysis::CountSolutions(analysis::Givens(*engine_), engine_->XMode());
         engine_->ShowStep(engine_->CurStep());
         if (count.count == 2) {
             BoardMarks marks;
             for (int cell = 0; cell < kCellCount; ++cell)
                 if (count.first[cell] != count.second[cell]) {
                     marks.cells.push_back(cell);
-                    marks.notes.emplace_back(cell, std::to_string(count.first[cell]) + "|" +
-                                                       std::to_string(count.second[cell]));
+                    marks.notes.emplace_back(
+                        cell, std::to_string(count.first[cell]) + "|" + std::to_string(count.second[cell]));
                 }
             DrawMarks(*view_, marks, engine_->history().Texts(engine_->CurStep()));
         }

@@ -34,9 +34,7 @@ protected:
 class BoardImage : public QWidget {
     Q_OBJECT
 public:
-    explicit BoardImage(QWidget* parent = nullptr) : QWidget(parent) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    explicit BoardImage(QWidget* parent = nullptr) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     void setSurface(const QImage* surface) { surface_ = surface; }
     // What assistive technology reads as the board's value: the board on
     // show as text.

@@ -24,7 +24,9 @@ FileDialogSpec TForm1::Spec(const char* title, const char* suffix, const QString
     const QString s = QString::fromLatin1(suffix);
     return FileDialogSpec{QString::fromUtf8(title),
                           {QStringLiteral("Data File(*.%1)").arg(s), QStringLiteral("All File(*.*)")},
-                          s, QDir::currentPath(), proposed};
+                          s,
+                          QDir::currentPath(),
+                          proposed};
 }
 
 void TForm1::RefuseFile(const QString& path, int line, const QString& what) {

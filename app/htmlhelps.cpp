@@ -30,8 +30,7 @@ HTMLHelps::HTMLHelps(const QString& searchPath, bool ownHelp) : ownHelp_(ownHelp
 
 HTMLHelps::~HTMLHelps() { delete helpWindow_; }
 
-quintptr HTMLHelps::HtmlHelpCall(QWidget* window, const QString& /*file*/, quint32 /*command*/,
-                                 const QString& data) {
+quintptr HTMLHelps::HtmlHelpCall(QWidget* window, const QString& /*file*/, quint32 /*command*/, const QString& data) {
     if (chmReader_.isEmpty() && !ownHelp_) return 0;
     if (!chmReader_.isEmpty() && QFileInfo(data).isFile() && starter_(chmReader_, {data})) return 1;
     if (!ownHelp_) return 0;

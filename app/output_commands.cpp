@@ -24,9 +24,7 @@ QRect BoardArea(const Layout& m) {
 }
 
 // The grid with its outline.
-QRect GridArea(const Layout& m) {
-    return QRect(m.GridLeft - 3, m.GridTop - 3, 9 * m.CellW + 7, 9 * m.CellH + 7);
-}
+QRect GridArea(const Layout& m) { return QRect(m.GridLeft - 3, m.GridTop - 3, 9 * m.CellW + 7, 9 * m.CellH + 7); }
 
 }  // namespace
 
@@ -64,8 +62,11 @@ void TForm1::PrintClick() {
 }
 
 void TForm1::SaveImageClick() {
-    const FileDialogSpec spec{QStringLiteral("画像を保存します。"), {QStringLiteral("PNG File(*.png)")},
-                              QStringLiteral("png"), QDir::currentPath(), QString()};
+    const FileDialogSpec spec{QStringLiteral("画像を保存します。"),
+                              {QStringLiteral("PNG File(*.png)")},
+                              QStringLiteral("png"),
+                              QDir::currentPath(),
+                              QString()};
     const auto path = dialogs_.SaveFileName(spec);
     if (!path) return;
     QByteArray png;

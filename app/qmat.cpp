@@ -24,8 +24,7 @@ static void InitIconResource() { Q_INIT_RESOURCE(icon); }
 
 namespace masume {
 
-TForm1::TForm1(Dialogs& dialogs, int screenHeight, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+TForm1::TForm1(Dialogs& dialogs, int screenHeight, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     // Before any widget exists: Qt keeps an accessible object once made.
     InstallBoardAccessibility();
     InitIconResource();
@@ -74,8 +73,8 @@ void TForm1::F1create() {
     ControlBar1->setGeometry(0, 0, clientW, kBarHeight);
     const int pitch = s.buttonWidth + 2;
     int x = 2;
-    for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn3),
-                       static_cast<QWidget*>(BitBtn5)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn3), static_cast<QWidget*>(BitBtn5)}) {
         w->setGeometry(x, 2, s.buttonWidth, kButtonHeight);
         x += pitch;
     }
@@ -85,9 +84,8 @@ void TForm1::F1create() {
     RadioButton2->setGeometry(104, 0, 48, kButtonHeight);
     BitBtn7->setGeometry(x + s.panelWidth + 2, 2, s.buttonWidth, kButtonHeight);
     x = 2;
-    for (QWidget* w : {static_cast<QWidget*>(BitBtn9), static_cast<QWidget*>(BitBtn8),
-                       static_cast<QWidget*>(BitBtn6), static_cast<QWidget*>(BitBtn4),
-                       static_cast<QWidget*>(Memo1), static_cast<QWidget*>(BitBtn2)}) {
+    for (QWidget* w : {static_cast<QWidget*>(BitBtn9), static_cast<QWidget*>(BitBtn8), static_cast<QWidget*>(BitBtn6),
+                       static_cast<QWidget*>(BitBtn4), static_cast<QWidget*>(Memo1), static_cast<QWidget*>(BitBtn2)}) {
         w->setGeometry(x, s.row2Top, s.buttonWidth, kButtonHeight);
         x += pitch;
     }
@@ -96,8 +94,8 @@ void TForm1::F1create() {
     Edit2->setGeometry(s.edit2Left, s.fieldTop, s.edit2Width, kFieldHeight);
     Label3->setGeometry(s.label3Left, s.labelTop, s.edit3Left - s.label3Left, kFieldHeight - 6);
     Edit3->setGeometry(s.edit3Left, s.fieldTop, s.edit3Width, kFieldHeight);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit3)})
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Edit3)})
         w->raise();
     setFixedSize(clientW, clientH + MainMenu1->sizeHint().height());
 
@@ -181,11 +179,21 @@ void TForm1::BitBtn1Click() { close(); }
 void TForm1::Exit3Click() { close(); }
 void TForm1::Exit4Click() { close(); }
 
-void TForm1::BitBtn3Click() { Run([this] { engine_->Clear(); }); }
-void TForm1::BitBtn4Click() { Run([this] { engine_->Back(); }); }
-void TForm1::BitBtn5Click() { Run([this] { engine_->Confirm(); }); }
-void TForm1::BitBtn6Click() { Run([this] { engine_->First(); }); }
-void TForm1::BitBtn7Click() { Run([this] { engine_->CheckAnswer(); }); }
+void TForm1::BitBtn3Click() {
+    Run([this] { engine_->Clear(); });
+}
+void TForm1::BitBtn4Click() {
+    Run([this] { engine_->Back(); });
+}
+void TForm1::BitBtn5Click() {
+    Run([this] { engine_->Confirm(); });
+}
+void TForm1::BitBtn6Click() {
+    Run([this] { engine_->First(); });
+}
+void TForm1::BitBtn7Click() {
+    Run([this] { engine_->CheckAnswer(); });
+}
 
 // "進": the left button steps, any other replays.
 void TForm1::Bb2MouseDown(Qt::MouseButton button) {

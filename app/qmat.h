@@ -165,18 +165,18 @@ private:
     void ShowHint(const analysis::Hint& hint, const QString& prefix);
 
     // The controls, under their design names.
-    QWidget* ControlBar1;  // the button bar
-    QPushButton* BitBtn1;  // 終了
-    StepButton* BitBtn2;   // 進: acts on the mouse press
-    QPushButton* BitBtn3;  // ｸﾘｱ
-    QPushButton* BitBtn4;  // 戻
-    QPushButton* BitBtn5;  // 初期化
-    QPushButton* BitBtn6;  // 最初
-    QPushButton* BitBtn7;  // ﾁｪｯｸ
-    QPushButton* BitBtn8;  // 開く (problem file)
-    QPushButton* BitBtn9;  // 保存 (problem file)
-    QFrame* Panel1;        // the mode panel
-    QLabel* Label2;        // ﾓｰﾄﾞ
+    QWidget* ControlBar1;        // the button bar
+    QPushButton* BitBtn1;        // 終了
+    StepButton* BitBtn2;         // 進: acts on the mouse press
+    QPushButton* BitBtn3;        // ｸﾘｱ
+    QPushButton* BitBtn4;        // 戻
+    QPushButton* BitBtn5;        // 初期化
+    QPushButton* BitBtn6;        // 最初
+    QPushButton* BitBtn7;        // ﾁｪｯｸ
+    QPushButton* BitBtn8;        // 開く (problem file)
+    QPushButton* BitBtn9;        // 保存 (problem file)
+    QFrame* Panel1;              // the mode panel
+    QLabel* Label2;              // ﾓｰﾄﾞ
     QRadioButton* RadioButton1;  // B
     QRadioButton* RadioButton2;  // X
     QPlainTextEdit* Memo1;       // the step display, read-only, two lines
@@ -188,23 +188,23 @@ private:
     QLineEdit* Edit1;            // hidden; its change arms the refresh
     QTimer* Timer1;              // the deferred refresh
     QMenuBar* MainMenu1;
-    QMenu* Exit1;      // Dataファイル(&F): the problem-file menu
-    QAction* Exit2;    //   開く(&O): open a problem file (OpenFile1)
-    QAction* Save1;    //   保存(&S): save a problem file (Savefile1)
-    QAction* Exit3;    //   終了(&Q)
-    QMenu* T1;         // 手順ﾌｧｲﾙ(&T): the step-file menu
-    QAction* Open1;    //   開く(&O): open a step file (OpenFile2)
-    QAction* Save2;    //   保存(&S): save a step file (Savefile2)
-    QAction* Exit4;    //   終了(&Q)
-    QAction* C1;       // 文字色(&C): the colour dialog, itself a command
-    QMenu* Help1;      // ヘルプ(&H)
-    QAction* S1;       //   説明(&S): help
-    QAction* About1;   //   ﾊﾞｰｼﾞｮﾝ情報(&V): the version form
+    QMenu* Exit1;     // Dataファイル(&F): the problem-file menu
+    QAction* Exit2;   //   開く(&O): open a problem file (OpenFile1)
+    QAction* Save1;   //   保存(&S): save a problem file (Savefile1)
+    QAction* Exit3;   //   終了(&Q)
+    QMenu* T1;        // 手順ﾌｧｲﾙ(&T): the step-file menu
+    QAction* Open1;   //   開く(&O): open a step file (OpenFile2)
+    QAction* Save2;   //   保存(&S): save a step file (Savefile2)
+    QAction* Exit4;   //   終了(&Q)
+    QAction* C1;      // 文字色(&C): the colour dialog, itself a command
+    QMenu* Help1;     // ヘルプ(&H)
+    QAction* S1;      //   説明(&S): help
+    QAction* About1;  //   ﾊﾞｰｼﾞｮﾝ情報(&V): the version form
     // Added beside the design, after 文字色:
-    QMenu* AnalysisMenu;         // 解析(&A)
-    QAction* HintAction;         //   ヒント(&H): the next logical step, shown
-    QAction* ApplyHintAction;    //   ヒントを適用(&A): the next logical step, recorded
-    QAction* CountAction;        //   解の個数(&U): the solution count
+    QMenu* AnalysisMenu;            // 解析(&A)
+    QAction* HintAction;            //   ヒント(&H): the next logical step, shown
+    QAction* ApplyHintAction;       //   ヒントを適用(&A): the next logical step, recorded
+    QAction* CountAction;           //   解の個数(&U): the solution count
     QMenu* EditMenu;                // 編集(&E), after 手順ﾌｧｲﾙ
     QAction* PasteAction;           //   問題を貼り付け(&P): a puzzle from the clipboard
     QAction* CopyAction;            //   問題をコピー(&C): the step on show as an 81-character line

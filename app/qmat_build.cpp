@@ -40,14 +40,12 @@ void TForm1::BuildControls() {
         b->setToolTip(tip);
         return b;
     };
-    BitBtn1 = button("BitBtn1", QStringLiteral("終了"), ButtonPicture::Quit,
-                     QStringLiteral("終了します。"));
+    BitBtn1 = button("BitBtn1", QStringLiteral("終了"), ButtonPicture::Quit, QStringLiteral("終了します。"));
     BitBtn3 = button("BitBtn3", QStringLiteral("ｸﾘｱ"), ButtonPicture::Clear,
                      QStringLiteral("作業データを全クリアーします。"));
     BitBtn5 = button("BitBtn5", QStringLiteral("初期化"), ButtonPicture::Confirm,
                      QStringLiteral("手動入力データーを確定します。"));
-    BitBtn7 = button("BitBtn7", QStringLiteral("ﾁｪｯｸ"), ButtonPicture::Check,
-                     QStringLiteral("結果を確認します。"));
+    BitBtn7 = button("BitBtn7", QStringLiteral("ﾁｪｯｸ"), ButtonPicture::Check, QStringLiteral("結果を確認します。"));
     BitBtn9 = button("BitBtn9", QStringLiteral("保存"), ButtonPicture::Save, QString());
     BitBtn8 = button("BitBtn8", QStringLiteral("開く"), ButtonPicture::Open, QString());
     BitBtn6 = button("BitBtn6", QStringLiteral("最初"), ButtonPicture::First, QString());
@@ -166,7 +164,8 @@ void TForm1::BuildMenu() {
     PasteAction->setShortcut(QKeySequence::Paste);
     CopyAction = EditMenu->addAction(QStringLiteral("問題をコピー(&C)"), this, &TForm1::CopyClick);
     CopyAction->setShortcut(QKeySequence::Copy);
-    CopyCandidatesAction = EditMenu->addAction(QStringLiteral("候補付きでコピー(&K)"), this, &TForm1::CopyCandidatesClick);
+    CopyCandidatesAction =
+        EditMenu->addAction(QStringLiteral("候補付きでコピー(&K)"), this, &TForm1::CopyCandidatesClick);
     C1 = MainMenu1->addAction(QStringLiteral("文字色(&C)"), this, &TForm1::ColorClick);
     AnalysisMenu = MainMenu1->addMenu(QStringLiteral("解析(&A)"));
     HintAction = AnalysisMenu->addAction(QStringLiteral("ヒント(&H)"), this, &TForm1::HintClick);
@@ -180,13 +179,29 @@ void TForm1::BuildMenu() {
     Help1->addSeparator();
     About1 = Help1->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), this, &TForm1::About1Click);
     // Every menu and item under its design name, so that it can be found by it.
-    const std::pair<QObject*, const char*> names[] = {
-        {Exit1, "Exit1"}, {Exit2, "Exit2"}, {Save1, "Save1"}, {Exit3, "Exit3"}, {T1, "T1"},     {Open1, "Open1"},
-        {Save2, "Save2"}, {Exit4, "Exit4"}, {C1, "C1"},       {Help1, "Help1"}, {S1, "S1"},     {About1, "About1"},
-        {AnalysisMenu, "AnalysisMenu"}, {HintAction, "HintAction"}, {ApplyHintAction, "ApplyHintAction"},
-        {CountAction, "CountAction"}, {EditMenu, "EditMenu"}, {PasteAction, "PasteAction"},
-        {CopyAction, "CopyAction"}, {CopyCandidatesAction, "CopyCandidatesAction"}, {ImportAction, "ImportAction"},
-        {PrintAction, "PrintAction"}, {SaveImageAction, "SaveImageAction"}};
+    const std::pair<QObject*, const char*> names[] = {{Exit1, "Exit1"},
+                                                      {Exit2, "Exit2"},
+                                                      {Save1, "Save1"},
+                                                      {Exit3, "Exit3"},
+                                                      {T1, "T1"},
+                                                      {Open1, "Open1"},
+                                                      {Save2, "Save2"},
+                                                      {Exit4, "Exit4"},
+                                                      {C1, "C1"},
+                                                      {Help1, "Help1"},
+                                                      {S1, "S1"},
+                                                      {About1, "About1"},
+                                                      {AnalysisMenu, "AnalysisMenu"},
+                                                      {HintAction, "HintAction"},
+                                                      {ApplyHintAction, "ApplyHintAction"},
+                                                      {CountAction, "CountAction"},
+                                                      {EditMenu, "EditMenu"},
+                                                      {PasteAction, "PasteAction"},
+                                                      {CopyAction, "CopyAction"},
+                                                      {CopyCandidatesAction, "CopyCandidatesAction"},
+                                                      {ImportAction, "ImportAction"},
+                                                      {PrintAction, "PrintAction"},
+                                                      {SaveImageAction, "SaveImageAction"}};
     for (const auto& [object, name] : names) object->setObjectName(QString::fromLatin1(name));
 }
 

@@ -47,8 +47,8 @@ TForm2::TForm2(std::function<void()> refresh, QWidget* parent) : QDialog(parent)
 }
 
 void TForm2::F2Create() {
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(BitBtn1)})
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(BitBtn1)})
         w->move((182 - w->width()) / 2, w->y());
     // The designed centring takes the outer width, as designed.
     setFixedSize(InnerSize(182, BitBtn1->y() + BitBtn1->height() + 50));

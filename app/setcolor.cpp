@@ -84,11 +84,11 @@ TForm3::TForm3(Colors& colors, std::function<void()> refresh, QWidget* parent)
         int selected;  // k of the colour selected at start
     };
     const Group groups[5] = {
-        {"123問題設定文字", clGreen, true, 4},    // GivenColor
-        {"123解答文字", clFuchsia, true, 3},      // AnswerColor
-        {"123選択文字", clBlue, true, 2},         // PickColor
-        {"12候補文字", clRed, true, 5},           // PairColor
-        {"その他候補文字", clBlack, false, 1},    // CandColor
+        {"123問題設定文字", clGreen, true, 4},  // GivenColor
+        {"123解答文字", clFuchsia, true, 3},    // AnswerColor
+        {"123選択文字", clBlue, true, 2},       // PickColor
+        {"12候補文字", clRed, true, 5},         // PairColor
+        {"その他候補文字", clBlack, false, 1},  // CandColor
     };
     const int lefts[5] = {13, 70, 134, 198, 262};
     for (int g = 0; g < 5; ++g) {
@@ -143,8 +143,6 @@ void TForm3::BitBtn1Click() {
     hide();
 }
 
-void TForm3::Label1Click() {
-    colors_.GivenBack = colors_.GivenBack == clWhite ? clSilver : clWhite;
-}
+void TForm3::Label1Click() { colors_.GivenBack = colors_.GivenBack == clWhite ? clSilver : clWhite; }
 
 }  // namespace masume

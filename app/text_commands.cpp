@@ -34,8 +34,8 @@ void TForm1::TakePuzzleText(const TextPuzzle& puzzle) {
 
 void TForm1::PasteClick() {
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    const auto read = ReadPuzzleText(std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                                     RadioButton2->isChecked());
+    const auto read =
+        ReadPuzzleText(std::string_view(text.constData(), static_cast<size_t>(text.size())), RadioButton2->isChecked());
     if (const auto* refusal = std::get_if<TextRefusal>(&read)) {
         dialogs_.Message(Utf8(refusal->what));
         return;
@@ -45,7 +45,8 @@ void TForm1::PasteClick() {
 
 void TForm1::CopyClick() {
     std::array<std::uint8_t, 81> digits{};
-    for (int cell = 0; cell < kCellCount; ++cell) digits[cell] = static_cast<std::uint8_t>(engine_->board().digit(cell));
+    for (int cell = 0; cell < kCellCount; ++cell)
+        digits[cell] = static_cast<std::uint8_t>(engine_->board().digit(cell));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(PuzzleLine(digits).c_str()));
 }
 
@@ -97,7 +98,9 @@ void TForm1::ImportPath(const QString& path) {
 void TForm1::ImportClick() {
     const FileDialogSpec spec{QStringLiteral("問題を読み込みます。"),
                               {QStringLiteral("Puzzle Text(*.sdk *.ss *.txt)"), QStringLiteral("All File(*)")},
-                              QString(), QDir::currentPath(), QString()};
+                              QString(),
+                              QDir::currentPath(),
+                              QString()};
     if (const auto path = dialogs_.OpenFileName(spec)) ImportPath(*path);
 }
 

@@ -149,9 +149,8 @@ void BM_LogicalSolve(benchmark::State& state) {
 // chains); measured for information, on the first 20.
 void BM_LogicalSolveX(benchmark::State& state) {
     const auto& set = XSet();
-    TimeEach(state, std::min<size_t>(20, set.size()), [&](size_t i) {
-        benchmark::DoNotOptimize(masume::analysis::SolveLogically(set[i], true, true));
-    });
+    TimeEach(state, std::min<size_t>(20, set.size()),
+             [&](size_t i) { benchmark::DoNotOptimize(masume::analysis::SolveLogically(set[i], true, true)); });
 }
 
 // Every position a logical solve passes through, as the window would show

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     const long n = std::strtol(argv[1], nullptr, 10);
     const unsigned long seed = argc == 3 ? std::strtoul(argv[2], nullptr, 10) : 1;
     for (long i = 0; i < n; ++i) {
-        const auto g = masume::analysis::GeneratePuzzle(static_cast<std::uint32_t>(seed + static_cast<unsigned long>(i)), true);
+        const auto g =
+            masume::analysis::GeneratePuzzle(static_cast<std::uint32_t>(seed + static_cast<unsigned long>(i)), true);
         std::cout << masume::analysis::ToLine(g.puzzle) << '\n';
     }
     return 0;

@@ -12,8 +12,7 @@ namespace {
 
 using namespace masume;
 
-constexpr char kPuzzle[] =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr char kPuzzle[] = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 struct Board {
     BoardView view{Layout::ForScreenHeight(768), 522, 560};

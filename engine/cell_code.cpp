@@ -35,9 +35,7 @@ bool IsCandidateList(std::string_view text) {
     return true;
 }
 
-bool IsBoardCode(long v) {
-    return (v >= -19 && v <= -11) || (v >= -9 && v <= 9);
-}
+bool IsBoardCode(long v) { return (v >= -19 && v <= -11) || (v >= -9 && v <= 9); }
 
 std::optional<int> TryDecodeCellText(std::string_view text) {
     if (text.empty()) return 0;

@@ -32,7 +32,7 @@ namespace masume {
 // is recorded as that digit solved).
 struct CellChange {
     int cell = 0;
-    int solved = 0;            // 1 to 9, or 0 for a candidate set
+    int solved = 0;  // 1 to 9, or 0 for a candidate set
     CandidateSet candidates = 0;
 };
 

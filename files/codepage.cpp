@@ -11,8 +11,7 @@ namespace {
 
 // One iconv conversion; on an invalid input sequence either stops (nullopt)
 // or, with replace, writes replacement and skips one byte.
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view in,
-                                   const char* replacement) {
+std::optional<std::string> Convert(const char* to, const char* from, std::string_view in, const char* replacement) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     std::string out;
@@ -84,9 +83,7 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     return Convert("CP932", "UTF-8", utf8, nullptr);
 }
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-    return Convert("UTF-8", "CP932", cp932, nullptr);
-}
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932, nullptr); }
 
 namespace {
 

@@ -104,8 +104,7 @@ std::variant<StepRecord, FileError> ReadStepFile(LineSource& lines) {
             std::string_view text = *line;
             for (int col = 1; col <= 9; ++col) {
                 const size_t comma = text.find(',');
-                if (comma == std::string_view::npos)
-                    return FileError{lineNo, "区切りの「,」が 9 個ありません。"};
+                if (comma == std::string_view::npos) return FileError{lineNo, "区切りの「,」が 9 個ありません。"};
                 const std::string_view field = text.substr(0, comma);
                 if (std::string e = CheckField(field, true); !e.empty()) return FileError{lineNo, Cell(col) + e};
                 step[CellIndex(col, row)] = std::string(field);

@@ -34,10 +34,8 @@ int CellValue(char c) {
         case '.':
         case '_':
         case '*':
-        case 'x':
-            return 0;
-        default:
-            return -1;
+        case 'x': return 0;
+        default: return -1;
     }
 }
 
@@ -85,9 +83,9 @@ private:
 
 enum class LineKind {
     Blank,
-    Comment,    // # ...
-    Section,    // [Puzzle]
-    Frame,      // *-----*, |---+---|, .---.---., :---+---:, '---'---', ------+------
+    Comment,     // # ...
+    Section,     // [Puzzle]
+    Frame,       // *-----*, |---+---|, .---.---., :---+---:, '---'---', ------+------
     Decoration,  // ****, ____: open cells only, blanks and |, but neither 9 nor 81
     WholeLine,   // 81 cells or more before any other character
     Row,         // nothing but cells, blanks and |, at least one cell
@@ -295,14 +293,10 @@ private:
 
 std::string UnitName(const Unit& unit) {
     switch (unit.kind) {
-        case UnitKind::Row:
-            return Num(unit.number) + "行";
-        case UnitKind::Column:
-            return Num(unit.number) + "列";
-        case UnitKind::Box:
-            return "ブロック" + Num(unit.number);
-        case UnitKind::Diagonal:
-            break;
+        case UnitKind::Row: return Num(unit.number) + "行";
+        case UnitKind::Column: return Num(unit.number) + "列";
+        case UnitKind::Box: return "ブロック" + Num(unit.number);
+        case UnitKind::Diagonal: break;
     }
     return unit.number == 1 ? "右下がりの対角線" : "右上がりの対角線";
 }

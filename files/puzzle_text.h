@@ -53,7 +53,7 @@ namespace masume {
 
 struct TextPuzzle {
     std::array<std::uint8_t, 81> digits{};  // 0 open, 1-9 given, by CellIndex
-    std::string memo;                        // UTF-8; from an .sdk comment, else empty
+    std::string memo;                       // UTF-8; from an .sdk comment, else empty
 };
 
 struct TextRefusal {
@@ -81,7 +81,6 @@ std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits);
 //     123456789, so the grid stays well formed and the cell reads back open;
 //   - an open cell with a single candidate is written as that digit and so
 //     reads back as a given (HoDoKu does the same).
-std::string PencilMarkGrid(const std::array<std::uint8_t, 81>& digits,
-                           const std::array<std::uint16_t, 81>& candidates);
+std::string PencilMarkGrid(const std::array<std::uint8_t, 81>& digits, const std::array<std::uint16_t, 81>& candidates);
 
 }  // namespace masume

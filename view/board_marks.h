@@ -18,9 +18,9 @@
 namespace masume {
 
 namespace color {
-inline const QColor kMarkBack(255, 250, 205);    // LemonChiffon: pattern cells
-inline const QColor kMarkRemove(255, 20, 147);   // DeepPink: candidates to remove
-inline const QColor kMarkPlace(255, 140, 0);     // DarkOrange: digits to place
+inline const QColor kMarkBack(255, 250, 205);   // LemonChiffon: pattern cells
+inline const QColor kMarkRemove(255, 20, 147);  // DeepPink: candidates to remove
+inline const QColor kMarkPlace(255, 140, 0);    // DarkOrange: digits to place
 }  // namespace color
 
 struct BoardMarks {

@@ -13,9 +13,7 @@ public:
 
     void DrawBoard() override { view_.DrawBoard(); }
     void DrawFrame(int markCol, int markRow) override { view_.DrawFrame(markCol, markRow); }
-    void DrawDigit(int col, int row, int digit, DigitKind kind) override {
-        view_.DrawDigit(col, row, digit, kind);
-    }
+    void DrawDigit(int col, int row, int digit, DigitKind kind) override { view_.DrawDigit(col, row, digit, kind); }
     void DrawCands(int col, int row, std::string_view text, CandKind kind) override {
         view_.DrawCands(col, row, text, kind);
     }

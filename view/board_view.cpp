@@ -4,8 +4,7 @@ namespace masume {
 
 using namespace color;
 
-BoardView::BoardView(const Layout& layout, int width, int height)
-    : layout_(layout), canvas_(width, height) {}
+BoardView::BoardView(const Layout& layout, int width, int height) : layout_(layout), canvas_(width, height) {}
 
 void BoardView::FillBackground() {
     canvas_.Fill(0, 0, canvas_.image().width(), canvas_.image().height(), colors_.FrameColor);
@@ -15,11 +14,9 @@ void BoardView::boxLines() {
     const Layout& m = layout_;
     const Pen black{clBlack, 3};
     for (int k = 0; k <= 3; ++k)
-        canvas_.Line(m.GridLeft, m.GridTop + 3 * k * m.CellH, m.GridRight(), m.GridTop + 3 * k * m.CellH,
-                     black);
+        canvas_.Line(m.GridLeft, m.GridTop + 3 * k * m.CellH, m.GridRight(), m.GridTop + 3 * k * m.CellH, black);
     for (int k = 0; k <= 3; ++k)
-        canvas_.Line(m.GridLeft + 3 * k * m.CellW, m.GridTop, m.GridLeft + 3 * k * m.CellW, m.GridBottom(),
-                     black);
+        canvas_.Line(m.GridLeft + 3 * k * m.CellW, m.GridTop, m.GridLeft + 3 * k * m.CellW, m.GridBottom(), black);
 }
 
 void BoardView::DrawBoard() {
@@ -37,17 +34,15 @@ void BoardView::DrawBoard() {
     const TextStyle label{14, true, clBlack};
     const int pitch = m.PalettePitch();
     const bool spaced = m.SpacedPalette();
-    const int extra = spaced ? 0 : 5;   // packed boxes reach 5 pixels lower
-    const int lift = spaced ? 0 : 2;    // and their labels sit 2 pixels higher
+    const int extra = spaced ? 0 : 5;  // packed boxes reach 5 pixels lower
+    const int lift = spaced ? 0 : 2;   // and their labels sit 2 pixels higher
     for (int k = 0; k < 9; ++k) {
         const int base = m.GridTop + 4 + k * pitch;
-        canvas_.Rectangle(6, base + m.PaletteTop, m.PaletteW + 6, base + m.PaletteH + extra, clWhite,
-                          clBlack);
+        canvas_.Rectangle(6, base + m.PaletteTop, m.PaletteW + 6, base + m.PaletteH + extra, clWhite, clBlack);
         canvas_.Text(20, base + m.PaletteTextTop - lift, QString::number(k + 1), label, clWhite);
     }
     const int base9 = m.GridTop + 4 + 9 * pitch;
-    canvas_.Rectangle(6, base9 + m.PaletteTop, m.PaletteW + 6, m.GridTop + 4 + 10 * pitch + extra, clWhite,
-                      clBlack);
+    canvas_.Rectangle(6, base9 + m.PaletteTop, m.PaletteW + 6, m.GridTop + 4 + 10 * pitch + extra, clWhite, clBlack);
     canvas_.Text(16, base9 + m.PaletteTextTop - lift, QStringLiteral("消"), label, clWhite);
 }
 
@@ -102,8 +97,8 @@ void BoardView::DrawCands(int col, int row, std::string_view text, CandKind kind
     canvas_.Fill(x0 + 2, y0 + 2, x0 + m.CellW - 2, y0 + m.CellH - 2, clWhite);
     if (text.empty() || kind == CandKind::Empty) return;
 
-    const TextStyle style = kind == CandKind::Pair ? TextStyle{10, true, colors_.PairColor}
-                                                   : TextStyle{10, false, colors_.CandColor};
+    const TextStyle style =
+        kind == CandKind::Pair ? TextStyle{10, true, colors_.PairColor} : TextStyle{10, false, colors_.CandColor};
     const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     if (s.size() <= 4) {
         canvas_.Text(x0 + 7, y0 + m.DigitTop - m.CandLift, s, style, clWhite);

@@ -62,8 +62,7 @@ void Canvas::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
 void Canvas::Polyline(const int (*points)[2], int count, const Pen& pen) {
     QPainter p(&image_);
     for (int i = 0; i + 1 < count; ++i)
-        p.fillRect(LineRect(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], pen.width),
-                   pen.color);
+        p.fillRect(LineRect(points[i][0], points[i][1], points[i + 1][0], points[i + 1][1], pen.width), pen.color);
 }
 
 void Canvas::Text(int x, int y, const QString& s, const TextStyle& style, QColor brush) {

@@ -37,13 +37,13 @@ struct Layout {
 
 // Outer sizes of the main window and the places of its sized controls.
 struct WindowSizes {
-    int outerWidth;    // 522
-    int outerHeight;   // 646 large, 486 small
-    int buttonWidth;   // the nine buttons and the step display: 71
-    int panelWidth;    // the mode panel: 156
-    int row2Top;       // second row of the button bar: 40
-    int fieldTop;      // file-name and memo fields: 556 large, 412 small
-    int labelTop;      // their labels: fieldTop + 4
+    int outerWidth;   // 522
+    int outerHeight;  // 646 large, 486 small
+    int buttonWidth;  // the nine buttons and the step display: 71
+    int panelWidth;   // the mode panel: 156
+    int row2Top;      // second row of the button bar: 40
+    int fieldTop;     // file-name and memo fields: 556 large, 412 small
+    int labelTop;     // their labels: fieldTop + 4
     int label1Left = 4;
     int edit2Left = 60;
     int edit2Width = 120;

@@ -15,8 +15,8 @@ void PointerEditor::Press(int x, int y) {
     PenDigit_ = PenAt(layout_, x, y);
 }
 
-void PointerEditor::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held,
-                            int x, int y) {
+void PointerEditor::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held, int x,
+                            int y) {
     // 50 is two pixels left of the grid: releases there still hit column 1.
     if (x < 50 || PenDigit_ < 0) {
         engine_.EditCell(0, 0, PenDigit_, EditAction::None);  // refused with a message while locked

@@ -42,7 +42,8 @@ SetResult Solve(const SetCase& set) {
         if (solve.solved) ++r.solved;
         for (const Step& s : solve.trace) {
             for (const CellDigit& p : s.placements)
-                if (solution[p.cell] != p.digit) r.faults.push_back("puzzle " + std::to_string(i) + ": " + Describe(s, p, "places"));
+                if (solution[p.cell] != p.digit)
+                    r.faults.push_back("puzzle " + std::to_string(i) + ": " + Describe(s, p, "places"));
             for (const CellDigit& rm : s.removals)
                 if (solution[rm.cell] == rm.digit)
                     r.faults.push_back("puzzle " + std::to_string(i) + ": " + Describe(s, rm, "removes"));

@@ -31,7 +31,8 @@ struct Fixture {
 };
 
 const Fixture kFixtures[] = {
-    {Technique::FullHouse, false,
+    {Technique::FullHouse,
+     false,
      "6 8 3 1 .579 .4579 .579 .2579 .29 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .247 .2479 .469 .56789 .45679 .356789 .235789 .12369 "
@@ -43,7 +44,8 @@ const Fixture kFixtures[] = {
      "5 .346 .1489 .2469 .1269 .3469 .3469 .239 7 ",
      {{5, 8, 8}},
      {}},
-    {Technique::NakedSingle, false,
+    {Technique::NakedSingle,
+     false,
      "6 8 3 1 .579 .4579 .579 .2579 .259 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .2479 .2479 .469 .56789 .45679 .356789 .235789 .123569 "
@@ -55,7 +57,8 @@ const Fixture kFixtures[] = {
      "5 .3469 .1489 .2469 .1269 .13469 .3469 .239 7 ",
      {{5, 2, 9}},
      {}},
-    {Technique::HiddenSingle, false,
+    {Technique::HiddenSingle,
+     false,
      "6 8 3 1 .579 .4579 .579 .2579 .29 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .247 .2479 .469 .56789 .45679 .356789 .23579 .12369 "
@@ -67,7 +70,8 @@ const Fixture kFixtures[] = {
      "5 .346 .1489 .2469 .1269 .3469 .3469 .239 7 ",
      {{3, 9, 1}},
      {}},
-    {Technique::LockedPointing, false,
+    {Technique::LockedPointing,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .247 .2479 .69 .56789 .5679 .36789 .3579 1 "
@@ -79,7 +83,8 @@ const Fixture kFixtures[] = {
      "5 .36 8 4 1 .369 .369 2 7 ",
      {},
      {{8, 6, 9}, {8, 9, 9}}},
-    {Technique::LockedClaiming, false,
+    {Technique::LockedClaiming,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .789 2 .78 4 6 "
      ".79 .24 .24 .69 .5789 .56 .389 .3579 1 "
@@ -91,7 +96,8 @@ const Fixture kFixtures[] = {
      "5 3 8 4 1 9 6 2 7 ",
      {},
      {{6, 7, 9}}},
-    {Technique::NakedPair, false,
+    {Technique::NakedPair,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .247 .2479 .69 .56789 .5679 .36789 .3579 1 "
@@ -103,7 +109,8 @@ const Fixture kFixtures[] = {
      "5 .36 8 4 1 .369 .369 2 7 ",
      {},
      {{3, 2, 7}, {3, 3, 7}, {3, 3, 9}}},
-    {Technique::HiddenPair, false,
+    {Technique::HiddenPair,
+     false,
      "9 5 2 3 4 1 8 6 7 "
      "3 8 1 5 7 6 2 9 4 "
      "4 7 6 .89 .89 2 3 5 1 "
@@ -115,7 +122,8 @@ const Fixture kFixtures[] = {
      "8 6 3 .14 .15 .57 .47 2 9 ",
      {},
      {{5, 4, 1}, {8, 4, 4}, {8, 4, 9}}},
-    {Technique::NakedTriple, false,
+    {Technique::NakedTriple,
+     false,
      ".79 4 .59 1 2 .67 .68 3 .5689 "
      "2 8 .679 4 3 5 1 .67 .679 "
      "3 .567 1 8 .67 9 2 .467 .45 "
@@ -127,7 +135,8 @@ const Fixture kFixtures[] = {
      ".78 9 4 5 1 .37 .68 2 .368 ",
      {},
      {{2, 3, 9}}},
-    {Technique::HiddenTriple, false,
+    {Technique::HiddenTriple,
+     false,
      "6 3 .458 .4578 .45 .1457 .14 2 9 "
      "1 .49 .489 .3468 .2346 .2346 5 .46 7 "
      "2 7 .45 9 .456 .1456 3 .146 8 "
@@ -139,7 +148,8 @@ const Fixture kFixtures[] = {
      "8 .49 .249 .4567 .2456 .24567 .14 3 .1246 ",
      {},
      {{1, 6, 4}, {3, 6, 4}, {3, 6, 6}, {9, 6, 2}, {9, 6, 4}, {9, 6, 6}}},
-    {Technique::NakedQuad, false,
+    {Technique::NakedQuad,
+     false,
      "8 2 6 5 3 4 9 7 1 "
      "4 1 9 8 7 2 6 3 5 "
      "5 7 3 9 1 6 8 4 2 "
@@ -151,7 +161,8 @@ const Fixture kFixtures[] = {
      "6 8 .24 .123 5 7 .23 .19 .349 ",
      {},
      {{8, 8, 5}, {9, 9, 3}}},
-    {Technique::HiddenQuad, true,
+    {Technique::HiddenQuad,
+     true,
      ".34 .589 .89 .23468 7 .1245 .24 .13 .68 "
      "7 .34 1 .2348 .468 .245 .249 .689 .359 "
      "6 .58 2 .348 9 .15 .48 .137 .1357 "
@@ -163,7 +174,8 @@ const Fixture kFixtures[] = {
      "2 .18 5 .149 .46 3 7 .16 .89 ",
      {},
      {{2, 9, 9}}},
-    {Technique::XWing, false,
+    {Technique::XWing,
+     false,
      "9 5 2 3 4 1 8 6 7 "
      "3 8 1 5 7 6 2 9 4 "
      "4 7 6 .89 .89 2 3 5 1 "
@@ -175,7 +187,8 @@ const Fixture kFixtures[] = {
      "8 6 3 .147 .15 .57 .47 2 9 ",
      {},
      {{4, 4, 7}, {9, 4, 7}, {4, 8, 7}}},
-    {Technique::Swordfish, false,
+    {Technique::Swordfish,
+     false,
      ".79 4 .59 1 2 .67 .68 3 .568 "
      "2 8 6 4 3 5 1 7 9 "
      "3 .57 1 8 .67 9 2 .46 .45 "
@@ -187,7 +200,8 @@ const Fixture kFixtures[] = {
      ".78 9 4 5 1 .37 .68 2 .368 ",
      {},
      {{6, 6, 6}}},
-    {Technique::Jellyfish, false,
+    {Technique::Jellyfish,
+     false,
      ".26 5 .269 7 1 8 .39 4 .369 "
      "7 3 1 4 .69 2 5 .68 .689 "
      ".469 8 .469 .69 5 3 2 7 1 "
@@ -199,7 +213,8 @@ const Fixture kFixtures[] = {
      ".39 2 5 .69 4 7 8 1 .36 ",
      {},
      {{2, 9, 6}}},
-    {Technique::FinnedXWing, false,
+    {Technique::FinnedXWing,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .24 .24 .69 .56789 .5679 .36789 .3579 1 "
@@ -211,7 +226,8 @@ const Fixture kFixtures[] = {
      "5 .36 8 4 1 .369 .369 2 7 ",
      {},
      {{6, 7, 3}}},
-    {Technique::FinnedSwordfish, false,
+    {Technique::FinnedSwordfish,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .789 2 .6789 4 .69 "
      ".79 .24 .24 .69 .5789 .56 .3789 .3579 1 "
@@ -223,7 +239,8 @@ const Fixture kFixtures[] = {
      "5 .36 8 4 1 9 .36 2 7 ",
      {},
      {{3, 7, 7}}},
-    {Technique::FinnedJellyfish, false,
+    {Technique::FinnedJellyfish,
+     false,
      "2 4 .13 .1379 6 .379 8 .1379 5 "
      "7 6 5 .12348 .1238 .123489 .13 .1239 .19 "
      ".13 9 8 .127 5 .1237 .67 .26 4 "
@@ -235,7 +252,8 @@ const Fixture kFixtures[] = {
      "8 5 .13 .139 7 6 4 .19 2 ",
      {},
      {{6, 4, 1}}},
-    {Technique::XYWing, false,
+    {Technique::XYWing,
+     false,
      "6 8 3 1 .579 4 .79 .57 2 "
      "1 5 .79 3 .789 2 .78 4 6 "
      ".79 .24 .24 .69 .5789 .56 .389 .357 1 "
@@ -247,7 +265,8 @@ const Fixture kFixtures[] = {
      "5 3 8 4 1 9 6 2 7 ",
      {},
      {{2, 5, 9}}},
-    {Technique::XYZWing, false,
+    {Technique::XYZWing,
+     false,
      ".48 2 1 5 .3478 6 .378 .478 9 "
      "5 .489 6 .1478 .134789 .34789 .1378 .478 2 "
      "7 .489 3 2 .1489 .489 6 .458 .158 "
@@ -259,7 +278,8 @@ const Fixture kFixtures[] = {
      "2 .378 9 .378 6 5 .78 1 4 ",
      {},
      {{4, 9, 7}}},
-    {Technique::WWing, false,
+    {Technique::WWing,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .6789 2 .6789 4 .69 "
      ".79 .24 .24 .69 .56789 .5679 .36789 .3579 1 "
@@ -271,7 +291,8 @@ const Fixture kFixtures[] = {
      "5 .36 8 4 1 .369 .369 2 7 ",
      {},
      {{2, 5, 6}, {3, 7, 6}}},
-    {Technique::Skyscraper, true,
+    {Technique::Skyscraper,
+     true,
      "4 .58 1 .58 7 2 6 9 3 "
      "6 .358 .89 .3589 .35 1 7 2 4 "
      ".239 .23 7 4 .39 6 1 5 8 "
@@ -283,7 +304,8 @@ const Fixture kFixtures[] = {
      "8 6 3 .59 4 .59 2 7 1 ",
      {},
      {{2, 2, 8}}},
-    {Technique::TwoStringKite, false,
+    {Technique::TwoStringKite,
+     false,
      ".3679 4 .5679 1 2 .67 .689 .3678 .56789 "
      ".2679 8 .2679 .46 3 5 1 .467 .4679 "
      ".367 .3567 1 8 .467 9 2 .3467 .4567 "
@@ -295,7 +317,8 @@ const Fixture kFixtures[] = {
      ".78 9 4 5 1 .367 .68 2 .368 ",
      {},
      {{1, 3, 7}}},
-    {Technique::EmptyRectangle, false,
+    {Technique::EmptyRectangle,
+     false,
      ".48 2 1 5 .3478 6 .378 .478 9 "
      "5 .489 6 .1478 .134789 .34789 .1378 .478 2 "
      "7 .489 3 2 .1489 .489 6 .458 .158 "
@@ -307,7 +330,8 @@ const Fixture kFixtures[] = {
      "2 .378 9 .378 6 5 .78 1 4 ",
      {},
      {{6, 4, 8}}},
-    {Technique::SimpleColoring, false,
+    {Technique::SimpleColoring,
+     false,
      "6 .13 .38 2 5 .389 7 4 .139 "
      "7 5 .48 1 .39 .48 6 2 .39 "
      "9 .134 2 6 7 .34 5 8 .13 "
@@ -319,7 +343,8 @@ const Fixture kFixtures[] = {
      "2 8 1 5 4 6 3 9 7 ",
      {},
      {{1, 9, 3}}},
-    {Technique::XChain, false,
+    {Technique::XChain,
+     false,
      ".45 7 .358 1 .248 .24 .26 .236 9 "
      "6 .38 .348 .489 .2489 7 1 .23 5 "
      "2 1 9 .356 .56 .36 4 8 7 "
@@ -331,7 +356,8 @@ const Fixture kFixtures[] = {
      "1 .38 .24 .46 7 9 .26 5 .38 ",
      {},
      {{5, 4, 4}}},
-    {Technique::XYChain, false,
+    {Technique::XYChain,
+     false,
      "6 8 3 1 .579 4 .79 .57 2 "
      "1 5 .79 3 .789 2 .78 4 6 "
      ".79 .24 .24 .69 .5789 .56 .389 .357 1 "
@@ -343,7 +369,8 @@ const Fixture kFixtures[] = {
      "5 3 8 4 1 9 6 2 7 ",
      {},
      {{6, 3, 2}, {4, 4, 2}}},
-    {Technique::UniqueRectangle1, false,
+    {Technique::UniqueRectangle1,
+     false,
      "3 1 2 .578 .5678 .5678 .579 4 .5789 "
      "4 6 .78 .12578 .2578 9 .257 3 .1578 "
      ".89 5 .789 4 3 .1278 6 .28 .178 "
@@ -355,7 +382,8 @@ const Fixture kFixtures[] = {
      "2 3 4 9 .5678 .5678 .57 1 .578 ",
      {},
      {{5, 3, 3}, {5, 3, 8}}},
-    {Technique::UniqueRectangle2, false,
+    {Technique::UniqueRectangle2,
+     false,
      "2 1 .69 .689 .67 5 3 .478 .4789 "
      "4 7 .69 .689 3 .189 5 2 .189 "
      "8 5 3 4 .127 .1279 .19 6 .179 "
@@ -367,7 +395,8 @@ const Fixture kFixtures[] = {
      "3 .48 7 5 9 .248 6 .148 .1248 ",
      {},
      {{5, 4, 8}, {6, 4, 8}, {2, 6, 8}}},
-    {Technique::UniqueRectangle3, false,
+    {Technique::UniqueRectangle3,
+     false,
      ".2389 7 6 .389 .249 .2489 5 .189 .13 "
      ".389 5 4 .3689 1 .6789 .379 .89 2 "
      ".12389 .1239 .238 5 .29 .2789 .379 6 4 "
@@ -379,7 +408,8 @@ const Fixture kFixtures[] = {
      "6 .23 .23 .89 7 5 1 4 .89 ",
      {},
      {{5, 5, 4}}},
-    {Technique::UniqueRectangle4, false,
+    {Technique::UniqueRectangle4,
+     false,
      ".15 9 7 .1456 .145 3 .14568 .1256 .124568 "
      "6 4 .135 8 2 .15 .79 .135 .79 "
      ".135 2 8 9 7 .1456 .13456 .1356 .1456 "
@@ -391,7 +421,8 @@ const Fixture kFixtures[] = {
      "4 1 .56 .56 8 9 2 7 3 ",
      {},
      {{4, 7, 7}, {4, 9, 7}}},
-    {Technique::Aic, false,
+    {Technique::Aic,
+     false,
      "6 8 3 1 .579 4 .79 .579 2 "
      "1 5 .79 3 .789 2 .6789 4 .69 "
      ".79 .24 .24 .69 .56789 .5679 .3789 .3579 1 "
@@ -403,7 +434,8 @@ const Fixture kFixtures[] = {
      "5 .36 8 4 1 .369 .369 2 7 ",
      {},
      {{3, 6, 9}}},
-    {Technique::AlsXz, false,
+    {Technique::AlsXz,
+     false,
      "2 4 .13 .1379 6 .379 8 .1379 5 "
      "7 6 5 .12348 .1238 .3489 .13 .23 .19 "
      ".13 9 8 .127 5 .1237 .67 .26 4 "
@@ -415,7 +447,8 @@ const Fixture kFixtures[] = {
      "8 5 .13 .139 7 6 4 .19 2 ",
      {},
      {{2, 6, 3}}},
-    {Technique::CellForcingChain, false,
+    {Technique::CellForcingChain,
+     false,
      "8 7 .569 1 2 .34569 .3469 .3469 .69 "
      "3 .69 2 .79 8 .469 5 .4679 1 "
      ".569 4 1 .579 .69 .35 2 .379 8 "
@@ -427,7 +460,8 @@ const Fixture kFixtures[] = {
      ".569 8 4 3 7 .569 1 2 .569 ",
      {},
      {{6, 7, 9}}},
-    {Technique::UnitForcingChain, true,
+    {Technique::UnitForcingChain,
+     true,
      "1 9 6 .234 .2457 .23 8 .457 .27 "
      "3 .2478 .245 .245689 .24678 .289 .19 .56 .127 "
      ".258 .2458 .247 .2689 .267 1 .69 .45 3 "
@@ -439,7 +473,8 @@ const Fixture kFixtures[] = {
      ".2589 .46 .245 .39 .2458 .239 7 1 .468 ",
      {},
      {{3, 5, 6}}},
-    {Technique::ForcingChainContradiction, false,
+    {Technique::ForcingChainContradiction,
+     false,
      "5 .13 .69 8 4 7 .36 .1269 .269 "
      ".79 .13 2 .13 5 6 8 4 .79 "
      ".67 8 4 2 .13 9 .367 .17 5 "
@@ -455,7 +490,8 @@ const Fixture kFixtures[] = {
 
 // X mode: patterns that use a diagonal as a unit.
 const Fixture kDiagonalFixtures[] = {
-    {Technique::LockedClaiming, true,
+    {Technique::LockedClaiming,
+     true,
      ".13678 .13467 .3457 .24579 .345679 .23467 .1234568 .1234568 .123456 "
      ".13568 2 9 .45 .3456 .346 .134568 .13456 7 "
      ".3567 .3467 .347 1 8 .23467 .234569 .23456 .234569 "
@@ -467,7 +503,8 @@ const Fixture kDiagonalFixtures[] = {
      ".2367 .367 .237 .457 .457 1 .2478 9 .48 ",
      {},
      {{1, 7, 1}, {2, 7, 1}, {1, 8, 1}}},
-    {Technique::HiddenSingle, true,
+    {Technique::HiddenSingle,
+     true,
      ".1367 .13467 .3457 .24579 .345679 .23467 .23468 .23468 .23456 "
      "8 2 9 .45 .3456 .346 .346 1 7 "
      ".3567 .3467 .347 1 8 .23467 .234569 .2346 .23469 "
@@ -479,7 +516,8 @@ const Fixture kDiagonalFixtures[] = {
      ".2367 .367 .237 .457 .457 1 .248 9 .48 ",
      {{9, 9, 8}},
      {}},
-    {Technique::AlsXz, true,
+    {Technique::AlsXz,
+     true,
      ".1367 .13467 .3457 .2479 .3679 .23467 .23468 .23468 .3456 "
      "8 2 9 .45 .3456 .346 .346 1 7 "
      ".3567 .3467 .34 1 8 .23467 .3569 .2346 .2469 "
@@ -491,7 +529,8 @@ const Fixture kDiagonalFixtures[] = {
      ".36 .367 .237 .457 .457 1 .24 9 8 ",
      {},
      {{1, 1, 3}}},
-    {Technique::NakedPair, true,
+    {Technique::NakedPair,
+     true,
      ".16 .1367 .345 .279 .3679 .2367 .2368 .23468 .3456 "
      "8 2 9 .45 .356 .346 .346 1 7 "
      ".3567 .367 .34 1 8 .23467 .569 .236 .269 "
@@ -503,7 +542,8 @@ const Fixture kDiagonalFixtures[] = {
      ".36 .36 .27 .457 .57 1 .24 9 8 ",
      {},
      {{5, 5, 6}}},
-    {Technique::HiddenPair, true,
+    {Technique::HiddenPair,
+     true,
      "1 .67 .45 .279 .379 .27 .238 .368 .45 "
      "8 2 9 .45 .356 .46 .34 1 7 "
      ".35 .67 .34 1 8 .247 .59 .26 .69 "
@@ -515,7 +555,8 @@ const Fixture kDiagonalFixtures[] = {
      "6 3 .27 .457 .57 1 .24 9 8 ",
      {},
      {{6, 4, 4}}},
-    {Technique::FullHouse, true,
+    {Technique::FullHouse,
+     true,
      "1 .67 4 .27 .39 .27 .23 8 5 "
      "8 2 9 .45 .35 6 .34 1 7 "
      ".5 .67 3 1 8 .247 .9 .26 .69 "
@@ -527,7 +568,8 @@ const Fixture kDiagonalFixtures[] = {
      "6 3 .27 .45 .57 1 .24 9 8 ",
      {{8, 8, 7}},
      {}},
-    {Technique::WWing, true,
+    {Technique::WWing,
+     true,
      ".29 .2467 .2479 3 5 8 1 .247 .69 "
      ".59 1 .569 .247 .247 .247 3 8 .69 "
      ".38 .2478 .2347 6 9 1 5 .247 .247 "
@@ -539,7 +581,8 @@ const Fixture kDiagonalFixtures[] = {
      ".123 .245 .23458 .12478 .123478 6 9 .123457 .2347 ",
      {},
      {{5, 7, 2}}},
-    {Technique::LockedPointing, true,
+    {Technique::LockedPointing,
+     true,
      ".29 .2467 .2479 3 5 8 1 .47 .69 "
      ".59 1 .569 .24 .247 .47 3 8 .69 "
      ".38 .478 .347 6 9 1 5 .247 .247 "
@@ -551,7 +594,8 @@ const Fixture kDiagonalFixtures[] = {
      ".13 .45 .23458 .12478 .123478 6 9 .123457 .2347 ",
      {},
      {{3, 3, 4}, {9, 9, 4}}},
-    {Technique::HiddenTriple, true,
+    {Technique::HiddenTriple,
+     true,
      ".79 .25 .2347 8 1 .457 .39 .257 6 "
      ".168 .46 .247 .4579 3 .459 .18 .125 .57 "
      ".137 .58 .19 .257 .25 6 .39 .158 4 "
@@ -563,7 +607,8 @@ const Fixture kDiagonalFixtures[] = {
      ".59 .129 8 .12 6 3 4 .17 .57 ",
      {},
      {{2, 8, 5}}},
-    {Technique::NakedTriple, true,
+    {Technique::NakedTriple,
+     true,
      ".46 .3578 .379 .23679 .378 .2379 1 .357 .24 "
      ".578 .16 .12 .26 .378 4 .3579 .378 .3579 "
      ".24 .378 .379 1 .379 5 .378 6 .24 "
@@ -580,8 +625,9 @@ const Fixture kDiagonalFixtures[] = {
 std::vector<CellDigit> ToCellDigits(const std::vector<Rcd>& v) {
     std::vector<CellDigit> out;
     for (const Rcd& x : v) out.push_back({CellIndex(x.c, x.r), x.d});
-    std::sort(out.begin(), out.end(),
-              [](const CellDigit& a, const CellDigit& b) { return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit; });
+    std::sort(out.begin(), out.end(), [](const CellDigit& a, const CellDigit& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
+    });
     return out;
 }
 
@@ -696,8 +742,8 @@ TEST(TechniqueNames, AreAllThereAndDistinct) {
 
 TEST(Normalised, FillsEmptyListsAndStrikesPeersDigitsIncludingDiagonalsInX) {
     Position p;
-    p.digits[CellIndex(1, 1)] = 5;           // main diagonal
-    p.candidates[CellIndex(9, 9)] = 0;       // same diagonal, not a Basic peer
+    p.digits[CellIndex(1, 1)] = 5;                          // main diagonal
+    p.candidates[CellIndex(9, 9)] = 0;                      // same diagonal, not a Basic peer
     p.candidates[CellIndex(2, 1)] = (1U << 5) | (1U << 7);  // same row: keeps only 7
     for (bool x : {false, true}) {
         p.xMode = x;

@@ -30,7 +30,8 @@ protected:
     DialogsTest()
         : form(dialogs, 768),
           form2([this] { form.RequestRefresh(); }, &form),
-          form3(form.view().colors(), [this] { form.RequestRefresh(); }, &form) {
+          form3(
+              form.view().colors(), [this] { form.RequestRefresh(); }, &form) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
         form.setSecondaryWindows(&form2, &form3, nullptr);
     }
@@ -44,8 +45,8 @@ protected:
 };
 
 TEST_F(DialogsTest, ColourDialogSetsEachGroupsVariableToTheChosenColour) {
-    QColor Colors::*variables[5] = {&Colors::GivenColor, &Colors::AnswerColor, &Colors::PickColor,
-                                    &Colors::PairColor, &Colors::CandColor};
+    QColor Colors::*variables[5] = {&Colors::GivenColor, &Colors::AnswerColor, &Colors::PickColor, &Colors::PairColor,
+                                    &Colors::CandColor};
     for (int g = 1; g <= 5; ++g)
         for (int k = 1; k <= 10; ++k) {
             form.ColorClick();

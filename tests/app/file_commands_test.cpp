@@ -152,19 +152,15 @@ TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
         const char* name;
         const char* expect;  // in the message
     } cases[] = {
-        {false, "none.mzd", "none.mzd"},
-        {false, "bad.mzd", "1 行目"},
-        {true, "short.mzt", "23 行目"},
-        {true, "big.mzt", "1 行目"},
-        {true, "none.mzt", "none.mzt"},
+        {false, "none.mzd", "none.mzd"}, {false, "bad.mzd", "1 行目"},   {true, "short.mzt", "23 行目"},
+        {true, "big.mzt", "1 行目"},     {true, "none.mzt", "none.mzt"},
     };
     for (const auto& c : cases) {
         dialogs.Forget();
         c.steps ? OpenSteps(c.name) : OpenProblem(c.name);
         ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
         EXPECT_TRUE(dialogs.messages[0].contains(QString::fromLatin1(c.name))) << c.name;
-        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.expect)))
-            << dialogs.messages[0].toStdString();
+        EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.expect))) << dialogs.messages[0].toStdString();
         EXPECT_EQ(Snapshot(), before) << c.name;
     }
 }

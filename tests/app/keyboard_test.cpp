@@ -35,9 +35,7 @@ protected:
                         QString(QChar(static_cast<char16_t>(symbol))));
         QApplication::sendEvent(w.Image1, &press);
     }
-    const std::string& Text(int col, int row) {
-        return form.engine().history().at(form.engine().CurStep(), col, row);
-    }
+    const std::string& Text(int col, int row) { return form.engine().history().at(form.engine().CurStep(), col, row); }
 
     FakeDialogs dialogs;
     TForm1 form;
@@ -92,7 +90,7 @@ TEST_F(KeyboardTest, ShiftWithADigitStrikesByTheKeyNotTheCharacter) {
     w.Image1->setFocus();
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
-    Key(Qt::Key_Right);  // (3, 1)
+    Key(Qt::Key_Right);                 // (3, 1)
     ShiftedDigit(2, Qt::Key_QuoteDbl);  // Shift+2 types 「"」 on a Japanese keyboard
     EXPECT_EQ(Text(3, 1), "14");
     ShiftedDigit(1, Qt::Key_Exclam);  // Shift+1 types 「!」

@@ -74,11 +74,11 @@ TEST_F(MainWindowTest, StartsGreyThenShowsTheEmptyBoard) {
 TEST_F(MainWindowTest, WindowHasItsFixedSizeWithEverythingInside) {
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (QWidget* control : {static_cast<QWidget*>(w.BitBtn1), static_cast<QWidget*>(w.BitBtn3),
-                       static_cast<QWidget*>(w.BitBtn5), static_cast<QWidget*>(w.BitBtn7),
-                       static_cast<QWidget*>(w.BitBtn9), static_cast<QWidget*>(w.BitBtn8),
-                       static_cast<QWidget*>(w.BitBtn6), static_cast<QWidget*>(w.BitBtn4),
-                       static_cast<QWidget*>(w.Memo1), static_cast<QWidget*>(w.BitBtn2)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(w.BitBtn1), static_cast<QWidget*>(w.BitBtn3), static_cast<QWidget*>(w.BitBtn5),
+          static_cast<QWidget*>(w.BitBtn7), static_cast<QWidget*>(w.BitBtn9), static_cast<QWidget*>(w.BitBtn8),
+          static_cast<QWidget*>(w.BitBtn6), static_cast<QWidget*>(w.BitBtn4), static_cast<QWidget*>(w.Memo1),
+          static_cast<QWidget*>(w.BitBtn2)})
         EXPECT_EQ(control->width(), 71) << control->objectName().toStdString();
     EXPECT_EQ(w.Panel1->width(), 156);
     EXPECT_EQ(w.BitBtn9->y(), 40);
@@ -212,7 +212,8 @@ TEST_F(MainWindowTest, CommandStatesFollowEntryConfirmationAndSteps) {
     Click(w.BitBtn7);
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(text::kCorrect)});
     Step();
-    EXPECT_EQ(dialogs.log.mid(1), (QStringList{"Beep", QStringLiteral("Message ") + QString::fromUtf8(text::kAlreadyDone)}));
+    EXPECT_EQ(dialogs.log.mid(1),
+              (QStringList{"Beep", QStringLiteral("Message ") + QString::fromUtf8(text::kAlreadyDone)}));
 }
 
 TEST_F(MainWindowTest, StepButtonActsOnMousePressesOnly) {
@@ -325,7 +326,8 @@ TEST_F(MainWindowTest, FailureInsideACommandIsReportedAndTheProgramGoesOn) {
 
 TEST_F(MainWindowTest, EndButtonAndMenuItemsCloseTheWindow) {
     for (auto close : {+[](TForm1& f) { QTest::mouseClick(testing::Form1Widgets(f).BitBtn1, Qt::LeftButton); },
-                       +[](TForm1& f) { testing::Form1Widgets(f).Exit3->trigger(); }, +[](TForm1& f) { testing::Form1Widgets(f).Exit4->trigger(); }}) {
+                       +[](TForm1& f) { testing::Form1Widgets(f).Exit3->trigger(); },
+                       +[](TForm1& f) { testing::Form1Widgets(f).Exit4->trigger(); }}) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         close(form);

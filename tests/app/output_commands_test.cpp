@@ -96,8 +96,7 @@ TEST_F(OutputCommandsTest, PictureIsTheBoardAsOnScreen) {
     EXPECT_GE(png.width(), form.layout().GridRight() + 2);
     EXPECT_GE(png.height(), form.layout().GridBottom() + 2);
     for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x)
-            ASSERT_EQ(png.pixel(x, y), surface.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < png.width(); ++x) ASSERT_EQ(png.pixel(x, y), surface.pixel(x, y)) << x << "," << y;
 }
 
 }  // namespace

@@ -23,8 +23,7 @@ namespace {
 
 using testing::FakeDialogs;
 
-constexpr const char* kLine =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+constexpr const char* kLine = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 class TextCommandsTest : public ::testing::Test {
 protected:
@@ -175,7 +174,10 @@ TEST_F(TextCommandsTest, MemoFieldKeepsItsCopyAndPaste) {
 }
 
 TEST_F(TextCommandsTest, ImportedFilesGiveTheirFirstPuzzleAndMemo) {
-    std::string sdk = "#ATester\r\n#C" "\x83\x81\x83\x82" " from Windows\r\n[Puzzle]\r\n";
+    std::string sdk =
+        "#ATester\r\n#C"
+        "\x83\x81\x83\x82"
+        " from Windows\r\n[Puzzle]\r\n";
     for (int r = 0; r < 9; ++r) sdk += std::string(kLine).substr(static_cast<size_t>(r) * 9, 9) + "\r\n";
     Write("p.sdk", sdk);
     std::string ss = "*-----------*\n";

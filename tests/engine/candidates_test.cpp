@@ -40,8 +40,8 @@ TEST_F(CandidatesTest, LongerListIsStoredAndDrawnAsAList) {
 }
 
 TEST_F(CandidatesTest, SingleCandidateIsSolvedAndExcludedFromLaterCells) {
-    Load(0, {{5, 1, "1"}, {5, 9, "-12"}, {1, 5, "-3"}, {4, 4, "4"}, {6, 6, "-15"}, {9, 5, "6"},
-             {4, 6, "7"}, {6, 4, "8"}});
+    Load(0,
+         {{5, 1, "1"}, {5, 9, "-12"}, {1, 5, "-3"}, {4, 4, "4"}, {6, 6, "-15"}, {9, 5, "6"}, {4, 6, "7"}, {6, 4, "8"}});
     engine.CalcCell(5, 5, 1);
     EXPECT_EQ(Text(1, 5, 5), "-9");
     EXPECT_EQ(engine.board().at(5, 5), -9);
@@ -102,20 +102,16 @@ TEST_F(CandidatesTest, CentreCellSeesBothDiagonals) {
 
 TEST_F(CandidatesTest, FromStepThreeAListRestrictsTheFreshCandidates) {
     // Fresh survivors of (1, 1) are {2, 5, 7}.
-    const std::initializer_list<Put> base = {{2, 1, "1"}, {3, 1, "3"}, {4, 1, "4"}, {5, 1, "6"},
-                                             {6, 1, "8"}, {7, 1, "9"}};
+    const std::initializer_list<Put> base = {{2, 1, "1"}, {3, 1, "3"}, {4, 1, "4"},
+                                             {5, 1, "6"}, {6, 1, "8"}, {7, 1, "9"}};
     const struct {
         int step;
         const char* previous;
         const char* expected;
     } cases[] = {
-        {3, "27", "27"},
-        {3, "2579", "257"},
-        {3, "59", "-5"},   // only 5 survives: a solved cell
-        {3, "0", "257"},   // no list yet: fresh candidates
-        {3, "", "257"},
-        {3, "  0", "257"},
-        {2, "27", "257"},  // steps 1 and 2 always compute afresh
+        {3, "27", "27"}, {3, "2579", "257"}, {3, "59", "-5"},   // only 5 survives: a solved cell
+        {3, "0", "257"},                                        // no list yet: fresh candidates
+        {3, "", "257"},  {3, "  0", "257"},  {2, "27", "257"},  // steps 1 and 2 always compute afresh
         {1, "", "257"},
     };
     for (const auto& c : cases) {
@@ -129,8 +125,15 @@ TEST_F(CandidatesTest, FromStepThreeAListRestrictsTheFreshCandidates) {
 }
 
 TEST_F(CandidatesTest, DeadCellIsCountedDrawnNotAndLeftEmpty) {
-    const StepTexts step0 = testing::StepWith({{2, 1, "1"}, {3, 1, "2"}, {4, 1, "3"}, {5, 1, "4"}, {6, 1, "5"},
-                                               {7, 1, "6"}, {8, 1, "7"}, {9, 1, "8"}, {1, 9, "9"}});
+    const StepTexts step0 = testing::StepWith({{2, 1, "1"},
+                                               {3, 1, "2"},
+                                               {4, 1, "3"},
+                                               {5, 1, "4"},
+                                               {6, 1, "5"},
+                                               {7, 1, "6"},
+                                               {8, 1, "7"},
+                                               {9, 1, "8"},
+                                               {1, 9, "9"}});
     // Step 1 holds a text of earlier work at (1, 1).
     testing::Load(engine, {step0, testing::StepWith({{1, 1, "-4"}}, step0)});
     engine.Back();
@@ -152,8 +155,7 @@ TEST_F(CandidatesTest, PutCandidatesStoresBoardAndTextByLength) {
     EXPECT_EQ(engine.board().at(3, 3), 0);
     EXPECT_EQ(Text(4, 3, 3), "18");
     EXPECT_EQ(Text(4, 4, 3), "123456789");
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"DrawDigit 2,3 7 solved",
-                                                      "DrawCands 3,3 \"18\" pair",
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"DrawDigit 2,3 7 solved", "DrawCands 3,3 \"18\" pair",
                                                       "DrawCands 4,3 \"123456789\" list"}));
 }
 

@@ -10,16 +10,14 @@ TEST(DecodeCellText, DecodesEveryKindOfText) {
         const char* text;
         int value;
     } cases[] = {
-        {"", 0},     {"0", 0},      {"  0", 0},   {"7", 7},       {"  7", 7},
-        {"-7", -7},  {" -7", -7},   {"-17", -17}, {"-11", -11},   {"-19", -19},
-        {"27", 0},   {"1357", 0},   {"123456789", 0},
+        {"", 0},      {"0", 0},     {"  0", 0},   {"7", 7},  {"  7", 7},  {"-7", -7},       {" -7", -7},
+        {"-17", -17}, {"-11", -11}, {"-19", -19}, {"27", 0}, {"1357", 0}, {"123456789", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeCellText(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(DecodeCellText, RefusesTextsThatAreNoCellCode) {
-    for (const char* text : {"a", "5 ", " ", "   ", "-", "--5", "5-", "+5", "1.5", "-10", "-20",
-                             "-99", "1234567890"})
+    for (const char* text : {"a", "5 ", " ", "   ", "-", "--5", "5-", "+5", "1.5", "-10", "-20", "-99", "1234567890"})
         EXPECT_THROW(DecodeCellText(text), DecodeError) << '"' << text << '"';
 }
 

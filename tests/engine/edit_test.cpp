@@ -37,8 +37,8 @@ TEST_F(EditTest, PlaceRecordsAStepWithAPlacedDigit) {
     EXPECT_EQ(engine.MarkCol(), 3);
     EXPECT_EQ(engine.MarkRow(), 4);
     EXPECT_EQ(engine.PrevOpenCount(), -1);
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"StepLine \"1\"", "DrawDigit 3,4 3 placed",
-                                                      "Enable 進", "DrawFrame 3,4"}));
+    EXPECT_EQ(screen.calls,
+              (std::vector<std::string>{"StepLine \"1\"", "DrawDigit 3,4 3 placed", "Enable 進", "DrawFrame 3,4"}));
 }
 
 TEST_F(EditTest, EraseEmptiesAnyCell) {
@@ -58,10 +58,8 @@ TEST_F(EditTest, StrikeRemovesTheDigitFromTheList) {
         int board;
         std::string drawn;
     } cases[] = {
-        {"13", 3, "-11", -11, "DrawDigit 5,5 1 placed"},
-        {"123", 3, "12", 0, "DrawCands 5,5 \"12\" pair"},
-        {"1234", 2, "134", 0, "DrawCands 5,5 \"134\" list"},
-        {"123", 5, "123", 0, "DrawCands 5,5 \"123\" list"},
+        {"13", 3, "-11", -11, "DrawDigit 5,5 1 placed"},     {"123", 3, "12", 0, "DrawCands 5,5 \"12\" pair"},
+        {"1234", 2, "134", 0, "DrawCands 5,5 \"134\" list"}, {"123", 5, "123", 0, "DrawCands 5,5 \"123\" list"},
         {"123", 0, "123", 0, "DrawCands 5,5 \"123\" list"},
     };
     for (const auto& c : cases) {
@@ -153,9 +151,9 @@ TEST_F(EditTest, RecordedChangesAreOneStepOfOrdinaryTexts) {
     ASSERT_EQ(engine.history().at(1, 4, 1), "26");
     screen.Forget();
 
-    engine.RecordChanges({{CellIndex(3, 1), 0, DigitBit(1) | DigitBit(2)},   // a shorter list
-                          {CellIndex(4, 1), 0, DigitBit(6)},                 // one left: solved
-                          {CellIndex(6, 1), 8, 0}});                         // a placement
+    engine.RecordChanges({{CellIndex(3, 1), 0, DigitBit(1) | DigitBit(2)},  // a shorter list
+                          {CellIndex(4, 1), 0, DigitBit(6)},                // one left: solved
+                          {CellIndex(6, 1), 8, 0}});                        // a placement
     EXPECT_EQ(engine.CurStep(), 2);
     EXPECT_EQ(engine.LastStep(), 2);
     EXPECT_EQ(screen.stepLine, "2");

@@ -236,9 +236,8 @@ TEST_F(SolveTest, ReplayWalksTheRecordForward) {
     screen.Forget();
     Replay();
     EXPECT_EQ(engine.CurStep(), 3);
-    EXPECT_EQ(screen.calls,
-              (std::vector<std::string>{"Beep", std::string("Message ") + text::kReplayEnd, "Enable ﾁｪｯｸ",
-                                        "Enable Save2"}));
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"Beep", std::string("Message ") + text::kReplayEnd, "Enable ﾁｪｯｸ",
+                                                      "Enable Save2"}));
 }
 
 TEST_F(SolveTest, BackAtStepZeroOnlyBeeps) {

@@ -27,8 +27,8 @@ struct TakeFileTest : ::testing::Test {
     }
     std::string Enabled() const {
         std::string s;
-        for (Command c : {Command::Step, Command::Back, Command::Confirm, Command::First, Command::Check,
-                          Command::Save, Command::SaveProblem, Command::SaveSteps, Command::ModeB})
+        for (Command c : {Command::Step, Command::Back, Command::Confirm, Command::First, Command::Check, Command::Save,
+                          Command::SaveProblem, Command::SaveSteps, Command::ModeB})
             if (engine.IsEnabled(c)) s += std::string(testing::Name(c)) + " ";
         return s;
     }

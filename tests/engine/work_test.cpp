@@ -48,8 +48,8 @@ TEST_F(WorkTest, ClearWorkResetsDataAndCommands) {
             for (int r = 1; r <= 9; ++r) ASSERT_EQ(engine.history().at(step, c, r), "");
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 9; ++r) ASSERT_EQ(engine.board().at(c, r), 0);
-    for (Command c : {Command::Step, Command::Back, Command::First, Command::Check, Command::Save,
-                      Command::SaveProblem, Command::SaveSteps})
+    for (Command c : {Command::Step, Command::Back, Command::First, Command::Check, Command::Save, Command::SaveProblem,
+                      Command::SaveSteps})
         EXPECT_FALSE(engine.IsEnabled(c)) << testing::Name(c);
     EXPECT_TRUE(engine.IsEnabled(Command::Confirm));
     EXPECT_TRUE(engine.IsEnabled(Command::ModeB));
@@ -78,8 +78,8 @@ TEST_F(WorkTest, PushStepCopiesTheStepAndDropsTheStepsAhead) {
 }
 
 TEST_F(WorkTest, ShowStepLoadsEveryCellAndDrawsItByKind) {
-    const StepTexts two = StepWith(
-        {{1, 1, "  5"}, {1, 2, " -3"}, {3, 4, "-17"}, {4, 4, "27"}, {5, 4, "279"}, {6, 4, "0"}});
+    const StepTexts two =
+        StepWith({{1, 1, "  5"}, {1, 2, " -3"}, {3, 4, "-17"}, {4, 4, "27"}, {5, 4, "279"}, {6, 4, "0"}});
     testing::Load(engine, {StepTexts{}, StepTexts{}, two});
     engine.Back();  // step 1 on show
     engine.EditCell(6, 7, 0, EditAction::MarkOnly);
@@ -132,8 +132,13 @@ TEST_F(WorkTest, ATextIsKeptVerbatimWithWhatItSays) {
         int code;
         CandidateSet list;
     } cases[] = {
-        {"", 0, 0},          {"0", 0, 0},       {"  0", 0, 0},     {"  5", 5, 0},
-        {" -5", -5, 0},      {"-15", -15, 0},   {"27", 0, DigitBit(2) | DigitBit(7)},
+        {"", 0, 0},
+        {"0", 0, 0},
+        {"  0", 0, 0},
+        {"  5", 5, 0},
+        {" -5", -5, 0},
+        {"-15", -15, 0},
+        {"27", 0, DigitBit(2) | DigitBit(7)},
         {"123456789", 0, kAllCandidates},
     };
     for (const auto& c : cases) {

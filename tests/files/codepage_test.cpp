@@ -29,11 +29,26 @@ TEST(Codepage, CharactersWithoutACp932FormAreRefused) {
 // is UTF-8 for 「Ͻ」).
 TEST(Codepage, SavedMemosReadBackAsTheyWere) {
     for (const char* memo : {
-             "ﾏｽﾃｽ", "ﾏｽ", "ﾃｽ", "ｽﾃｯﾌﾟ", "ﾃｽﾄ", "ｱｲｳｴｵ", "ﾊﾟｽﾞﾙ ﾃｽﾄ 1",  // half-width katakana alone
-             "数独ﾏｽﾒ", "ﾏｽ目の問題", "難問ﾃｽ（上級）",                    // mixed with kanji
-             "abc 123", "Masume test #7", "",                             // ASCII, empty
-             "～①　「」【】＃＄％", "ＡＢＣ１２３", "§°±×÷",            // full-width symbols
-             "メモ", "ひらがなとカタカナ", "蝎", "錆びた鑰",               // kana, second-level kanji
+             "ﾏｽﾃｽ",
+             "ﾏｽ",
+             "ﾃｽ",
+             "ｽﾃｯﾌﾟ",
+             "ﾃｽﾄ",
+             "ｱｲｳｴｵ",
+             "ﾊﾟｽﾞﾙ ﾃｽﾄ 1",  // half-width katakana alone
+             "数独ﾏｽﾒ",
+             "ﾏｽ目の問題",
+             "難問ﾃｽ（上級）",  // mixed with kanji
+             "abc 123",
+             "Masume test #7",
+             "",  // ASCII, empty
+             "～①　「」【】＃＄％",
+             "ＡＢＣ１２３",
+             "§°±×÷",  // full-width symbols
+             "メモ",
+             "ひらがなとカタカナ",
+             "蝎",
+             "錆びた鑰",  // kana, second-level kanji
          }) {
         const auto bytes = Utf8ToCp932(memo);
         ASSERT_TRUE(bytes) << memo;
@@ -44,9 +59,21 @@ TEST(Codepage, SavedMemosReadBackAsTheyWere) {
 // A memo typed in UTF-8 with a Linux editor is still read as UTF-8.
 TEST(Codepage, Utf8MemosOfKanaAndKanjiReadAsUtf8) {
     for (const char* memo : {
-             "あい", "メモ", "数独", "キ", "ス(i", "ゼエロc", "数独の問題です。", "東京タワー2024年",
-             "ひらがな、カタカナ、漢字。", "上級：手詰りのあと候補を消す", "テスト　全角の空白",
-             "ＡＢＣ（全角）", "難問その3", "鬱", "薔薇",
+             "あい",
+             "メモ",
+             "数独",
+             "キ",
+             "ス(i",
+             "ゼエロc",
+             "数独の問題です。",
+             "東京タワー2024年",
+             "ひらがな、カタカナ、漢字。",
+             "上級：手詰りのあと候補を消す",
+             "テスト　全角の空白",
+             "ＡＢＣ（全角）",
+             "難問その3",
+             "鬱",
+             "薔薇",
          }) {
         EXPECT_EQ(MemoFromFile(memo), memo);
     }
@@ -57,7 +84,10 @@ TEST(Codepage, BytesValidInNeitherCodePageKeepWhatCanBeRead) {
     EXPECT_EQ(MemoFromFile("plain"), "plain");
     EXPECT_EQ(MemoFromFile("\x81\x60\x87\x40"), "～①");
     // A byte that is no CP932 character becomes U+FFFD; the rest is kept.
-    EXPECT_EQ(MemoFromFile("a\xA0" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(MemoFromFile("a\xA0"
+                           "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(MemoFromFile("\x83"), "\xEF\xBF\xBD");
 }
 
@@ -83,7 +113,8 @@ TEST(Codepage, GeneratedMemosReadBackAsTheyWere) {
     ASSERT_GT(symbols.size(), 600u);
     ASSERT_GT(kanji.size(), 4000u);
     std::vector<std::string> all = ascii;
-    for (const std::vector<std::string>* set : std::vector<const std::vector<std::string>*>{&halfWidth, &symbols, &kanji})
+    for (const std::vector<std::string>* set :
+         std::vector<const std::vector<std::string>*>{&halfWidth, &symbols, &kanji})
         all.insert(all.end(), set->begin(), set->end());
     const std::vector<const std::vector<std::string>*> pools = {&all, &halfWidth, &ascii, &symbols, &kanji};
 

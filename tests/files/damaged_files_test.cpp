@@ -24,16 +24,12 @@ TEST(DamagedFiles, ProblemFilesAreRefusedAtTheirLine) {
         std::string bytes;
         int line;
     } cases[] = {
-        {Replace(good, "  5,", "  a,"), 1},
-        {Replace(good, "  5,", " 5 ,"), 1},   // blank after the digits
-        {Replace(good, "  5,", "   ,"), 1},   // blanks only
-        {Replace(good, "  5,", " +5,"), 1},
-        {Replace(good, "  5,", " 10,"), 1},   // no cell code
-        {Replace(good, "  5,", " 27,"), 1},   // lists are not kept in problem files
-        {Replace(good, "  5,", "-10,"), 1},
-        {Replace(good, "  5,", "-20,"), 1},
-        {Replace(good, "0,  9\r", "0, x9\r"), 9},
-        {Replace(good, "0,  9\r", "0, -\r"), 9},
+        {Replace(good, "  5,", "  a,"), 1},       {Replace(good, "  5,", " 5 ,"), 1},  // blank after the digits
+        {Replace(good, "  5,", "   ,"), 1},                                            // blanks only
+        {Replace(good, "  5,", " +5,"), 1},       {Replace(good, "  5,", " 10,"), 1},  // no cell code
+        {Replace(good, "  5,", " 27,"), 1},  // lists are not kept in problem files
+        {Replace(good, "  5,", "-10,"), 1},       {Replace(good, "  5,", "-20,"), 1},
+        {Replace(good, "0,  9\r", "0, x9\r"), 9}, {Replace(good, "0,  9\r", "0, -\r"), 9},
     };
     for (const auto& c : cases) {
         const auto r = ReadProblemFile(c.bytes);
@@ -62,7 +58,7 @@ TEST(DamagedFiles, StepFilesAreRefusedAtTheirLine) {
         {longer, 23},
         {missingRow, 22},
         {Replace(good, "\r\n1\r\n", "\r\none\r\n"), 13},
-        {Replace(good, "5,-3,-17,246,", "5,-3,-17,264,"), 14},   // not ascending
+        {Replace(good, "5,-3,-17,246,", "5,-3,-17,264,"), 14},  // not ascending
         {Replace(good, "5,-3,-17,246,", "5,-3,-17,12a,"), 14},
         {Replace(good, "5,-3,-17,246,", "5,-3,-17,-21,"), 14},
         {Replace(good, "5,-3,-17,246,24,18,16,68,-9,", "5,-3,-17,246,24,18,16,68,-9"), 14},

@@ -115,8 +115,8 @@ TEST_F(FileIoTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
     const fs::path target = dir / "real" / "a.mzd";
     std::string error;
     ASSERT_TRUE(ReplaceFile(target.string(), "old", &error));
-    fs::create_symlink("real/a.mzd", dir / "link.mzd");          // relative
-    fs::create_symlink(dir / "link.mzd", dir / "chain.mzd");     // a link to a link
+    fs::create_symlink("real/a.mzd", dir / "link.mzd");       // relative
+    fs::create_symlink(dir / "link.mzd", dir / "chain.mzd");  // a link to a link
     ASSERT_TRUE(ReplaceFile((dir / "chain.mzd").string(), "new", &error)) << error;
     EXPECT_TRUE(fs::is_symlink(dir / "link.mzd"));
     EXPECT_TRUE(fs::is_symlink(dir / "chain.mzd"));

@@ -21,8 +21,7 @@ namespace {
 const std::string kClassic = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 // From qqwing, with its solution.
 const std::string kQqwing = "..3.....4....657....6....28...........2....4..5.7..3..7..54..9.6...98..2.94..65.3";
-const std::string kQqwingSolution =
-    "173982654289465731546317928917634285362859147458721369721543896635198472894276513";
+const std::string kQqwingSolution = "173982654289465731546317928917634285362859147458721369721543896635198472894276513";
 
 std::string Replaced(std::string s, char from, char to) {
     for (char& c : s)
@@ -33,10 +32,8 @@ std::string Replaced(std::string s, char from, char to) {
 std::string WithLineEnds(const std::string& s, const std::string& end) {
     std::string out;
     for (char c : s) {
-        if (c == '\n')
-            out += end;
-        else
-            out += c;
+        if (c == '\n') out += end;
+        else out += c;
     }
     return out;
 }
@@ -210,25 +207,28 @@ const std::vector<Refused>& RefusedTexts() {
         {"empty text", "", false, kUnknownForm},
         {"blank lines only", "\n \n\t\n", false, kUnknownForm},
         {"prose", "Dear all,\nhere is today's puzzle.\nRegards\n", false, kUnknownForm},
-        {"80 cells", kClassic.substr(0, 80) + "\n", false, "テキストの1行目は問題の行に見えますが、マスが80個あります。" + kCellsNeeded},
+        {"80 cells", kClassic.substr(0, 80) + "\n", false,
+         "テキストの1行目は問題の行に見えますが、マスが80個あります。" + kCellsNeeded},
         {"a letter among the cells", kClassic.substr(0, 40) + "o" + kClassic.substr(41) + "\n", false,
          "テキストの1行目は問題の行に見えますが、40個のマスの後に読めない文字があります。" + kCellsNeeded},
         {"a lone number line is not taken for a title", "2024\n" + kClassic + "\n", false,
          "テキストの1行目は問題の行に見えますが、マスが4個あります。" + kCellsNeeded},
-        {".sdk row with eight cells", "53..7....\n6..195..\n", false, "テキストの2行目は問題の行に見えますが、マスが8個あります。" + kCellsNeeded},
+        {".sdk row with eight cells", "53..7....\n6..195..\n", false,
+         "テキストの2行目は問題の行に見えますが、マスが8個あります。" + kCellsNeeded},
         {".sdk with a row missing", sdkMissingRow5, false, "盤の行が8行しかありません（9行要ります）。"},
-        {"damaged grid at the head of a collection is not mixed with the next one",
-         sdkMissingRow5 + "\n" + sdkRows, false, "盤の行が8行しかありません（9行要ります）。テキストの9行目で途切れています。"},
+        {"damaged grid at the head of a collection is not mixed with the next one", sdkMissingRow5 + "\n" + sdkRows,
+         false, "盤の行が8行しかありません（9行要ります）。テキストの9行目で途切れています。"},
         {".sdk row with a letter", "53..7....\n6..195...\n.98..o.6.\n", false,
          "盤の行が2行しかありません（9行要ります）。テキストの3行目で途切れています。"},
         {"whole line after a grid row", "53..7....\n" + kClassic + "\n", false,
          "盤の行が1行しかありません（9行要ります）。テキストの2行目で途切れています。"},
-        {"comment inside a grid", "53..7....\n#C oops\n", false, "盤の行が1行しかありません（9行要ります）。テキストの2行目で途切れています。"},
+        {"comment inside a grid", "53..7....\n#C oops\n", false,
+         "盤の行が1行しかありません（9行要ります）。テキストの2行目で途切れています。"},
         {"frame line inside a band", "|53.|.7.|...|\n|6..|195|...|\n|---+---+---|\n", false,
          "テキストの3行目の区切り線の位置が違います（その前に盤の行が2行あります。区切り線は3行ごとです）。"},
         {"HoDoKu row with a cell missing",
-         std::string(kHoDoKuGrid).replace(kHoDoKuGrid.find("| 4    25    2569   |"), 21, "| 4    25           |"), false,
-         "テキストの7行目は問題の行に見えますが、マスが8個あります。" + kCellsNeeded},
+         std::string(kHoDoKuGrid).replace(kHoDoKuGrid.find("| 4    25    2569   |"), 21, "| 4    25           |"),
+         false, "テキストの7行目は問題の行に見えますが、マスが8個あります。" + kCellsNeeded},
         {"HoDoKu row with a cell missing that still holds nine digits",
          std::string(kHoDoKuGrid).replace(kHoDoKuGrid.find("| 8 "), 58, "| 8  12  5 | 6  4  7 | 9  3  |"), false,
          "テキストの6行目は候補付きの盤の行に見えますが、マスが8個あります（9個要ります）。"},
@@ -239,8 +239,8 @@ const std::vector<Refused>& RefusedTexts() {
          false, "問題に数字が一つもありません。"},
         {"row of open cells short of nine inside a grid", "53..7....\n........\n", false,
          "テキストの2行目は問題の行に見えますが、マスが8個あります。" + kCellsNeeded},
-        {"digit twice in a row", "537.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79", false,
-         "1行に 7 が2つあります（1行3列と1行5列）。"},
+        {"digit twice in a row", "537.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
+         false, "1行に 7 が2つあります（1行3列と1行5列）。"},
         {"digit twice in a column", "53.47....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
          false, "4列に 4 が2つあります（1行4列と8行4列）。"},
         {"digit twice in a box", "536.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
@@ -316,7 +316,8 @@ TEST(PuzzleTextWrite, PencilMarkGridPadsColumnsAndWritesDeadEndsAsAllNine) {
         candidates[CellIndex(1, row)] = bits({1, 2, 3});  // a digit wins over candidates
         candidates[CellIndex(2, row)] = bits({2, 1});
         candidates[CellIndex(3, row)] = row == 5 ? bits({3, 4, 5}) : bits({6, 7});
-        for (int col = 4; col <= 9; ++col) candidates[CellIndex(col, row)] = static_cast<std::uint16_t>(bits({8, 9}) | 1u);
+        for (int col = 4; col <= 9; ++col)
+            candidates[CellIndex(col, row)] = static_cast<std::uint16_t>(bits({8, 9}) | 1u);
     }
     candidates[CellIndex(9, 9)] = 0;
 
@@ -426,9 +427,7 @@ TEST(PuzzleTextRead, FuzzedTextsAreReadOrRefusedSoundly) {
                     case 0:
                         if (!text.empty()) text[at] = ch;
                         break;
-                    case 1:
-                        text.insert(at, 1, ch);
-                        break;
+                    case 1: text.insert(at, 1, ch); break;
                     case 2:
                         if (!text.empty()) text.erase(at, 1 + pick(12));
                         break;

@@ -96,15 +96,18 @@ TEST_P(BoardViewTest, HighlightFrameLiesOneInsideTheCellAndGoesWithTheNextFrame)
     view.DrawFrame(9, 9);
     const QRect c = Cell(9, 9);
     const int x0 = c.left(), y0 = c.top(), x1 = x0 + m().CellW, y1 = y0 + m().CellH;
-    for (auto [x, y] : {std::pair{x0 + 1, y0 + 1}, {x1 - 1, y0 + 1}, {x1 - 1, y1 - 1}, {x0 + 1, y1 - 1},
-                        {(x0 + x1) / 2, y0 + 1}, {x1 - 1, (y0 + y1) / 2}})
+    for (auto [x, y] : {std::pair{x0 + 1, y0 + 1},
+                        {x1 - 1, y0 + 1},
+                        {x1 - 1, y1 - 1},
+                        {x0 + 1, y1 - 1},
+                        {(x0 + x1) / 2, y0 + 1},
+                        {x1 - 1, (y0 + y1) / 2}})
         EXPECT_EQ(At(img(), x, y), Rgb(clRed)) << x << "," << y;
     if (GetParam() == 768) {
         EXPECT_EQ(At(img(), 453, 407), Rgb(clRed));
         EXPECT_EQ(At(img(), 501, 455), Rgb(clRed));
     }
-    EXPECT_EQ(InkBox(img(), img().rect(), clRed), QRect(x0, y0, m().CellW, m().CellH))
-        << "no red outside the cell";
+    EXPECT_EQ(InkBox(img(), img().rect(), clRed), QRect(x0, y0, m().CellW, m().CellH)) << "no red outside the cell";
     EXPECT_EQ(At(img(), x0 + 5, y0 + 5), Rgb(clWhite));
 
     // Every cell's frame is gone after the next DrawFrame, whatever the mark.
@@ -123,12 +126,15 @@ TEST_P(BoardViewTest, FrameDrawsTheOutlineAndTheCellLines) {
     const int right = m().GridRight(), bottom = m().GridBottom();
     // Outline: 2 pixels wide on GL - 2, GT - 2, right + 2, bottom + 2; the
     // outer box lines, drawn after it, cover its inner pixel right and below.
-    for (auto [x, y] : {std::pair{GL - 3, GT + 20}, {GL - 2, GT + 20}, {right + 2, GT + 20},
-                        {GL + 20, GT - 3}, {GL + 20, GT - 2}, {GL + 20, bottom + 2}})
+    for (auto [x, y] : {std::pair{GL - 3, GT + 20},
+                        {GL - 2, GT + 20},
+                        {right + 2, GT + 20},
+                        {GL + 20, GT - 3},
+                        {GL + 20, GT - 2},
+                        {GL + 20, bottom + 2}})
         EXPECT_EQ(At(img(), x, y), Rgb(view.colors().FrameColor)) << x << "," << y;
     EXPECT_EQ(At(img(), right + 1, GT + 20), Rgb(clBlack));
-    for (auto [x, y] : {std::pair{GL - 4, GT + 20}, {right + 3, GT + 20}, {GL + 20, GT - 4},
-                        {GL + 20, bottom + 3}})
+    for (auto [x, y] : {std::pair{GL - 4, GT + 20}, {right + 3, GT + 20}, {GL + 20, GT - 4}, {GL + 20, bottom + 3}})
         EXPECT_EQ(At(img(), x, y), Rgb(kMarker)) << x << "," << y;
     // Cell lines: 2 pixels wide, grey, on every inner edge.
     const int edge = GL + m().CellW;  // between columns 1 and 2
@@ -185,18 +191,16 @@ TEST_P(BoardViewTest, DigitsAndCandidateLinesStandWhereTheyShould) {
         const char* first;
         const char* second;
     } lists[] = {
-        {"27", CandKind::Pair, "27", nullptr},
-        {"279", CandKind::List, "279", nullptr},
-        {"1234", CandKind::List, "1234", nullptr},
-        {"12345", CandKind::List, "1234", "5"},
+        {"27", CandKind::Pair, "27", nullptr},          {"279", CandKind::List, "279", nullptr},
+        {"1234", CandKind::List, "1234", nullptr},      {"12345", CandKind::List, "1234", "5"},
         {"123456789", CandKind::List, "1234", "56789"},
     };
     for (const auto& l : lists) {
         SCOPED_TRACE(l.text);
         view.DrawCands(7, 2, l.text, l.kind);
         const QRect c = Cell(7, 2);
-        const TextStyle style = l.kind == CandKind::Pair ? TextStyle{10, true, k.PairColor}
-                                                         : TextStyle{10, false, k.CandColor};
+        const TextStyle style =
+            l.kind == CandKind::Pair ? TextStyle{10, true, k.PairColor} : TextStyle{10, false, k.CandColor};
         EXPECT_TRUE(TextAt(img(), c.left() + 7, c.top() + line1, l.first, style));
         if (l.second) {
             EXPECT_TRUE(TextAt(img(), c.left() + 7, c.top() + line2, l.second, style));

@@ -12,10 +12,8 @@ TEST(Layout, ScreenHeightChoosesTheMetricSetAndThePaletteLayout) {
         bool spaced;
         int pitch;
     } cases[] = {
-        {768, 50, 13, 16, 40, 13, 15, 5, 10, true, 40},
-        {501, 50, 13, 16, 40, 13, 15, 5, 10, true, 40},
-        {500, 50, 13, 16, 40, 13, 15, 5, 10, false, 42},
-        {499, 34, 9, 12, 27, 9, 7, 7, 4, false, 29},
+        {768, 50, 13, 16, 40, 13, 15, 5, 10, true, 40},  {501, 50, 13, 16, 40, 13, 15, 5, 10, true, 40},
+        {500, 50, 13, 16, 40, 13, 15, 5, 10, false, 42}, {499, 34, 9, 12, 27, 9, 7, 7, 4, false, 29},
         {480, 34, 9, 12, 27, 9, 7, 7, 4, false, 29},
     };
     for (const auto& c : cases) {

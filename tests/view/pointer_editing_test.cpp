@@ -19,12 +19,31 @@ TEST(PenAt, FollowsThePaletteBandsOfEveryLayout) {
     };
     const Band bands[] = {
         // Spaced (large set): digit d from 40d - 20 to 40d + 19, erase from 380.
-        {768, 0, 1}, {768, 19, 1}, {768, 20, 1}, {768, 59, 1}, {768, 60, 2}, {768, 100, 3},
-        {768, 359, 9}, {768, 379, 9}, {768, 380, 0}, {768, 409, 0}, {768, 2000, 0},
+        {768, 0, 1},
+        {768, 19, 1},
+        {768, 20, 1},
+        {768, 59, 1},
+        {768, 60, 2},
+        {768, 100, 3},
+        {768, 359, 9},
+        {768, 379, 9},
+        {768, 380, 0},
+        {768, 409, 0},
+        {768, 2000, 0},
         // Packed, large set: 42d - 22 to 42d + 19, erase from 398.
-        {500, 19, 1}, {500, 20, 1}, {500, 61, 1}, {500, 62, 2}, {500, 397, 9}, {500, 398, 0},
+        {500, 19, 1},
+        {500, 20, 1},
+        {500, 61, 1},
+        {500, 62, 2},
+        {500, 397, 9},
+        {500, 398, 0},
         // Packed, small set: 29d - 15 to 29d + 13, erase from 275.
-        {480, 13, 1}, {480, 14, 1}, {480, 42, 1}, {480, 43, 2}, {480, 274, 9}, {480, 275, 0},
+        {480, 13, 1},
+        {480, 14, 1},
+        {480, 42, 1},
+        {480, 43, 2},
+        {480, 274, 9},
+        {480, 275, 0},
         {480, 600, 0},
     };
     for (const auto& b : bands)
@@ -67,7 +86,7 @@ TEST_F(PointerTest, ReleaseColumnsAndRowsAtTheEdges) {
         int x, y;
         int col, row;  // 0: nothing happens
     } cases[] = {
-        {50, 100, 1, 2}, {51, 100, 1, 2}, {49, 100, 0, 0}, {100, 0, 1, 1}, {100, 5, 1, 1},
+        {50, 100, 1, 2},  {51, 100, 1, 2},  {49, 100, 0, 0},  {100, 0, 1, 1},   {100, 5, 1, 1},
         {501, 455, 9, 9}, {502, 100, 0, 0}, {100, 456, 0, 0}, {100, -60, 0, 0},
     };
     for (const auto& c : cases) {
@@ -95,12 +114,12 @@ TEST_F(PointerTest, ButtonAndModifiersChooseTheEdit) {
         Qt::MouseButton button;
         Qt::KeyboardModifiers mods;
         Qt::MouseButtons held;
-        int step;       // CurStep after the gesture
-        int board;      // Board value of (5, 5)
+        int step;   // CurStep after the gesture
+        int board;  // Board value of (5, 5)
     } cases[] = {
-        {Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 2, -14},        // place
-        {Qt::RightButton, Qt::NoModifier, Qt::NoButton, 2, -13},       // strike 4 from "34"
-        {Qt::LeftButton, Qt::ShiftModifier, Qt::NoButton, 2, -13},     // Shift alone: strike
+        {Qt::LeftButton, Qt::NoModifier, Qt::NoButton, 2, -14},     // place
+        {Qt::RightButton, Qt::NoModifier, Qt::NoButton, 2, -13},    // strike 4 from "34"
+        {Qt::LeftButton, Qt::ShiftModifier, Qt::NoButton, 2, -13},  // Shift alone: strike
         {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, Qt::NoButton, 2, -14},
         {Qt::LeftButton, Qt::ShiftModifier, Qt::RightButton, 2, -14},  // another button held
         {Qt::MiddleButton, Qt::NoModifier, Qt::NoButton, 1, 0},        // frame only

@@ -31,8 +31,7 @@ TEST_F(ShowStepTest, PlacedDigitIsDrawnBoldInPickColorOnWhite) {
 }
 
 TEST_F(ShowStepTest, MidSolutionStepIsWrittenToAPicture) {
-    const char* puzzle =
-        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    const char* puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
     testing::Confirm(engine, puzzle);
     engine.Step();
     engine.EditCell(3, 1, 2, EditAction::Strike);  // strike 2 from (3, 1)
