@@ -44,7 +44,7 @@ std::vector<Als> FindAlss(const Grid& g) {
             if (dup) continue;
             Als a{cells, digits, u, {}, {}};
             for (int d = 1; d <= 9; ++d)
-                if (digits & Bit(d)) {
+                if (digits & DigitBit(d)) {
                     a.at[d] = cells & g.where[d];
                     a.seen[d] = g.seenByAll(a.at[d]);
                 }
@@ -72,7 +72,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
             if (Popcount(common) < 2 || A.cells.intersects(B.cells)) continue;
             unsigned restricted = 0;
             for (int x = 1; x <= 9; ++x)
-                if ((common & Bit(x)) && A.seen[x].contains(B.at[x])) restricted |= Bit(x);
+                if ((common & DigitBit(x)) && A.seen[x].contains(B.at[x])) restricted |= DigitBit(x);
             if (!restricted) continue;
             const CellSet both = A.cells | B.cells;
             Step s{Technique::AlsXz, {}, {}, {}, {}, {}};
@@ -82,9 +82,9 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 // (less the restricted ones, which the other set shares).
                 for (const Als* set : {&A, &B})
                     for (int d = 1; d <= 9; ++d) {
-                        if (!(set->digits & Bit(d))) continue;
-                        CellSet places = (restricted & Bit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
-                        if ((restricted & Bit(d)) && set == &B) continue;
+                        if (!(set->digits & DigitBit(d))) continue;
+                        CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
+                        if ((restricted & DigitBit(d)) && set == &B) continue;
                         AddRemovals(s.removals, (g.where[d] & g.seenByAll(places)).minus(both), d);
                     }
                 why = "共通の " + DigitList(restricted) +
@@ -92,7 +92,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
             } else {
                 const int x = std::countr_zero(restricted);
                 for (int z = 1; z <= 9; ++z) {
-                    if (!(common & Bit(z)) || z == x) continue;
+                    if (!(common & DigitBit(z)) || z == x) continue;
                     AddRemovals(s.removals, (g.where[z] & A.seen[z] & B.seen[z]).minus(both), z);
                 }
                 why = Digit(x) + " は両方に同時には入らないので、共通のほかの数字はどちらかに入り、";
@@ -102,7 +102,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
             });
             s.removals.erase(std::unique(s.removals.begin(), s.removals.end()), s.removals.end());
-            AddPattern(s, both, g, kAllDigits);
+            AddPattern(s, both, g, kAllCandidates);
             std::string gone;
             for (const CellDigit& r : s.removals) {
                 if (!gone.empty()) gone += "、";

@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace masume::analysis {
+#include "engine/digits.h"
 
-using Digits = std::array<std::uint8_t, 81>;       // 0 open, 1 to 9
-using Candidates = std::array<std::uint16_t, 81>;  // bit d: digit d possible
+namespace masume::analysis {
 
 // --- Solution count ---------------------------------------------------------
 

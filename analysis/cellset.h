@@ -8,18 +8,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/geometry.h"
+#include "engine/digits.h"
 
 namespace masume::analysis {
-
-// Bit count without relying on the processor's instruction (the build
-// targets plain x86-64, where std::popcount becomes a library call).
-constexpr int Popcount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
 
 struct CellSet {
     std::uint64_t lo = 0;  // cells 0 to 63

@@ -38,7 +38,7 @@ Graph Build(const Grid& g, ChainKind kind) {
         if (!g.open.test(c)) continue;
         if (kind == ChainKind::XY && Popcount(g.cand[c]) != 2) continue;
         for (int d = 1; d <= 9; ++d)
-            if (g.cand[c] & Bit(d)) {
+            if (g.cand[c] & DigitBit(d)) {
                 CellSet one;
                 one.set(c);
                 idOf[c][d] = add(one, d, c);
@@ -90,7 +90,7 @@ Graph Build(const Grid& g, ChainKind kind) {
             if (kind == ChainKind::Aic)
                 for (int a = 1; a <= 9; ++a)
                     for (int b = a + 1; b <= 9; ++b)
-                        if ((m & Bit(a)) && (m & Bit(b))) link(gr.weak, idOf[c][a], idOf[c][b]);
+                        if ((m & DigitBit(a)) && (m & DigitBit(b))) link(gr.weak, idOf[c][a], idOf[c][b]);
         }
     for (int d = 1; d <= 9; ++d) {
         const auto& ids = byDigit[d];
@@ -124,21 +124,21 @@ std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, 
     }
     if (kind != ChainKind::Aic || s.cell < 0 || e.cell < 0) return std::nullopt;
     if (s.cell == e.cell) {
-        const unsigned others = g.cand[s.cell] & ~(Bit(s.digit) | Bit(e.digit));
+        const unsigned others = g.cand[s.cell] & ~(DigitBit(s.digit) | DigitBit(e.digit));
         if (!others) return std::nullopt;
         for (int d = 1; d <= 9; ++d)
-            if (others & Bit(d)) out.removals.push_back({s.cell, d});
+            if (others & DigitBit(d)) out.removals.push_back({s.cell, d});
         out.text = "両端のどちらかが正しいので、" + CellName(s.cell) + " は " + Digit(s.digit) + " か " +
                    Digit(e.digit) + " で、ほかの候補 " + DigitList(others) + " を消せます。";
         return out;
     }
     if (!g.sees(s.cell, e.cell)) return std::nullopt;
     std::string parts;
-    if (g.cand[s.cell] & Bit(e.digit)) {
+    if (g.cand[s.cell] & DigitBit(e.digit)) {
         out.removals.push_back({s.cell, e.digit});
         parts = CellName(s.cell) + " から " + Digit(e.digit) + " を";
     }
-    if (g.cand[e.cell] & Bit(s.digit)) {
+    if (g.cand[e.cell] & DigitBit(s.digit)) {
         out.removals.push_back({e.cell, s.digit});
         parts += (parts.empty() ? "" : "、") + CellName(e.cell) + " から " + Digit(s.digit) + " を";
     }

@@ -51,7 +51,7 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                 });
                 if (clashA < 0) continue;
                 Step s{Technique::SimpleColoring, {}, {}, {}, {}, {}};
-                AddPattern(s, side[0] | side[1], g, Bit(d));
+                AddPattern(s, side[0] | side[1], g, DigitBit(d));
                 AddRemovals(s.removals, side[k], d);
                 s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、同じ色の " + CellName(clashA) +
                                 " と " + CellName(clashB) + " が互いに見えるので、その色のマス " + CellList(side[k]) +
@@ -65,7 +65,7 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
             });
             if (targets.empty()) continue;
             Step s{Technique::SimpleColoring, {}, {}, {}, {}, {}};
-            AddPattern(s, side[0] | side[1], g, Bit(d));
+            AddPattern(s, side[0] | side[1], g, DigitBit(d));
             AddRemovals(s.removals, targets, d);
             s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、どちらかの色がすべて " + Digit(d) +
                             " なので、両方の色のマスから見える " + CellList(targets) + " から " + Digit(d) +

@@ -64,7 +64,7 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
     }
     if (targets.empty()) return std::nullopt;
     Step s{FishTechnique(Popcount(base), finned), {}, {}, {}, {}, {}};
-    AddPattern(s, baseCells, g, Bit(d));
+    AddPattern(s, baseCells, g, DigitBit(d));
     AddRemovals(s.removals, targets, d);
     const std::string baseNames = UnitList(LineUnits(rowsAreBase, base));
     const std::string coverNames = UnitList(LineUnits(!rowsAreBase, cover));

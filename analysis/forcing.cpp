@@ -133,18 +133,18 @@ private:
         const int c = f.cell, d = f.digit;
         if (f.on) {
             if (digit_[c] == d) return;
-            if (digit_[c] != 0 || !(cand_[c] & Bit(d))) {
+            if (digit_[c] != 0 || !(cand_[c] & DigitBit(d))) {
                 Fail(i, CellName(c) + " には " + Digit(d) + " が入れられない", offAt_[c][d]);
                 return;
             }
             digit_[c] = static_cast<std::uint8_t>(d);
             for (int e = 1; e <= 9; ++e)
-                if (e != d && (cand_[c] & Bit(e))) Push(c, e, false, i);
-            cand_[c] = Bit(d);
+                if (e != d && (cand_[c] & DigitBit(e))) Push(c, e, false, i);
+            cand_[c] = DigitBit(d);
             const CellPeers& peers = kPeers[c];
             for (int k = 0; k < peers.count(g_.x); ++k) {
                 const int p = peers.cell[k];
-                if (digit_[p] == 0 && (cand_[p] & Bit(d))) Push(p, d, false, i);
+                if (digit_[p] == 0 && (cand_[p] & DigitBit(d))) Push(p, d, false, i);
             }
             return;
         }
@@ -152,8 +152,8 @@ private:
             Fail(i, CellName(c) + " の " + Digit(d) + " が否定される", onAt_[c][d]);
             return;
         }
-        if (digit_[c] != 0 || !(cand_[c] & Bit(d))) return;
-        cand_[c] &= ~Bit(d);
+        if (digit_[c] != 0 || !(cand_[c] & DigitBit(d))) return;
+        cand_[c] &= ~DigitBit(d);
         if (cand_[c] == 0) {
             Fail(i, CellName(c) + " に入る数字がなくなる");
             return;
@@ -166,7 +166,7 @@ private:
             bool placed = false;
             for (int q : kUnits[u].cells) {
                 if (digit_[q] == d) placed = true;
-                else if (digit_[q] == 0 && (cand_[q] & Bit(d))) {
+                else if (digit_[q] == 0 && (cand_[q] & DigitBit(d))) {
                     place = q;
                     ++count;
                 }
@@ -184,11 +184,11 @@ private:
             // meets another unit, so that unit's other cells lose it.
             CellSet at;
             for (int q : kUnits[u].cells)
-                if (digit_[q] == 0 && (cand_[q] & Bit(d))) at.set(q);
+                if (digit_[q] == 0 && (cand_[q] & DigitBit(d))) at.set(q);
             for (int v : Partners(u, g_.x)) {
                 if (!kUnitSets[v].contains(at)) continue;
                 for (int q : kUnits[v].cells)
-                    if (!at.test(q) && digit_[q] == 0 && (cand_[q] & Bit(d))) Push(q, d, false, i);
+                    if (!at.test(q) && digit_[q] == 0 && (cand_[q] & DigitBit(d))) Push(q, d, false, i);
             }
         }
     }
@@ -219,7 +219,7 @@ Common Agreement(const Grid& g, const std::vector<const Implications*>& branches
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
         for (int d = 1; d <= 9; ++d) {
-            if (!(g.cand[c] & Bit(d))) continue;
+            if (!(g.cand[c] & DigitBit(d))) continue;
             for (bool on : {true, false}) {
                 int cost = 0;
                 for (const Implications* b : live) {
@@ -277,7 +277,7 @@ std::optional<Step> CellForcing(const Grid& g, Assumptions& all) {
             if (!g.open.test(c) || Popcount(g.cand[c]) != n) continue;
             std::vector<const Implications*> branches;
             for (int d = 1; d <= 9; ++d)
-                if (g.cand[c] & Bit(d)) branches.push_back(&all.of(c, d));
+                if (g.cand[c] & DigitBit(d)) branches.push_back(&all.of(c, d));
             const Common k = Agreement(g, branches);
             if (k.cell >= 0 && k.cost < best.cost) {
                 best = k;
@@ -290,7 +290,7 @@ std::optional<Step> CellForcing(const Grid& g, Assumptions& all) {
     std::string text = CellName(bestCell) + " が";
     bool first = true;
     for (int d = 1; d <= 9; ++d) {
-        if (!(g.cand[bestCell] & Bit(d))) continue;
+        if (!(g.cand[bestCell] & DigitBit(d))) continue;
         s.pattern.push_back({bestCell, d});
         const Implications& b = all.of(bestCell, d);
         text += first ? " " : "、";
@@ -324,7 +324,7 @@ std::optional<Step> UnitForcing(const Grid& g, Assumptions& all) {
         }
     if (bestUnit < 0) return std::nullopt;
     Step s{Technique::UnitForcingChain, {}, {}, {}, {}, {}};
-    AddPattern(s, g.inUnit(bestUnit, bestDigit), g, Bit(bestDigit));
+    AddPattern(s, g.inUnit(bestUnit, bestDigit), g, DigitBit(bestDigit));
     AddConclusion(s, best);
     std::string text = UnitName(bestUnit) + "の " + Digit(bestDigit) + " が";
     bool first = true;
@@ -348,7 +348,7 @@ std::optional<Step> Contradiction(const Grid& g, Assumptions& all) {
     const Implications* best = nullptr;
     for (int c = 0; c < kCellCount; ++c)
         for (int d = 1; d <= 9; ++d) {
-            if (!(g.cand[c] & Bit(d))) continue;
+            if (!(g.cand[c] & DigitBit(d))) continue;
             const Implications& b = all.of(c, d);
             if (!b.contradicts() || b.fact(b.contradictionFact()).depth >= bestDepth) continue;
             bestDepth = b.fact(b.contradictionFact()).depth;

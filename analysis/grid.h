@@ -11,10 +11,6 @@
 
 namespace masume::analysis {
 
-inline constexpr unsigned kAllDigits = 0x3FE;  // bits 1 to 9
-
-inline constexpr unsigned Bit(int d) { return 1U << d; }
-
 struct Grid {
     bool x = false;
     Digits digit{};
@@ -28,10 +24,10 @@ struct Grid {
     explicit Grid(const Position& p) : x(p.xMode), digit(p.digits) {
         for (int c = 0; c < kCellCount; ++c) {
             if (digit[c] != 0) continue;
-            cand[c] = p.candidates[c] & kAllDigits;
+            cand[c] = p.candidates[c] & kAllCandidates;
             open.set(c);
             for (int d = 1; d <= 9; ++d)
-                if (cand[c] & Bit(d)) {
+                if (cand[c] & DigitBit(d)) {
                     where[d].set(c);
                     rowPos[d][RowOf(c) - 1] =
                         static_cast<std::uint16_t>(rowPos[d][RowOf(c) - 1] | (1U << (ColOf(c) - 1)));
@@ -51,7 +47,7 @@ struct Grid {
     unsigned placedIn(int u) const {
         unsigned m = 0;
         for (int c : kUnits[u].cells)
-            if (digit[c]) m |= Bit(digit[c]);
+            if (digit[c]) m |= DigitBit(digit[c]);
         return m;
     }
 };

@@ -46,7 +46,7 @@ Hint FindHint(const Digits& givens, const Position& shown) {
         return h;
     }
     c = FirstInReadingOrder(
-        [&](int cell) { return p.digits[cell] == 0 && !(p.candidates[cell] & Bit(solution[cell])); });
+        [&](int cell) { return p.digits[cell] == 0 && !(p.candidates[cell] & DigitBit(solution[cell])); });
     if (c >= 0) {
         h.verdict = Verdict::MissingCandidate;
         h.cell = c;

@@ -43,7 +43,7 @@ std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing) {
             CellSet gone = g.inUnit(to, d).minus(meet);
             if (gone.empty()) continue;
             Step s{pointing ? Technique::LockedPointing : Technique::LockedClaiming, {}, {}, {}, {}, {}};
-            AddPattern(s, at, g, Bit(d));
+            AddPattern(s, at, g, DigitBit(d));
             AddRemovals(s.removals, gone, d);
             s.explanation = UnitName(from) + "で " + Digit(d) + " が入るのは " + UnitName(to) + " と重なる " +
                             CellList(at) + " だけなので、" + UnitName(to) + " のほかのマス " + CellList(gone) +

@@ -74,14 +74,14 @@ Position Normalised(Position p) {
             p.candidates[c] = 0;
             continue;
         }
-        unsigned mask = p.candidates[c] & kAllDigits;
-        if (mask == 0) mask = kAllDigits;
+        unsigned mask = p.candidates[c] & kAllCandidates;
+        if (mask == 0) mask = kAllCandidates;
         const CellPeers& peers = kPeers[c];
         for (int i = 0; i < peers.count(p.xMode); ++i) {
             const int d = p.digits[peers.cell[i]];
-            if (d >= 1 && d <= 9) mask &= ~Bit(d);
+            if (d >= 1 && d <= 9) mask &= ~DigitBit(d);
         }
-        p.candidates[c] = static_cast<std::uint16_t>(mask & kAllDigits);
+        p.candidates[c] = static_cast<std::uint16_t>(mask & kAllCandidates);
     }
     return p;
 }
@@ -102,14 +102,14 @@ std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique) {
 void ApplyStep(Position& p, const Step& s) {
     for (const CellDigit& r : s.removals)
         if (p.digits[r.cell] == 0)
-            p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~Bit(r.digit));
+            p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~DigitBit(r.digit));
     for (const CellDigit& pl : s.placements) {
         p.digits[pl.cell] = static_cast<std::uint8_t>(pl.digit);
         p.candidates[pl.cell] = 0;
         const CellPeers& peers = kPeers[pl.cell];
         for (int i = 0; i < peers.count(p.xMode); ++i) {
             const int q = peers.cell[i];
-            p.candidates[q] = static_cast<std::uint16_t>(p.candidates[q] & ~Bit(pl.digit));
+            p.candidates[q] = static_cast<std::uint16_t>(p.candidates[q] & ~DigitBit(pl.digit));
         }
     }
 }

@@ -13,10 +13,8 @@
 namespace masume::analysis {
 namespace {
 
-constexpr unsigned kFull = 0x3FE;
-
 struct State {
-    std::array<std::uint16_t, 81> cand;
+    Candidates cand;
     Digits digit;
 };
 
@@ -28,7 +26,7 @@ public:
     int found() const { return found_; }
 
     bool Start(State& s, const Digits& givens) {
-        s.cand.fill(static_cast<std::uint16_t>(kFull));
+        s.cand.fill(static_cast<std::uint16_t>(kAllCandidates));
         s.digit.fill(0);
         for (int c = 0; c < kCellCount; ++c) {
             int d = givens[c];
@@ -122,7 +120,7 @@ private:
                         once |= s.cand[c];
                     }
                 }
-                if ((once | placed) != kFull) return false;
+                if ((once | placed) != kAllCandidates) return false;
                 unsigned hidden = once & ~twice & ~placed;
                 while (hidden) {
                     int d = std::countr_zero(hidden);

@@ -39,7 +39,7 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
     CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
     if (targets.empty()) return std::nullopt;
     Step s{t, {}, {}, {}, {}, {}};
-    AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, Bit(d));
+    AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, DigitBit(d));
     AddRemovals(s.removals, targets, d);
     s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" + why +
                     "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) + " になり、両方から見える " +
@@ -119,7 +119,7 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                             const int target = CellIndex(c, RowOf(other));
                             if (!g.where[d].test(target)) continue;
                             Step s{Technique::EmptyRectangle, {}, {}, {}, {}, {}};
-                            AddPattern(s, inBox | Pair(l.a, l.b), g, Bit(d));
+                            AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
                             s.removals.push_back({target, d});
                             s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
                                             std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
@@ -139,7 +139,7 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                             const int target = CellIndex(ColOf(other), r);
                             if (!g.where[d].test(target)) continue;
                             Step s{Technique::EmptyRectangle, {}, {}, {}, {}, {}};
-                            AddPattern(s, inBox | Pair(l.a, l.b), g, Bit(d));
+                            AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
                             s.removals.push_back({target, d});
                             s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
                                             std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +

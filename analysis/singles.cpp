@@ -11,7 +11,7 @@ std::optional<Step> FindFullHouse(const Grid& g) {
         CellSet open = g.open & kUnitSets[u];
         if (open.count() != 1) continue;
         int c = open.first();
-        unsigned missing = kAllDigits & ~g.placedIn(u);
+        unsigned missing = kAllCandidates & ~g.placedIn(u);
         if (Popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
         int d = std::countr_zero(missing);
         Step s{Technique::FullHouse, {c}, {{c, d}}, {{c, d}}, {}, {}};

@@ -19,7 +19,7 @@ void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits) {
     cells.forEach([&](int c) {
         s.cells.push_back(c);
         for (int d = 1; d <= 9; ++d)
-            if (g.cand[c] & digits & Bit(d)) s.pattern.push_back({c, d});
+            if (g.cand[c] & digits & DigitBit(d)) s.pattern.push_back({c, d});
     });
 }
 

@@ -50,7 +50,7 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
             }
             touched = touched.minus(set);
             for (int d = 1; d <= 9; ++d)
-                if (digits & Bit(d)) AddRemovals(s.removals, touched & g.where[d], d);
+                if (digits & DigitBit(d)) AddRemovals(s.removals, touched & g.where[d], d);
             if (s.removals.empty()) continue;
             AddPattern(s, set, g, digits);
             s.explanation = UnitName(u) + "の " + CellList(set) + " は" + kCountWord[size] + "マスで候補が " +
@@ -68,19 +68,19 @@ std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
         unsigned usable = 0;
         for (int d = 1; d <= 9; ++d) {
             const int k = g.inUnit(u, d).count();
-            if (k >= 2 && k <= size) usable |= Bit(d);
+            if (k >= 2 && k <= size) usable |= DigitBit(d);
         }
         if (Popcount(usable) < size) continue;
         for (unsigned pick = usable; pick; pick = (pick - 1) & usable) {
             if (Popcount(pick) != size) continue;
             CellSet set;
             for (int d = 1; d <= 9; ++d)
-                if (pick & Bit(d)) set |= g.inUnit(u, d);
+                if (pick & DigitBit(d)) set |= g.inUnit(u, d);
             if (set.count() != size) continue;
             Step s{HiddenTechnique(size), {}, {}, {}, {}, {}};
             set.forEach([&](int c) {
                 for (int d = 1; d <= 9; ++d)
-                    if ((g.cand[c] & Bit(d)) && !(pick & Bit(d))) s.removals.push_back({c, d});
+                    if ((g.cand[c] & DigitBit(d)) && !(pick & DigitBit(d))) s.removals.push_back({c, d});
             });
             if (s.removals.empty()) continue;
             AddPattern(s, set, g, pick);

@@ -34,7 +34,7 @@ std::optional<Step> EachRectangle(const Grid& g, F f) {
                     if (sameBand == sameStack) continue;  // two boxes exactly
                     const std::array<int, 4> cells{CellIndex(c1, r1), CellIndex(c2, r1), CellIndex(c1, r2),
                                                    CellIndex(c2, r2)};
-                    unsigned common = kAllDigits;
+                    unsigned common = kAllCandidates;
                     bool ok = true;
                     for (int c : cells) {
                         common &= g.cand[c];
@@ -43,7 +43,7 @@ std::optional<Step> EachRectangle(const Grid& g, F f) {
                     if (!ok || Popcount(common) < 2) continue;
                     for (int a = 1; a <= 9; ++a)
                         for (int b = a + 1; b <= 9; ++b)
-                            if ((common & Bit(a)) && (common & Bit(b)))
+                            if ((common & DigitBit(a)) && (common & DigitBit(b)))
                                 if (auto s = f(Rectangle{cells, a, b})) return s;
                 }
     return std::nullopt;
@@ -61,14 +61,14 @@ std::string Opening(const Rectangle& r) {
 
 Step RectangleStep(Technique t, const Grid& g, const Rectangle& r) {
     Step s{t, {}, {}, {}, {}, {}};
-    AddPattern(s, SetOf(r), g, Bit(r.a) | Bit(r.b));
+    AddPattern(s, SetOf(r), g, DigitBit(r.a) | DigitBit(r.b));
     return s;
 }
 
 // Cells of the rectangle that hold more than a and b (the roof), and the
 // others (the floor), when the floor is two cells in one line.
 bool SplitRoof(const Grid& g, const Rectangle& r, int& f1, int& f2, int& r1, int& r2) {
-    const unsigned ab = Bit(r.a) | Bit(r.b);
+    const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
     std::vector<int> floor, roof;
     for (int c : r.cell) (g.cand[c] == ab ? floor : roof).push_back(c);
     if (floor.size() != 2) return false;
@@ -82,7 +82,7 @@ bool SplitRoof(const Grid& g, const Rectangle& r, int& f1, int& f2, int& r1, int
 bool InLine(int a, int b) { return RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b); }
 
 std::optional<Step> Type1(const Grid& g, const Rectangle& r) {
-    const unsigned ab = Bit(r.a) | Bit(r.b);
+    const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
     int odd = -1, plain = 0;
     for (int c : r.cell) {
         if (g.cand[c] == ab) ++plain;
@@ -99,7 +99,7 @@ std::optional<Step> Type1(const Grid& g, const Rectangle& r) {
 std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
     int f1, f2, r1, r2;
     if (!SplitRoof(g, r, f1, f2, r1, r2)) return std::nullopt;
-    const unsigned ab = Bit(r.a) | Bit(r.b);
+    const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
     const unsigned extra = g.cand[r1] & ~ab;
     if (g.cand[r2] != g.cand[r1] || Popcount(extra) != 1) return std::nullopt;
     const int x = std::countr_zero(extra);
@@ -121,7 +121,7 @@ std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
 std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
     int f1, f2, r1, r2;
     if (!SplitRoof(g, r, f1, f2, r1, r2) || !InLine(r1, r2)) return std::nullopt;
-    const unsigned ab = Bit(r.a) | Bit(r.b);
+    const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
     const unsigned extra = (g.cand[r1] | g.cand[r2]) & ~ab;
     if (Popcount(extra) < 2 || Popcount(extra) > 3) return std::nullopt;
     CellSet roof;
@@ -147,7 +147,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
             const CellSet rest = (g.open & kUnitSets[u]).minus(roof | set);
             Step s = RectangleStep(Technique::UniqueRectangle3, g, r);
             for (int d = 1; d <= 9; ++d)
-                if (digits & Bit(d)) AddRemovals(s.removals, rest & g.where[d], d);
+                if (digits & DigitBit(d)) AddRemovals(s.removals, rest & g.where[d], d);
             if (s.removals.empty()) continue;
             AddPattern(s, set, g, digits);
             s.explanation = Opening(r) + CellName(r1) + "・" + CellName(r2) + " のどちらかが " + DigitList(extra) +
@@ -201,7 +201,7 @@ std::optional<Step> FindBugPlusOne(const Grid& g) {
     }
     if (third < 0) return std::nullopt;
     for (int d = 1; d <= 9; ++d) {
-        if (!(g.cand[third] & Bit(d))) continue;
+        if (!(g.cand[third] & DigitBit(d))) continue;
         bool bug = true;
         for (int u = 0; u < g.unitCount() && bug; ++u)
             for (int e = 1; e <= 9 && bug; ++e) {
@@ -213,7 +213,7 @@ std::optional<Step> FindBugPlusOne(const Grid& g) {
         if (!bug) continue;
         Step s{Technique::BugPlusOne, {third}, {}, {{third, d}}, {}, {}};
         for (int e = 1; e <= 9; ++e)
-            if (g.cand[third] & Bit(e)) s.pattern.push_back({third, e});
+            if (g.cand[third] & DigitBit(e)) s.pattern.push_back({third, e});
         s.explanation = "候補が3つあるのは " + CellName(third) + " だけで、" + Digit(d) +
                         " を除くとどの数字もどのユニットでも2か所ずつになり解が一つに決まらないので、" +
                         CellName(third) + " は " + Digit(d) + " です。";

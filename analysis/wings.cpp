@@ -33,7 +33,7 @@ std::optional<Step> FindXYWing(const Grid& g) {
                 targets.reset(pivot);
                 if (targets.empty()) continue;
                 Step s{Technique::XYWing, {}, {}, {}, {}, {}};
-                AddPattern(s, Of({pivot, a, b}), g, kAllDigits);
+                AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
                 s.explanation = "軸の " + CellName(pivot) + "（" + DigitList(pm) + "）がどちらでも " + CellName(a) +
                                 " か " + CellName(b) + " が " + Digit(zd) + " になるので、両方から見える " +
@@ -61,7 +61,7 @@ std::optional<Step> FindXYZWing(const Grid& g) {
                 CellSet targets = g.where[zd] & g.seenByAll(Of({pivot, a, b}));
                 if (targets.empty()) continue;
                 Step s{Technique::XYZWing, {}, {}, {}, {}, {}};
-                AddPattern(s, Of({pivot, a, b}), g, kAllDigits);
+                AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
                 s.explanation = CellName(pivot) + "（" + DigitList(pm) + "）・" + CellName(a) + "（" + DigitList(am) +
                                 "）・" + CellName(b) + "（" + DigitList(bm) + "）のどれかは " + Digit(zd) +
@@ -81,7 +81,7 @@ std::optional<Step> FindWWing(const Grid& g) {
         for (int b = a + 1; b < kCellCount; ++b) {
             if (g.cand[b] != m || g.sees(a, b)) continue;
             for (int x : {std::countr_zero(m), 31 - std::countl_zero(m)}) {
-                const int y = std::countr_zero(m & ~Bit(x));
+                const int y = std::countr_zero(m & ~DigitBit(x));
                 CellSet targets = g.where[y] & g.seenByAll(Of({a, b}));
                 if (targets.empty()) continue;
                 for (int u = 0; u < g.unitCount(); ++u) {
@@ -94,7 +94,7 @@ std::optional<Step> FindWWing(const Grid& g) {
                     if (!g.sees(p, a) || !g.sees(q, b)) std::swap(p, q);
                     Step s{Technique::WWing, {}, {}, {}, {}, {}};
                     AddPattern(s, Of({a, b}), g, m);
-                    AddPattern(s, Of({p, q}), g, Bit(x));
+                    AddPattern(s, Of({p, q}), g, DigitBit(x));
                     AddRemovals(s.removals, targets, y);
                     s.explanation = CellName(a) + " と " + CellName(b) + " はどちらも候補が " + DigitList(m) + " で、" +
                                     UnitName(u) + "の " + Digit(x) + " は " + CellName(p) + " か " + CellName(q) +

@@ -44,7 +44,7 @@ void TForm1::PasteClick() {
 }
 
 void TForm1::CopyClick() {
-    std::array<std::uint8_t, 81> digits{};
+    Digits digits{};
     for (int cell = 0; cell < kCellCount; ++cell)
         digits[cell] = static_cast<std::uint8_t>(engine_->board().digit(cell));
     QGuiApplication::clipboard()->setText(QString::fromLatin1(PuzzleLine(digits).c_str()));
@@ -56,8 +56,8 @@ void TForm1::CopyCandidatesClick() {
     // gets elimination's candidates, and where elimination leaves one, the
     // grid holds that digit, as HoDoKu's does.
     const analysis::Position eliminated = analysis::PositionOnShow(*engine_);
-    std::array<std::uint8_t, 81> digits{};
-    std::array<std::uint16_t, 81> candidates{};
+    Digits digits{};
+    Candidates candidates{};
     for (int cell = 0; cell < kCellCount; ++cell) {
         digits[cell] = static_cast<std::uint8_t>(engine_->board().digit(cell));
         const CandidateSet list = engine_->history().slot(engine_->CurStep(), cell).list();

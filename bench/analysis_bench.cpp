@@ -20,7 +20,7 @@
 
 namespace {
 
-using masume::analysis::Digits;
+using masume::Digits;
 
 std::vector<std::string> Lines(const std::string& name) {
     std::ifstream in(std::string(MASUME_ANALYSIS_DATA) + "/" + name);

@@ -10,7 +10,7 @@
 // History keeps texts verbatim, so a step 0 read from a problem file keeps its
 // blank-padded fields ("  5", " -5") until a step rewrites the cell.
 //
-// Inside the engine a set of candidates is a bit set, bit d for digit d.
+// A set of candidates is a bit set, bit d for digit d (engine/digits.h).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +19,9 @@
 #include <string>
 #include <string_view>
 
-namespace masume {
+#include "engine/digits.h"
 
-using CandidateSet = std::uint16_t;
-inline constexpr CandidateSet kAllCandidates = 0x3FE;  // digits 1 to 9
-constexpr CandidateSet DigitBit(int d) { return static_cast<CandidateSet>(1u << d); }
+namespace masume {
 
 // A History text that is not a cell code.  History refuses to hold one, so
 // a command never meets one; the file readers report it with its line.

@@ -304,7 +304,7 @@ std::string UnitName(const Unit& unit) {
 std::string CellName(int cell) { return Num(RowOf(cell)) + "行" + Num(ColOf(cell)) + "列"; }
 
 // The first unit, in unit order, that holds a digit twice.
-std::optional<TextRefusal> FindDuplicate(const std::array<std::uint8_t, 81>& digits, bool xMode) {
+std::optional<TextRefusal> FindDuplicate(const Digits& digits, bool xMode) {
     for (int u = 0; u < UnitCount(xMode); ++u) {
         const Unit& unit = kUnits[u];
         std::array<int, 10> seen{};
@@ -335,8 +335,8 @@ void InReadingOrder(Visit visit) {
 
 // The first 81 cells of a whole line, which holds at least that many before
 // any character other than blanks and |.
-std::array<std::uint8_t, 81> ReadWholeLine(std::string_view t) {
-    std::array<std::uint8_t, 81> digits{};
+Digits ReadWholeLine(std::string_view t) {
+    Digits digits{};
     size_t at = 0;
     InReadingOrder([&](int col, int row) {
         while (at < t.size() && !IsCellChar(t[at])) ++at;  // blanks or | between cells
@@ -354,7 +354,7 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
     MemoFinder memo;
     std::array<GridRow, 9> rows{};
     int rowCount = 0;
-    std::optional<std::array<std::uint8_t, 81>> whole;
+    std::optional<Digits> whole;
     LineReader lines(text);
     while (!whole && rowCount < 9 && lines.Next()) {
         const std::string_view t = Trim(lines.line());
@@ -411,7 +411,7 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
     return puzzle;
 }
 
-std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits) {
+std::string PuzzleLine(const Digits& digits) {
     std::string line;
     line.reserve(kCellCount);
     InReadingOrder([&](int col, int row) {
@@ -421,8 +421,7 @@ std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits) {
     return line;
 }
 
-std::string PencilMarkGrid(const std::array<std::uint8_t, 81>& digits,
-                           const std::array<std::uint16_t, 81>& candidates) {
+std::string PencilMarkGrid(const Digits& digits, const Candidates& candidates) {
     std::array<std::string, 81> entry;
     std::array<size_t, 10> width{};  // by column 1-9
     InReadingOrder([&](int col, int row) {

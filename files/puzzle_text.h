@@ -49,11 +49,13 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/digits.h"
+
 namespace masume {
 
 struct TextPuzzle {
-    std::array<std::uint8_t, 81> digits{};  // 0 open, 1-9 given, by CellIndex
-    std::string memo;                       // UTF-8; from an .sdk comment, else empty
+    Digits digits{};   // the givens
+    std::string memo;  // UTF-8; from an .sdk comment, else empty
 };
 
 struct TextRefusal {
@@ -69,7 +71,7 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
 
 // The 81-character line: row by row (row 1 first, left to right), digits and
 // '.' for open (and for any value outside 1-9).  No line end.
-std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits);
+std::string PuzzleLine(const Digits& digits);
 
 // HoDoKu's pencil-mark grid, which HoDoKu and ReadPuzzleText read back: a
 // cell's digit where it holds one, otherwise its candidates in ascending order
@@ -81,6 +83,6 @@ std::string PuzzleLine(const std::array<std::uint8_t, 81>& digits);
 //     123456789, so the grid stays well formed and the cell reads back open;
 //   - an open cell with a single candidate is written as that digit and so
 //     reads back as a given (HoDoKu does the same).
-std::string PencilMarkGrid(const std::array<std::uint8_t, 81>& digits, const std::array<std::uint16_t, 81>& candidates);
+std::string PencilMarkGrid(const Digits& digits, const Candidates& candidates);
 
 }  // namespace masume

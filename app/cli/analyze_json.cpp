@@ -106,7 +106,7 @@ std::optional<std::string> AnalyzeLine(const std::string& raw, int lineNo, const
     if (line.empty() || line[0] == '#') return std::nullopt;
     if (std::string problem = Problem(line); !problem.empty()) return Error(lineNo, problem);
 
-    analysis::Digits givens{};
+    Digits givens{};
     analysis::FromLine(line, givens);
     const analysis::SolutionCount count = analysis::CountSolutions(givens, options.xMode);
     analysis::LogicalSolve solve;
