@@ -33,27 +33,4 @@ Generated GeneratePuzzle(std::uint32_t seed, bool xMode) {
     return g;
 }
 
-std::string ToLine(const Digits& d) {
-    std::string s;
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col) {
-            const int v = d[CellIndex(col, row)];
-            s += v ? static_cast<char>('0' + v) : '.';
-        }
-    return s;
-}
-
-bool FromLine(const std::string& line, Digits& out) {
-    if (line.size() != 81) return false;
-    for (int i = 0; i < 81; ++i) {
-        const char ch = line[i];
-        int v;
-        if (ch == '.' || ch == '0') v = 0;
-        else if (ch >= '1' && ch <= '9') v = ch - '0';
-        else return false;
-        out[CellAtLinePosition(i)] = static_cast<std::uint8_t>(v);
-    }
-    return true;
-}
-
 }  // namespace masume::analysis

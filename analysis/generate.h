@@ -18,9 +18,4 @@ struct Generated {
 
 Generated GeneratePuzzle(std::uint32_t seed, bool xMode);
 
-// 81 characters in reading order (row 1 left to right, then row 2 ...),
-// '.' for an open cell; and back (digits, '0' or '.'; false on anything else).
-std::string ToLine(const Digits& d);
-bool FromLine(const std::string& line, Digits& out);
-
 }  // namespace masume::analysis

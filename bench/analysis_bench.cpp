@@ -17,6 +17,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/generate.h"
+#include "engine/puzzle_line.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ const std::vector<Digits>& Expert() {
     static const std::vector<Digits> set = [] {
         std::vector<Digits> out;
         for (const std::string& l : ExpertLines()) {
-            Digits d{};
-            masume::analysis::FromLine(l, d);
-            out.push_back(d);
+            out.push_back(*masume::ReadPuzzleLine(l));
         }
         return out;
     }();
@@ -53,9 +52,7 @@ const std::vector<Digits>& XSet() {
     static const std::vector<Digits> set = [] {
         std::vector<Digits> out;
         for (const std::string& l : Lines("x_minimal.txt")) {
-            Digits d{};
-            masume::analysis::FromLine(l, d);
-            out.push_back(d);
+            out.push_back(*masume::ReadPuzzleLine(l));
         }
         return out;
     }();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/generate.h"
+#include "engine/puzzle_line.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     for (long i = 0; i < n; ++i) {
         const auto g =
             masume::analysis::GeneratePuzzle(static_cast<std::uint32_t>(seed + static_cast<unsigned long>(i)), true);
-        std::cout << masume::analysis::ToLine(g.puzzle) << '\n';
+        std::cout << masume::PuzzleLine(g.puzzle) << '\n';
     }
     return 0;
 }

@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/utf8.h"
+
 namespace masume {
 
 // UTF-8 to CP932; nullopt when a character has no CP932 form (or the text is
@@ -43,7 +45,5 @@ std::string MemoFromFile(std::string_view bytes);
 // maxChars characters (with "…" when cut), control characters shown as
 // blanks.
 std::string QuoteFromFile(std::string_view bytes, std::size_t maxChars = 24);
-
-bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace masume

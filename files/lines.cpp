@@ -11,6 +11,7 @@ namespace masume {
 
 std::optional<std::string_view> TextLines::Next() {
     if (pos_ >= bytes_.size()) return std::nullopt;
+    ++number_;
     const std::size_t end = bytes_.find_first_of("\r\n", pos_);
     if (end == std::string_view::npos) {
         const std::string_view line = bytes_.substr(pos_);

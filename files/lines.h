@@ -30,10 +30,13 @@ class TextLines : public LineSource {
 public:
     explicit TextLines(std::string_view bytes) : bytes_(bytes) {}
     std::optional<std::string_view> Next() override;
+    // The number of the line Next returned last, from 1.
+    int number() const { return number_; }
 
 private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
+    int number_ = 0;
 };
 
 // Lines of a file, read in pieces as they are asked for.  Only a regular

@@ -9,6 +9,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/generate.h"
+#include "engine/puzzle_line.h"
 #include "engine/geometry.h"
 
 namespace masume::cli {
@@ -106,8 +107,7 @@ std::optional<std::string> AnalyzeLine(const std::string& raw, int lineNo, const
     if (line.empty() || line[0] == '#') return std::nullopt;
     if (std::string problem = Problem(line); !problem.empty()) return Error(lineNo, problem);
 
-    Digits givens{};
-    analysis::FromLine(line, givens);
+    const Digits givens = *ReadPuzzleLine(line);
     const analysis::SolutionCount count = analysis::CountSolutions(givens, options.xMode);
     analysis::LogicalSolve solve;
     double micros = 0;
@@ -118,7 +118,7 @@ std::optional<std::string> AnalyzeLine(const std::string& raw, int lineNo, const
     }
     std::string json = "{\"puzzle\": " + JsonString(line) + ", \"mode\": \"" + (options.xMode ? "X" : "B") +
                        "\", \"solutions\": " + std::to_string(count.count) +
-                       ", \"solution\": " + JsonString(count.count == 1 ? analysis::ToLine(count.first) : "") +
+                       ", \"solution\": " + JsonString(count.count == 1 ? PuzzleLine(count.first) : "") +
                        ", \"solved_by_logic\": " + (solve.solved ? "true" : "false") +
                        ", \"hardest\": " + JsonString(solve.hardest ? analysis::EnglishName(*solve.hardest) : "") +
                        ", \"steps\": " + std::to_string(solve.trace.size()) +

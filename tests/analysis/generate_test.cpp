@@ -36,16 +36,5 @@ TEST(GeneratePuzzle, UniqueMinimalAndValidInBothModes) {
         }
 }
 
-TEST(PuzzleLines, RoundTripInReadingOrder) {
-    const std::string line = "6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7";
-    Digits d{};
-    ASSERT_TRUE(FromLine(line, d));
-    EXPECT_EQ(d[CellIndex(2, 1)], 8);  // row 1, column 2
-    EXPECT_EQ(d[CellIndex(1, 2)], 1);  // row 2, column 1
-    EXPECT_EQ(ToLine(d), line);
-    EXPECT_FALSE(FromLine(line.substr(1), d));
-    EXPECT_FALSE(FromLine(line.substr(1) + "x", d));
-}
-
 }  // namespace
 }  // namespace masume::analysis

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "analysis/generate.h"
+#include "engine/puzzle_line.h"
 #include "engine/geometry.h"
 
 namespace masume::analysis::testing {
@@ -27,9 +28,9 @@ std::vector<Digits> LoadPuzzles(const std::string& name) {
 }
 
 Digits FromRows(const std::string& line) {
-    Digits d{};
-    if (!FromLine(line, d)) throw std::runtime_error("bad puzzle line: " + line);
-    return d;
+    const std::optional<Digits> d = ReadPuzzleLine(line);
+    if (!d) throw std::runtime_error("bad puzzle line: " + line);
+    return *d;
 }
 
 Position ParsePosition(const std::string& tokens, bool xMode) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "engine/geometry.h"
-#include "files/puzzle_text.h"
+#include "engine/puzzle_line.h"
+#include "files/pencil_mark_grid.h"
+#include "files/puzzle_reader.h"
 
 namespace masume {
 namespace {
@@ -290,22 +292,11 @@ TEST(PuzzleTextRead, RefusesTextsOverOneMegabyte) {
     EXPECT_EQ(std::get<TextRefusal>(r).what, "テキストが大きすぎます（1 MB まで）。問題として読めません。");
 }
 
-TEST(PuzzleTextWrite, PuzzleLineIsRowByRow) {
-    std::array<std::uint8_t, 81> digits{};
-    digits[CellIndex(2, 1)] = 7;  // column 2, row 1: second character
-    digits[CellIndex(1, 2)] = 4;  // column 1, row 2: tenth character
-    digits[CellIndex(9, 9)] = 9;
-    digits[CellIndex(5, 5)] = 12;  // not a digit: open
-    const std::string line = PuzzleLine(digits);
-    ASSERT_EQ(line.size(), 81u);
-    EXPECT_EQ(line, ".7.......4......................................................................9");
-}
-
 TEST(PuzzleTextWrite, PencilMarkGridPadsColumnsAndWritesDeadEndsAsAllNine) {
     // Column 1 holds the digits 1-9; the other columns candidate lists of
     // different widths; the cell at column 9, row 9 has none left.
-    std::array<std::uint8_t, 81> digits{};
-    std::array<std::uint16_t, 81> candidates{};
+    Digits digits{};
+    Candidates candidates{};
     auto bits = [](std::initializer_list<int> ds) {
         std::uint16_t b = 0;
         for (int d : ds) b = static_cast<std::uint16_t>(b | (1u << d));
@@ -337,10 +328,10 @@ TEST(PuzzleTextWrite, PencilMarkGridPadsColumnsAndWritesDeadEndsAsAllNine) {
     EXPECT_EQ(p->digits, digits);
 }
 
-std::array<std::uint8_t, 81> DigitsOf(const std::string& line) {
+Digits DigitsOf(const std::string& line) {
     const auto r = ReadPuzzleText(line, false);
     EXPECT_NE(Puzzle(r), nullptr) << Describe(r);
-    return Puzzle(r) ? Puzzle(r)->digits : std::array<std::uint8_t, 81>{};
+    return Puzzle(r) ? Puzzle(r)->digits : Digits{};
 }
 
 // qqwing puzzles and their solutions.
@@ -358,13 +349,13 @@ TEST(PuzzleTextWrite, WrittenTextsReadBack) {
     std::mt19937 random(20240611);
     for (const std::string& source : kQqwingGrids) {
         SCOPED_TRACE(source);
-        const std::array<std::uint8_t, 81> digits = DigitsOf(source);
+        const Digits digits = DigitsOf(source);
         EXPECT_EQ(PuzzleLine(digits), source);
         EXPECT_EQ(DigitsOf(PuzzleLine(digits)), digits);
 
         // Candidates as the board would have them, widened at random to two
         // or more so that no open cell looks like a given.
-        std::array<std::uint16_t, 81> candidates{};
+        Candidates candidates{};
         for (int cell = 0; cell < kCellCount; ++cell) {
             std::uint16_t left = 0x3FE;
             for (int k = 0; k < kPeers[cell].basic; ++k)

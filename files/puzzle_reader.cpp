@@ -3,13 +3,16 @@
 // frame, whole 81-cell line, grid row, damaged puzzle line, other), and a
 // small loop decides what the sequence of lines means.  Every step moves
 // forward through the text, so no input can make it loop or read past its end.
-#include "files/puzzle_text.h"
+#include "files/puzzle_reader.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "engine/cell_names.h"
 #include "engine/geometry.h"
+#include "files/lines.h"
+#include "files/utf8.h"
 
 namespace masume {
 namespace {
@@ -50,36 +53,6 @@ std::string_view Trim(std::string_view s) {
 std::string Num(int n) { return std::to_string(n); }
 std::string TextLine(int line) { return "テキストの" + Num(line) + "行目"; }
 TextRefusal Refuse(std::string what) { return TextRefusal{std::move(what)}; }
-
-// The text's lines, split at CR LF, LF or CR, numbered from 1.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text) : rest_(text) {}
-
-    bool Next() {
-        if (!more_) return false;
-        ++number_;
-        const size_t end = rest_.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
-            line_ = rest_;
-            more_ = false;
-            return true;
-        }
-        line_ = rest_.substr(0, end);
-        const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
-        rest_.remove_prefix(end + (crLf ? 2 : 1));
-        more_ = !rest_.empty();  // a line end closes the last line; it opens none
-        return true;
-    }
-    std::string_view line() const { return line_; }
-    int number() const { return number_; }
-
-private:
-    std::string_view rest_;
-    std::string_view line_;
-    int number_ = 0;
-    bool more_ = true;
-};
 
 enum class LineKind {
     Blank,
@@ -232,37 +205,17 @@ TextRefusal ShortGrid(int rows, int line) {
 // the memo can go into a text field and a file as it is.
 std::string CleanMemo(std::string_view s) {
     std::string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out += (c < 0x20 || c == 0x7F) ? ' ' : static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        size_t length = 0;
-        std::uint32_t cp = 0, least = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, cp = c & 0x1Fu, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, cp = c & 0x0Fu, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, cp = c & 0x07u, least = 0x10000;
-        }
-        bool valid = length > 0 && i + length <= s.size();
-        for (size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3Fu);
-        }
-        valid = valid && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        if (valid) {
-            out.append(s.substr(i, length));
-            i += length;
+    while (!s.empty()) {
+        const size_t length = Utf8SequenceLength(s);
+        if (length == 1) {
+            const char c = s[0];
+            out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+        } else if (length > 1) {
+            out.append(s.substr(0, length));
         } else {
             out.append(kReplacementCharacter);
-            ++i;
         }
+        s.remove_prefix(length > 0 ? length : 1);
     }
     return out;
 }
@@ -291,18 +244,6 @@ private:
     std::optional<std::string_view> plainComment_;
 };
 
-std::string UnitName(const Unit& unit) {
-    switch (unit.kind) {
-        case UnitKind::Row: return Num(unit.number) + "行";
-        case UnitKind::Column: return Num(unit.number) + "列";
-        case UnitKind::Box: return "ブロック" + Num(unit.number);
-        case UnitKind::Diagonal: break;
-    }
-    return unit.number == 1 ? "右下がりの対角線" : "右上がりの対角線";
-}
-
-std::string CellName(int cell) { return Num(RowOf(cell)) + "行" + Num(ColOf(cell)) + "列"; }
-
 // The first unit, in unit order, that holds a digit twice.
 std::optional<TextRefusal> FindDuplicate(const Digits& digits, bool xMode) {
     for (int u = 0; u < UnitCount(xMode); ++u) {
@@ -320,17 +261,10 @@ std::optional<TextRefusal> FindDuplicate(const Digits& digits, bool xMode) {
                 if (listed > 1) cells += listed == seen[d] ? "と" : "、";
                 cells += CellName(other);
             }
-            return Refuse(UnitName(unit) + "に " + Num(d) + " が" + Num(seen[d]) + "つあります（" + cells + "）。");
+            return Refuse(UnitName(u) + "に " + Num(d) + " が" + Num(seen[d]) + "つあります（" + cells + "）。");
         }
     }
     return std::nullopt;
-}
-
-// Row by row, left to right: the order of the 81-character line.
-template <typename Visit>
-void InReadingOrder(Visit visit) {
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col) visit(col, row);
 }
 
 // The first 81 cells of a whole line, which holds at least that many before
@@ -338,10 +272,10 @@ void InReadingOrder(Visit visit) {
 Digits ReadWholeLine(std::string_view t) {
     Digits digits{};
     size_t at = 0;
-    InReadingOrder([&](int col, int row) {
+    for (int position = 0; position < kCellCount; ++position) {
         while (at < t.size() && !IsCellChar(t[at])) ++at;  // blanks or | between cells
-        if (at < t.size()) digits[CellIndex(col, row)] = static_cast<std::uint8_t>(CellValue(t[at++]));
-    });
+        if (at < t.size()) digits[CellAtLinePosition(position)] = static_cast<std::uint8_t>(CellValue(t[at++]));
+    }
     return digits;
 }
 
@@ -355,9 +289,11 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
     std::array<GridRow, 9> rows{};
     int rowCount = 0;
     std::optional<Digits> whole;
-    LineReader lines(text);
-    while (!whole && rowCount < 9 && lines.Next()) {
-        const std::string_view t = Trim(lines.line());
+    TextLines lines(text);
+    while (!whole && rowCount < 9) {
+        const std::optional<std::string_view> next = lines.Next();
+        if (!next) break;
+        const std::string_view t = Trim(*next);
         const int line = lines.number();
         const int leading = LeadingCells(t);
         LineKind kind = Classify(t, leading);
@@ -396,7 +332,8 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
             if (candidateGrid && !row.nineRuns)
                 return Refuse(TextLine(row.line) + "は候補付きの盤の行に見えますが、マスが" + Num(row.runCount) +
                               "個あります（9個要ります）。");
-        InReadingOrder([&](int col, int row) { puzzle.digits[CellIndex(col, row)] = rows[row - 1].cells[col - 1]; });
+        for (int row = 1; row <= 9; ++row)
+            for (int col = 1; col <= 9; ++col) puzzle.digits[CellIndex(col, row)] = rows[row - 1].cells[col - 1];
     } else if (rowCount > 0) {
         return ShortGrid(rowCount, 0);
     } else {
@@ -409,59 +346,6 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
     if (auto duplicate = FindDuplicate(puzzle.digits, xMode)) return *duplicate;
     puzzle.memo = memo.Memo();
     return puzzle;
-}
-
-std::string PuzzleLine(const Digits& digits) {
-    std::string line;
-    line.reserve(kCellCount);
-    InReadingOrder([&](int col, int row) {
-        const int d = digits[CellIndex(col, row)];
-        line += (d >= 1 && d <= 9) ? static_cast<char>('0' + d) : '.';
-    });
-    return line;
-}
-
-std::string PencilMarkGrid(const Digits& digits, const Candidates& candidates) {
-    std::array<std::string, 81> entry;
-    std::array<size_t, 10> width{};  // by column 1-9
-    InReadingOrder([&](int col, int row) {
-        const int cell = CellIndex(col, row);
-        std::string& e = entry[cell];
-        if (digits[cell] >= 1 && digits[cell] <= 9) {
-            e = static_cast<char>('0' + digits[cell]);
-        } else {
-            for (int d = 1; d <= 9; ++d)
-                if (candidates[cell] & (1u << d)) e += static_cast<char>('0' + d);
-            if (e.empty()) e = "123456789";  // a dead end; see the header
-        }
-        width[col] = std::max(width[col], e.size());
-    });
-
-    std::string out;
-    // A frame line's corners stand above and below the row lines' bars.
-    auto frame = [&](char edge, char middle) {
-        out += edge;
-        for (int band = 0; band < 3; ++band) {
-            out.append(width[3 * band + 1] + width[3 * band + 2] + width[3 * band + 3] + 6, '-');
-            out += band == 2 ? edge : middle;
-        }
-        out += '\n';
-    };
-    frame('.', '.');
-    for (int row = 1; row <= 9; ++row) {
-        if (row == 4 || row == 7) frame(':', '+');
-        out += '|';
-        for (int col = 1; col <= 9; ++col) {
-            const std::string& e = entry[CellIndex(col, row)];
-            out += (col - 1) % 3 == 0 ? " " : "  ";
-            out += e;
-            out.append(width[col] - e.size(), ' ');
-            if (col % 3 == 0) out += " |";
-        }
-        out += '\n';
-    }
-    frame('\'', '\'');
-    return out;
 }
 
 }  // namespace masume

@@ -1,6 +1,7 @@
-// Puzzles as plain text: the reader behind paste and the import of .sdk, .ss
-// and .txt files, and the two writers behind copy.  No window work here: the
-// caller hands in the text (UTF-8) and shows a refusal in a message box.
+// Puzzles read from plain text: the reader behind paste and the import of
+// .sdk, .ss and .txt files.  No window work here: the caller hands in the
+// text (UTF-8) and shows a refusal in a message box.  (The writers behind
+// copy are engine/puzzle_line.h and files/pencil_mark_grid.h.)
 //
 // ReadPuzzleText reads the first puzzle of a text in one of four forms:
 //   - the 81-character line, row by row: digits 1-9, and 0 . _ * x for an
@@ -68,21 +69,5 @@ inline constexpr std::size_t kMaxPuzzleTextBytes = std::size_t{1} << 20;
 // Reads the first puzzle of a text (UTF-8; a UTF-8 BOM is skipped; lines may
 // end in CR LF, LF or CR).  xMode adds the two diagonals to the duplicate check.
 std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool xMode);
-
-// The 81-character line: row by row (row 1 first, left to right), digits and
-// '.' for open (and for any value outside 1-9).  No line end.
-std::string PuzzleLine(const Digits& digits);
-
-// HoDoKu's pencil-mark grid, which HoDoKu and ReadPuzzleText read back: a
-// cell's digit where it holds one, otherwise its candidates in ascending order
-// (bit d of candidates[cell] set = digit d possible; bit 0 and bits above 9 are
-// ignored).  Each column is padded to its longest entry; lines end in '\n'.
-//
-// Two cases the form cannot hold faithfully:
-//   - an open cell with no candidate (a dead end) is written with all nine,
-//     123456789, so the grid stays well formed and the cell reads back open;
-//   - an open cell with a single candidate is written as that digit and so
-//     reads back as a given (HoDoKu does the same).
-std::string PencilMarkGrid(const Digits& digits, const Candidates& candidates);
 
 }  // namespace masume
