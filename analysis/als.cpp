@@ -75,7 +75,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 if ((common & DigitBit(x)) && A.seen[x].contains(B.at[x])) restricted |= DigitBit(x);
             if (!restricted) continue;
             const CellSet both = A.cells | B.cells;
-            Step s{Technique::AlsXz, {}, {}, {}, {}, {}};
+            Step s{.technique = Technique::AlsXz};
             std::string why;
             if (Popcount(restricted) >= 2) {
                 // Doubly linked: each set is locked on its own digits
@@ -103,6 +103,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
             });
             s.removals.erase(std::unique(s.removals.begin(), s.removals.end()), s.removals.end());
             AddPattern(s, both, g, kAllCandidates);
+            s.groups = {CellsOf(A.cells), CellsOf(B.cells)};
             std::string gone;
             for (const CellDigit& r : s.removals) {
                 if (!gone.empty()) gone += "、";

@@ -70,8 +70,11 @@ enum class Technique : std::uint8_t {
 };
 inline constexpr int kTechniqueCount = static_cast<int>(Technique::ForcingChainContradiction) + 1;
 
+// The names and properties of each technique are in analysis/technique_table.h.
 const char* EnglishName(Technique t);   // "Hidden Single"
 const char* JapaneseName(Technique t);  // UTF-8
+// Whether the technique rests on the puzzle having exactly one solution.
+bool NeedsUniqueness(Technique t);
 
 struct CellDigit {
     int cell = 0;   // CellIndex(col, row)
@@ -79,14 +82,43 @@ struct CellDigit {
     friend bool operator==(const CellDigit&, const CellDigit&) = default;
 };
 
+// What a candidate is in a step's pattern, so that the board can show each
+// part of it in a colour of its own.
+enum class Role : std::uint8_t {
+    Pattern,     // it forms the pattern
+    Fin,         // a fin of a finned fish
+    ColorA,      // one colour class of a colouring; in a chain, every other node from the first
+    ColorB,      // the other colour class; in a chain, the nodes between
+    Assumption,  // what a forcing chain assumes
+    End,         // where a forcing chain's branches meet, or the contradiction they reach
+};
+
+struct PatternMark {
+    int cell = 0;
+    int digit = 0;
+    Role role = Role::Pattern;
+    friend bool operator==(const PatternMark&, const PatternMark&) = default;
+};
+
+// A link of a chain, between two of its candidates (a group node is named
+// by its first cell; its cells are one of the step's groups).  Strong: at
+// least one of the two is true; weak: not both are.
+struct ChainLink {
+    CellDigit from{};
+    CellDigit to{};
+    bool strong = false;
+};
+
 // One logical step.
 struct Step {
     Technique technique{};
-    std::vector<int> cells;             // the cells that form the pattern
-    std::vector<CellDigit> pattern;     // the candidates that form it
-    std::vector<CellDigit> placements;  // digits it places
-    std::vector<CellDigit> removals;    // candidates it removes
-    std::string explanation;            // one sentence in Japanese, UTF-8
+    std::vector<int> cells{};                // the cells that form the pattern
+    std::vector<PatternMark> pattern{};      // the candidates that form it, by role; a chain's in chain order
+    std::vector<CellDigit> placements{};     // digits it places
+    std::vector<CellDigit> removals{};       // candidates it removes
+    std::string explanation{};               // one sentence in Japanese, UTF-8
+    std::vector<ChainLink> links{};          // a chain's links, in order
+    std::vector<std::vector<int>> groups{};  // cells that act as one: an almost locked set, a group node
 };
 
 // A grid as shown: digits, and the candidates of the open cells.

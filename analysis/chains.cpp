@@ -200,20 +200,31 @@ std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes) {
         }
     }
     if (!best) return std::nullopt;
-    Step step{ChainTechnique(kind), {}, {}, {}, {}, {}};
+    Step step{.technique = ChainTechnique(kind)};
     std::string chain;
     // bestChain runs from the end back to the start; links alternate strong
     // ("=") and weak ("-"), starting with a strong one at the start.
+    // The nodes alternate between the two colour roles: every other one
+    // is true whichever end is.
+    const Node* previous = nullptr;
     for (size_t i = bestChain.size(); i-- > 0;) {
         const Node& node = gr.nodes[bestChain[i]];
-        if (i + 1 < bestChain.size()) chain += ((bestChain.size() - 1 - i) % 2 == 1) ? "＝" : "－";
+        const size_t index = bestChain.size() - 1 - i;
+        const bool strong = index % 2 == 1;
+        if (previous) {
+            chain += strong ? "＝" : "－";
+            step.links.push_back(
+                {{previous->cells.first(), previous->digit}, {node.cells.first(), node.digit}, strong});
+        }
         chain += NodeText(node);
+        if (node.cell < 0) step.groups.push_back(CellsOf(node.cells));
         node.cells.forEach([&](int c) {
             bool seen = false;
             for (int x : step.cells) seen = seen || x == c;
             if (!seen) step.cells.push_back(c);
-            step.pattern.push_back({c, node.digit});
+            step.pattern.push_back({c, node.digit, index % 2 == 0 ? Role::ColorA : Role::ColorB});
         });
+        previous = &node;
     }
     step.removals = std::move(best->removals);
     step.explanation = "鎖 " + chain + " で、" + best->text;

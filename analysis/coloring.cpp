@@ -9,6 +9,30 @@
 #include "analysis/wording.h"
 
 namespace masume::analysis {
+namespace {
+
+// The two colours as the pattern, each in a role of its own, and the
+// strong links that join them.
+Step ColoringStep(const Grid& g, int d, const CellSet (&side)[2]) {
+    Step s{.technique = Technique::SimpleColoring};
+    AddPattern(s, side[0], g, DigitBit(d), Role::ColorA);
+    AddPattern(s, side[1], g, DigitBit(d), Role::ColorB);
+    for (int u = 0; u < g.unitCount(); ++u) {
+        const CellSet at = g.inUnit(u, d);
+        if (at.count() != 2 || !(side[0] | side[1]).contains(at)) continue;
+        const std::vector<int> ends = CellsOf(at);
+        s.links.push_back({{ends[0], d}, {ends[1], d}, true});
+    }
+    return s;
+}
+
+// 「2 の強リンクをたどって2色に塗り分けると（一方の色は 1行1列・…、もう一方は …）、」
+std::string Coloured(int d, const CellSet (&side)[2]) {
+    return Digit(d) + " の強リンクをたどって2色に塗り分けると（一方の色は " + CellList(side[0]) + "、もう一方は " +
+           CellList(side[1]) + "）、";
+}
+
+}  // namespace
 
 std::optional<Step> FindSimpleColoring(const Grid& g) {
     for (int d = 1; d <= 9; ++d) {
@@ -50,12 +74,11 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                     }
                 });
                 if (clashA < 0) continue;
-                Step s{Technique::SimpleColoring, {}, {}, {}, {}, {}};
-                AddPattern(s, side[0] | side[1], g, DigitBit(d));
+                Step s = ColoringStep(g, d, side);
                 AddRemovals(s.removals, side[k], d);
-                s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、同じ色の " + CellName(clashA) +
-                                " と " + CellName(clashB) + " が互いに見えるので、その色のマス " + CellList(side[k]) +
-                                " から " + Digit(d) + " を消せます。";
+                s.explanation = Coloured(d, side) + "同じ色の " + CellName(clashA) + " と " + CellName(clashB) +
+                                " が互いに見えるので、その色のマス " + CellList(side[k]) + " から " + Digit(d) +
+                                " を消せます。";
                 return s;
             }
             CellSet targets;
@@ -64,10 +87,9 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                 if (p.intersects(side[0]) && p.intersects(side[1])) targets.set(c);
             });
             if (targets.empty()) continue;
-            Step s{Technique::SimpleColoring, {}, {}, {}, {}, {}};
-            AddPattern(s, side[0] | side[1], g, DigitBit(d));
+            Step s = ColoringStep(g, d, side);
             AddRemovals(s.removals, targets, d);
-            s.explanation = Digit(d) + " の強リンクをたどって2色に塗り分けると、どちらかの色がすべて " + Digit(d) +
+            s.explanation = Coloured(d, side) + "どちらかの色がすべて " + Digit(d) +
                             " なので、両方の色のマスから見える " + CellList(targets) + " から " + Digit(d) +
                             " を消せます。";
             return s;

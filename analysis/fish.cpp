@@ -63,8 +63,9 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
         targets &= g.seenByAll(fins);
     }
     if (targets.empty()) return std::nullopt;
-    Step s{FishTechnique(Popcount(base), finned), {}, {}, {}, {}, {}};
-    AddPattern(s, baseCells, g, DigitBit(d));
+    Step s{.technique = FishTechnique(Popcount(base), finned)};
+    AddPattern(s, baseCells.minus(fins), g, DigitBit(d));
+    AddPattern(s, fins, g, DigitBit(d), Role::Fin);
     AddRemovals(s.removals, targets, d);
     const std::string baseNames = UnitList(LineUnits(rowsAreBase, base));
     const std::string coverNames = UnitList(LineUnits(!rowsAreBase, cover));

@@ -33,6 +33,8 @@ const std::vector<int>& Partners(int u, bool xMode) {
     return kTables[xMode ? 1 : 0][u];
 }
 
+}  // namespace
+
 // The consequences of assuming that `cell` holds `digit`.
 class Implications {
 public:
@@ -76,6 +78,34 @@ public:
         return s;
     }
 
+    // The facts of the path to fact i as the step's marks: the assumption,
+    // the facts in between (true ones in one colour, false ones in the
+    // other), the end, and the links between them.
+    void MarkPath(int i, Step& s) const {
+        std::vector<int> chain;
+        for (; i >= 0; i = facts_[i].parent) chain.push_back(i);
+        for (size_t k = chain.size(); k-- > 0;) {
+            const Fact& f = facts_[chain[k]];
+            const Role role = k + 1 == chain.size() ? Role::Assumption
+                              : k == 0              ? Role::End
+                              : f.on                ? Role::ColorA
+                                                    : Role::ColorB;
+            s.pattern.push_back({f.cell, f.digit, role});
+            if (k + 1 < chain.size()) {
+                const Fact& from = facts_[chain[k + 1]];
+                // An off fact leads to an on fact through a strong link (one
+                // of the two is true), an on fact to an off one through a
+                // weak link (not both).
+                s.links.push_back({{from.cell, from.digit}, {f.cell, f.digit}, !from.on});
+            }
+        }
+    }
+    // The marks of the contradiction: the path (or the two paths) into it.
+    void MarkContradiction(Step& s) const {
+        if (otherFact_ >= 0 && otherFact_ != contradictionFact_) MarkPath(otherFact_, s);
+        MarkPath(contradictionFact_, s);
+    }
+
 private:
     bool Push(int c, int d, bool on, int parent, int via = -1) {
         auto& at = on ? onAt_ : offAt_;
@@ -94,8 +124,8 @@ private:
         p.digits = digit_;
         for (int c = 0; c < kCellCount; ++c) p.candidates[c] = static_cast<std::uint16_t>(cand_[c]);
         const Grid branch(p);
-        using Finder = std::optional<Step> (*)(const Grid&);
-        static constexpr Finder kFinders[] = {
+        using EasyFinder = std::optional<Step> (*)(const Grid&);
+        static constexpr EasyFinder kFinders[] = {
             [](const Grid& b) { return FindNakedSubset(b, 2); },
             [](const Grid& b) { return FindHiddenSubset(b, 2); },
             [](const Grid& b) { return FindNakedSubset(b, 3); },
@@ -108,7 +138,7 @@ private:
             FindTwoStringKite,
             FindSimpleColoring,
         };
-        for (Finder f : kFinders) {
+        for (EasyFinder f : kFinders) {
             std::optional<Step> s = f(branch);
             if (!s) continue;
             const int last = static_cast<int>(facts_.size()) - 1;
@@ -203,6 +233,8 @@ private:
     int otherFact_ = -1;
 };
 
+namespace {
+
 // A fact that follows in every branch that does not contradict itself.
 struct Common {
     int cell = -1, digit = 0;
@@ -247,29 +279,13 @@ void AddConclusion(Step& s, const Common& k) {
     else s.removals.push_back({k.cell, k.digit});
 }
 
-// The assumptions, each followed when first asked for and kept for the
-// other two techniques of the same call.
-class Assumptions {
-public:
-    explicit Assumptions(const Grid& g) : g_(g) {}
-    const Implications& of(int c, int d) {
-        auto& slot = at_[c][d];
-        if (!slot) slot = std::make_unique<Implications>(g_, c, d);
-        return *slot;
-    }
-
-private:
-    const Grid& g_;
-    std::array<std::array<std::unique_ptr<Implications>, 10>, 81> at_;
-};
-
 }  // namespace
 
 namespace {
 
 // Cells with fewer candidates first; the first count that gives a conclusion
 // gives the step (the one with the shortest chains among those cells).
-std::optional<Step> CellForcing(const Grid& g, Assumptions& all) {
+std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all) {
     Common best;
     int bestCell = -1;
     for (int n = 2; n <= 9 && bestCell < 0; ++n)
@@ -285,28 +301,29 @@ std::optional<Step> CellForcing(const Grid& g, Assumptions& all) {
             }
         }
     if (bestCell < 0) return std::nullopt;
-    Step s{Technique::CellForcingChain, {bestCell}, {}, {}, {}, {}};
+    Step s{.technique = Technique::CellForcingChain, .cells = {bestCell, best.cell}};
     AddConclusion(s, best);
     std::string text = CellName(bestCell) + " が";
     bool first = true;
     for (int d = 1; d <= 9; ++d) {
         if (!(g.cand[bestCell] & DigitBit(d))) continue;
-        s.pattern.push_back({bestCell, d});
         const Implications& b = all.of(bestCell, d);
         text += first ? " " : "、";
         first = false;
         if (b.contradicts()) {
             text += Digit(d) + " なら " + b.ContradictionText();
+            b.MarkContradiction(s);
         } else {
             const int at = best.on ? b.on(best.cell, best.digit) : b.off(best.cell, best.digit);
             text += Digit(d) + " なら " + b.Path(at);
+            b.MarkPath(at, s);
         }
     }
     s.explanation = text + " となり、どの場合も " + Conclusion(best);
     return s;
 }
 
-std::optional<Step> UnitForcing(const Grid& g, Assumptions& all) {
+std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all) {
     Common best;
     int bestUnit = -1, bestDigit = 0;
     for (int u = 0; u < g.unitCount(); ++u)
@@ -323,8 +340,9 @@ std::optional<Step> UnitForcing(const Grid& g, Assumptions& all) {
             }
         }
     if (bestUnit < 0) return std::nullopt;
-    Step s{Technique::UnitForcingChain, {}, {}, {}, {}, {}};
-    AddPattern(s, g.inUnit(bestUnit, bestDigit), g, DigitBit(bestDigit));
+    Step s{.technique = Technique::UnitForcingChain};
+    s.cells = CellsOf(g.inUnit(bestUnit, bestDigit));
+    s.cells.push_back(best.cell);
     AddConclusion(s, best);
     std::string text = UnitName(bestUnit) + "の " + Digit(bestDigit) + " が";
     bool first = true;
@@ -334,16 +352,18 @@ std::optional<Step> UnitForcing(const Grid& g, Assumptions& all) {
         first = false;
         if (b.contradicts()) {
             text += CellName(c) + " なら " + b.ContradictionText();
+            b.MarkContradiction(s);
         } else {
             const int at = best.on ? b.on(best.cell, best.digit) : b.off(best.cell, best.digit);
             text += CellName(c) + " なら " + b.Path(at);
+            b.MarkPath(at, s);
         }
     });
     s.explanation = text + " となり、どの場合も " + Conclusion(best);
     return s;
 }
 
-std::optional<Step> Contradiction(const Grid& g, Assumptions& all) {
+std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all) {
     int bestCell = -1, bestDigit = 0, bestDepth = 1 << 30;
     const Implications* best = nullptr;
     for (int c = 0; c < kCellCount; ++c)
@@ -357,7 +377,8 @@ std::optional<Step> Contradiction(const Grid& g, Assumptions& all) {
             best = &b;
         }
     if (bestCell < 0) return std::nullopt;
-    Step s{Technique::ForcingChainContradiction, {bestCell}, {{bestCell, bestDigit}}, {}, {{bestCell, bestDigit}}, {}};
+    Step s{.technique = Technique::ForcingChainContradiction, .cells = {bestCell}, .removals = {{bestCell, bestDigit}}};
+    best->MarkContradiction(s);
     s.explanation = CellName(bestCell) + " が " + Digit(bestDigit) + " だとすると " + best->ContradictionText() +
                     "ので、" + CellName(bestCell) + " は " + Digit(bestDigit) + " ではありません。";
     return s;
@@ -365,11 +386,19 @@ std::optional<Step> Contradiction(const Grid& g, Assumptions& all) {
 
 }  // namespace
 
-std::optional<Step> FindForcingChain(const Grid& g) {
-    Assumptions all(g);
-    if (auto s = CellForcing(g, all)) return s;
-    if (auto s = UnitForcing(g, all)) return s;
-    return Contradiction(g, all);
+ForcingAssumptions::ForcingAssumptions(const Grid& g) : g_(g) {}
+ForcingAssumptions::~ForcingAssumptions() = default;
+
+const Implications& ForcingAssumptions::of(int c, int d) {
+    auto& slot = at_[c][d];
+    if (!slot) slot = std::make_unique<Implications>(g_, c, d);
+    return *slot;
+}
+
+std::optional<Step> FindCellForcingChain(const Grid& g, SharedWork& work) { return CellForcing(g, work.assumptions()); }
+std::optional<Step> FindUnitForcingChain(const Grid& g, SharedWork& work) { return UnitForcing(g, work.assumptions()); }
+std::optional<Step> FindForcingChainContradiction(const Grid& g, SharedWork& work) {
+    return Contradiction(g, work.assumptions());
 }
 
 }  // namespace masume::analysis

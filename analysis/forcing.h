@@ -9,14 +9,33 @@
 //   contradiction: assuming a candidate leads to an impossible position.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 
+#include "analysis/technique_table.h"
 #include "analysis/techniques.h"
 
 namespace masume::analysis {
 
-// The three in this order, on one set of assumptions: the first that
-// applies, as a step of its own technique.
-std::optional<Step> FindForcingChain(const Grid& g);
+class Implications;
+
+// The consequences of assuming each candidate in turn, each followed when
+// first asked for and kept for the other forcing techniques of the same
+// NextStep call (they share their assumptions).
+class ForcingAssumptions {
+public:
+    explicit ForcingAssumptions(const Grid& g);
+    ~ForcingAssumptions();
+    const Implications& of(int cell, int digit);
+
+private:
+    const Grid& g_;
+    std::array<std::array<std::unique_ptr<Implications>, 10>, kCellCount> at_;
+};
+
+std::optional<Step> FindCellForcingChain(const Grid& g, SharedWork& work);
+std::optional<Step> FindUnitForcingChain(const Grid& g, SharedWork& work);
+std::optional<Step> FindForcingChainContradiction(const Grid& g, SharedWork& work);
 
 }  // namespace masume::analysis

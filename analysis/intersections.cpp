@@ -42,7 +42,7 @@ std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing) {
             if (at.empty() || !meet.contains(at)) continue;
             CellSet gone = g.inUnit(to, d).minus(meet);
             if (gone.empty()) continue;
-            Step s{pointing ? Technique::LockedPointing : Technique::LockedClaiming, {}, {}, {}, {}, {}};
+            Step s{.technique = pointing ? Technique::LockedPointing : Technique::LockedClaiming};
             AddPattern(s, at, g, DigitBit(d));
             AddRemovals(s.removals, gone, d);
             s.explanation = UnitName(from) + "で " + Digit(d) + " が入るのは " + UnitName(to) + " と重なる " +

@@ -1,63 +1,12 @@
-// The order of the techniques, NextStep, and the whole logical solve.
+// NextStep, easiest technique first, and the whole logical solve.
 #include <algorithm>
 #include <bit>
 
 #include "analysis/apply.h"
-#include "analysis/forcing.h"
-#include "analysis/techniques.h"
+#include "analysis/technique_table.h"
 
 namespace masume::analysis {
 namespace {
-
-using Finder = std::optional<Step> (*)(const Grid&);
-
-// Easiest first, in the enum's order.
-constexpr Finder kFinders[] = {
-    FindFullHouse,
-    FindNakedSingle,
-    FindHiddenSingle,
-    [](const Grid& g) { return FindLockedCandidates(g, true); },
-    [](const Grid& g) { return FindLockedCandidates(g, false); },
-    [](const Grid& g) { return FindNakedSubset(g, 2); },
-    [](const Grid& g) { return FindHiddenSubset(g, 2); },
-    [](const Grid& g) { return FindNakedSubset(g, 3); },
-    [](const Grid& g) { return FindHiddenSubset(g, 3); },
-    [](const Grid& g) { return FindNakedSubset(g, 4); },
-    [](const Grid& g) { return FindHiddenSubset(g, 4); },
-    [](const Grid& g) { return FindFish(g, 2, false); },
-    [](const Grid& g) { return FindFish(g, 3, false); },
-    [](const Grid& g) { return FindFish(g, 4, false); },
-    [](const Grid& g) { return FindFish(g, 2, true); },
-    [](const Grid& g) { return FindFish(g, 3, true); },
-    [](const Grid& g) { return FindFish(g, 4, true); },
-    FindXYWing,
-    FindXYZWing,
-    FindWWing,
-    FindSkyscraper,
-    FindTwoStringKite,
-    FindEmptyRectangle,
-    FindSimpleColoring,
-    FindXChain,
-    FindXYChain,
-    [](const Grid& g) { return FindUniqueRectangle(g, 1); },
-    [](const Grid& g) { return FindUniqueRectangle(g, 2); },
-    [](const Grid& g) { return FindUniqueRectangle(g, 3); },
-    [](const Grid& g) { return FindUniqueRectangle(g, 4); },
-    FindBugPlusOne,
-    FindAic,
-    FindAlsXz,
-    // One search finds all three forcing techniques (they share their
-    // assumptions), in their order; the other two entries are its.
-    FindForcingChain,
-    [](const Grid&) { return std::optional<Step>{}; },
-    [](const Grid&) { return std::optional<Step>{}; },
-};
-static_assert(std::size(kFinders) == kTechniqueCount);
-
-bool UsesUniqueness(int i) {
-    const auto t = static_cast<Technique>(i);
-    return t >= Technique::UniqueRectangle1 && t <= Technique::BugPlusOne;
-}
 
 void SortCellDigits(std::vector<CellDigit>& v) {
     std::sort(v.begin(), v.end(), [](const CellDigit& a, const CellDigit& b) {
@@ -88,9 +37,10 @@ Position Normalised(Position p) {
 
 std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique) {
     const Grid g(p);
-    for (int i = 0; i < kTechniqueCount; ++i) {
-        if (UsesUniqueness(i) && !puzzleIsUnique) continue;
-        if (auto s = kFinders[i](g)) {
+    SharedWork work(g);
+    for (const TechniqueInfo& t : kTechniques) {
+        if (t.needsUniqueness && !puzzleIsUnique) continue;
+        if (auto s = t.find(g, work)) {
             SortCellDigits(s->placements);
             SortCellDigits(s->removals);
             return s;

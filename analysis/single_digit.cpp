@@ -38,7 +38,7 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
                                 const std::string& why) {
     CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
     if (targets.empty()) return std::nullopt;
-    Step s{t, {}, {}, {}, {}, {}};
+    Step s{.technique = t};
     AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, DigitBit(d));
     AddRemovals(s.removals, targets, d);
     s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" + why +
@@ -118,7 +118,7 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                             if (RowOf(end) != r || (RowOf(other) >= row0 && RowOf(other) < row0 + 3)) continue;
                             const int target = CellIndex(c, RowOf(other));
                             if (!g.where[d].test(target)) continue;
-                            Step s{Technique::EmptyRectangle, {}, {}, {}, {}, {}};
+                            Step s{.technique = Technique::EmptyRectangle};
                             AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
                             s.removals.push_back({target, d});
                             s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
@@ -138,7 +138,7 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                             if (ColOf(end) != c || (ColOf(other) >= col0 && ColOf(other) < col0 + 3)) continue;
                             const int target = CellIndex(ColOf(other), r);
                             if (!g.where[d].test(target)) continue;
-                            Step s{Technique::EmptyRectangle, {}, {}, {}, {}, {}};
+                            Step s{.technique = Technique::EmptyRectangle};
                             AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
                             s.removals.push_back({target, d});
                             s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +

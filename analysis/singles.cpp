@@ -14,7 +14,7 @@ std::optional<Step> FindFullHouse(const Grid& g) {
         unsigned missing = kAllCandidates & ~g.placedIn(u);
         if (Popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
         int d = std::countr_zero(missing);
-        Step s{Technique::FullHouse, {c}, {{c, d}}, {{c, d}}, {}, {}};
+        Step s{.technique = Technique::FullHouse, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
         s.explanation = UnitName(u) + "で空いているのは " + CellName(c) + " だけなので、そこは " + Digit(d) + " です。";
         return s;
     }
@@ -27,7 +27,7 @@ std::optional<Step> FindNakedSingle(const Grid& g) {
             int c = CellIndex(col, row);
             if (!g.open.test(c) || Popcount(g.cand[c]) != 1) continue;
             int d = std::countr_zero(g.cand[c]);
-            Step s{Technique::NakedSingle, {c}, {{c, d}}, {{c, d}}, {}, {}};
+            Step s{.technique = Technique::NakedSingle, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
             s.explanation = CellName(c) + " に入る候補は " + Digit(d) + " だけです。";
             return s;
         }
@@ -44,7 +44,7 @@ std::optional<Step> FindHiddenSingle(const Grid& g) {
             CellSet at = g.inUnit(u, d);
             if (at.count() != 1) continue;
             int c = at.first();
-            Step s{Technique::HiddenSingle, {c}, {{c, d}}, {{c, d}}, {}, {}};
+            Step s{.technique = Technique::HiddenSingle, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
             s.explanation = UnitName(u) + "で " + Digit(d) + " が入るのは " + CellName(c) + " だけです。";
             return s;
         }

@@ -14,12 +14,11 @@ std::vector<int> CellsOf(const CellSet& cells) {
     return v;
 }
 
-// The pattern's cells, and those of `digits` each of them holds.
-void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits) {
+// The pattern's cells, and those of `digits` each of them holds, in the role given.
+void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits, Role role) {
     cells.forEach([&](int c) {
         s.cells.push_back(c);
-        for (int d = 1; d <= 9; ++d)
-            if (g.cand[c] & digits & DigitBit(d)) s.pattern.push_back({c, d});
+        ForEachDigit(g.cand[c] & digits, [&](int d) { s.pattern.push_back({c, d, role}); });
     });
 }
 

@@ -40,7 +40,7 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
                     set.set(cells[i]);
                 }
             if (Popcount(digits) != size) continue;
-            Step s{NakedTechnique(size), {}, {}, {}, {}, {}};
+            Step s{.technique = NakedTechnique(size)};
             std::vector<int> clearedUnits;
             CellSet touched;
             for (int v = 0; v < g.unitCount(); ++v) {
@@ -77,7 +77,7 @@ std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
             for (int d = 1; d <= 9; ++d)
                 if (pick & DigitBit(d)) set |= g.inUnit(u, d);
             if (set.count() != size) continue;
-            Step s{HiddenTechnique(size), {}, {}, {}, {}, {}};
+            Step s{.technique = HiddenTechnique(size)};
             set.forEach([&](int c) {
                 for (int d = 1; d <= 9; ++d)
                     if ((g.cand[c] & DigitBit(d)) && !(pick & DigitBit(d))) s.removals.push_back({c, d});

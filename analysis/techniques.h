@@ -47,7 +47,7 @@ std::optional<Step> FindAlsXz(const Grid& g);
 // Helpers shared by the finders (step_parts.cpp).
 void AddRemovals(std::vector<CellDigit>& out, const CellSet& cells, int digit);
 std::vector<int> CellsOf(const CellSet& cells);
-void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits);
+void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits, Role role = Role::Pattern);
 std::string UnitList(const std::vector<int>& units);  // 「2行・6行」
 
 }  // namespace masume::analysis

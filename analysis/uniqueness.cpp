@@ -60,7 +60,7 @@ std::string Opening(const Rectangle& r) {
 }
 
 Step RectangleStep(Technique t, const Grid& g, const Rectangle& r) {
-    Step s{t, {}, {}, {}, {}, {}};
+    Step s{.technique = t};
     AddPattern(s, SetOf(r), g, DigitBit(r.a) | DigitBit(r.b));
     return s;
 }
@@ -211,7 +211,7 @@ std::optional<Step> FindBugPlusOne(const Grid& g) {
                 bug = k == 0 || k == 2;
             }
         if (!bug) continue;
-        Step s{Technique::BugPlusOne, {third}, {}, {{third, d}}, {}, {}};
+        Step s{.technique = Technique::BugPlusOne, .cells = {third}, .placements = {{third, d}}};
         for (int e = 1; e <= 9; ++e)
             if (g.cand[third] & DigitBit(e)) s.pattern.push_back({third, e});
         s.explanation = "候補が3つあるのは " + CellName(third) + " だけで、" + Digit(d) +

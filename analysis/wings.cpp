@@ -32,7 +32,7 @@ std::optional<Step> FindXYWing(const Grid& g) {
                 CellSet targets = g.where[zd] & g.seenByAll(Of({a, b}));
                 targets.reset(pivot);
                 if (targets.empty()) continue;
-                Step s{Technique::XYWing, {}, {}, {}, {}, {}};
+                Step s{.technique = Technique::XYWing};
                 AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
                 s.explanation = "軸の " + CellName(pivot) + "（" + DigitList(pm) + "）がどちらでも " + CellName(a) +
@@ -60,7 +60,7 @@ std::optional<Step> FindXYZWing(const Grid& g) {
                 const int zd = std::countr_zero(z);
                 CellSet targets = g.where[zd] & g.seenByAll(Of({pivot, a, b}));
                 if (targets.empty()) continue;
-                Step s{Technique::XYZWing, {}, {}, {}, {}, {}};
+                Step s{.technique = Technique::XYZWing};
                 AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
                 s.explanation = CellName(pivot) + "（" + DigitList(pm) + "）・" + CellName(a) + "（" + DigitList(am) +
@@ -92,7 +92,7 @@ std::optional<Step> FindWWing(const Grid& g) {
                     int q = link.first();
                     if (!(g.sees(p, a) && g.sees(q, b)) && !(g.sees(p, b) && g.sees(q, a))) continue;
                     if (!g.sees(p, a) || !g.sees(q, b)) std::swap(p, q);
-                    Step s{Technique::WWing, {}, {}, {}, {}, {}};
+                    Step s{.technique = Technique::WWing};
                     AddPattern(s, Of({a, b}), g, m);
                     AddPattern(s, Of({p, q}), g, DigitBit(x));
                     AddRemovals(s.removals, targets, y);

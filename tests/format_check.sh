@@ -4,13 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mapfile -t sources < <(find engine files analysis view app tests bench -name '*.cpp' -o -name '*.h' | sort)
-bad=()
-for f in "${sources[@]}"; do
-  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
-if ((${#bad[@]})); then
+if ! out=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1); then
   echo "Not formatted (run: clang-format -i FILE):"
-  printf '  %s\n' "${bad[@]}"
+  grep -oE '^[^:]+\.(cpp|h):' <<<"$out" | sort -u | sed 's/:$//; s/^/  /'
   exit 1
 fi
 echo "${#sources[@]} files formatted"

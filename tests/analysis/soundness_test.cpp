@@ -79,8 +79,7 @@ TEST(PuzzleSetWithoutUniqueness, NoUniquenessTechniqueAndStillSound) {
     for (size_t i = 0; i < puzzles.size(); i += 4 * static_cast<size_t>(testing::SetStride())) {
         const Digits solution = CountSolutions(puzzles[i], false).first;
         for (const Step& s : SolveLogically(puzzles[i], false, false).trace) {
-            EXPECT_FALSE(s.technique >= Technique::UniqueRectangle1 && s.technique <= Technique::BugPlusOne)
-                << "puzzle " << i;
+            EXPECT_FALSE(NeedsUniqueness(s.technique)) << "puzzle " << i;
             for (const CellDigit& p : s.placements) EXPECT_EQ(solution[p.cell], p.digit) << "puzzle " << i;
             for (const CellDigit& rm : s.removals) EXPECT_NE(solution[rm.cell], rm.digit) << "puzzle " << i;
         }

@@ -1,0 +1,51 @@
+// Every technique in one table, easiest first: its English and Japanese
+// names, whether it rests on the puzzle having one solution, and the finder
+// that looks for it.  NextStep walks the table in order; the names, the
+// help and the tests read it too, so adding a technique is one row here and
+// one finder in the file of its family.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "analysis/analysis.h"
+#include "analysis/grid.h"
+
+namespace masume::analysis {
+
+class ForcingAssumptions;
+
+// Work that several finders of one NextStep call need, done once by the
+// first that asks: the assumptions the forcing chains follow.
+class SharedWork {
+public:
+    explicit SharedWork(const Grid& g);
+    ~SharedWork();
+    SharedWork(const SharedWork&) = delete;
+    SharedWork& operator=(const SharedWork&) = delete;
+
+    ForcingAssumptions& assumptions();
+
+private:
+    const Grid& grid_;
+    std::unique_ptr<ForcingAssumptions> assumptions_;
+};
+
+// The first instance of the technique on the grid that places a digit or
+// removes a candidate, or nullopt.
+using Finder = std::optional<Step> (*)(const Grid&, SharedWork&);
+
+struct TechniqueInfo {
+    Technique technique;
+    const char* english;
+    const char* japanese;  // UTF-8
+    bool needsUniqueness;
+    Finder find;
+};
+
+extern const std::array<TechniqueInfo, kTechniqueCount> kTechniques;
+
+inline const TechniqueInfo& InfoOf(Technique t) { return kTechniques[static_cast<int>(t)]; }
+
+}  // namespace masume::analysis
