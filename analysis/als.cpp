@@ -28,28 +28,18 @@ std::vector<Als> FindAlss(const Grid& g) {
     for (int u = 0; u < g.unitCount(); ++u) {
         const std::vector<int> open = CellsOf(g.open & kUnitSets[u]);
         const int n = static_cast<int>(open.size());
-        for (unsigned pick = 1; pick < (1U << n); ++pick) {
-            const int k = Popcount(pick);
-            if (k >= n) continue;
-            unsigned digits = 0;
-            CellSet cells;
-            for (int i = 0; i < n; ++i)
-                if (pick & (1U << i)) {
-                    digits |= g.cand[open[i]];
-                    cells.set(open[i]);
-                }
-            if (Popcount(digits) != k + 1) continue;
-            bool dup = false;
-            for (const Als& a : out) dup = dup || a.cells == cells;
-            if (dup) continue;
+        ForEachCellSubset(g, open, n - 1, [&](const CellSet& cells, unsigned digits, int k) {
+            if (Popcount(digits) != k + 1) return false;
+            for (const Als& a : out)
+                if (a.cells == cells) return false;
             Als a{cells, digits, u, {}, {}};
-            for (int d = 1; d <= 9; ++d)
-                if (digits & DigitBit(d)) {
-                    a.at[d] = cells & g.where[d];
-                    a.seen[d] = g.seenByAll(a.at[d]);
-                }
+            ForEachDigit(digits, [&](int d) {
+                a.at[d] = cells & g.where[d];
+                a.seen[d] = g.seenByAll(a.at[d]);
+            });
             out.push_back(a);
-        }
+            return false;
+        });
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const Als& a, const Als& b) { return a.cells.count() < b.cells.count(); });

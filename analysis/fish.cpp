@@ -32,7 +32,7 @@ int CellAt(bool rowsAreBase, int line, int i) {
 std::vector<int> LineUnits(bool rows, unsigned mask) {
     std::vector<int> v;
     for (int i = 0; i < 9; ++i)
-        if (mask & (1U << i)) v.push_back(rows ? i : 9 + i);
+        if (mask & (1U << i)) v.push_back(rows ? RowUnit(i + 1) : ColumnUnit(i + 1));
     return v;
 }
 

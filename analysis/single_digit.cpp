@@ -109,44 +109,34 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                     const CellSet rowArm = inBox & kUnitSets[RowUnit(r)];
                     const CellSet colArm = inBox & kUnitSets[ColumnUnit(c)];
                     if ((rowArm | colArm) != inBox || rowArm == inBox || colArm == inBox) continue;
-                    // A column link with one end in row r: its other end's row meets column c.
-                    for (const Link& l : colLinks) {
-                        const int lc = kUnits[l.unit].number;
-                        if (lc >= col0 && lc < col0 + 3) continue;
-                        for (int end : {l.a, l.b}) {
-                            const int other = end == l.a ? l.b : l.a;
-                            if (RowOf(end) != r || (RowOf(other) >= row0 && RowOf(other) < row0 + 3)) continue;
-                            const int target = CellIndex(c, RowOf(other));
-                            if (!g.where[d].test(target)) continue;
-                            Step s{.technique = Technique::EmptyRectangle};
-                            AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
-                            s.removals.push_back({target, d});
-                            s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
-                                            std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
-                                            UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
-                                            CellName(other) + " なので、どちらにしても " + CellName(target) + " は " +
-                                            Digit(d) + " ではありません。";
-                            return s;
-                        }
-                    }
-                    // A row link with one end in column c: its other end's column meets row r.
-                    for (const Link& l : rowLinks) {
-                        const int lr = kUnits[l.unit].number;
-                        if (lr >= row0 && lr < row0 + 3) continue;
-                        for (int end : {l.a, l.b}) {
-                            const int other = end == l.a ? l.b : l.a;
-                            if (ColOf(end) != c || (ColOf(other) >= col0 && ColOf(other) < col0 + 3)) continue;
-                            const int target = CellIndex(ColOf(other), r);
-                            if (!g.where[d].test(target)) continue;
-                            Step s{.technique = Technique::EmptyRectangle};
-                            AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
-                            s.removals.push_back({target, d});
-                            s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
-                                            std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
-                                            UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
-                                            CellName(other) + " なので、どちらにしても " + CellName(target) + " は " +
-                                            Digit(d) + " ではありません。";
-                            return s;
+                    // A column link with one end in row r: its other end's row meets column c.  Or
+                    // the same turned over: a row link with one end in column c, whose other end's
+                    // column meets row r.
+                    for (const bool vertical : {true, false}) {
+                        auto along = [&](int cell) { return vertical ? RowOf(cell) : ColOf(cell); };
+                        const int arm = vertical ? r : c;             // where the link meets the box's cross
+                        const int boxAlong = vertical ? row0 : col0;  // the box's span along the link
+                        const int boxAcross = vertical ? col0 : row0;
+                        for (const Link& l : vertical ? colLinks : rowLinks) {
+                            const int line = kUnits[l.unit].number;
+                            if (line >= boxAcross && line < boxAcross + 3) continue;
+                            for (int end : {l.a, l.b}) {
+                                const int other = end == l.a ? l.b : l.a;
+                                if (along(end) != arm || (along(other) >= boxAlong && along(other) < boxAlong + 3))
+                                    continue;
+                                const int target = vertical ? CellIndex(c, RowOf(other)) : CellIndex(ColOf(other), r);
+                                if (!g.where[d].test(target)) continue;
+                                Step s{.technique = Technique::EmptyRectangle};
+                                AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
+                                s.links.push_back({{l.a, d}, {l.b, d}, true});
+                                s.removals.push_back({target, d});
+                                s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
+                                                std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
+                                                UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
+                                                CellName(other) + " なので、どちらにしても " + CellName(target) +
+                                                " は " + Digit(d) + " ではありません。";
+                                return s;
+                            }
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 // Full house, naked single and hidden single: the steps that place a digit.
+#include <array>
 #include <bit>
 
 #include "analysis/techniques.h"
@@ -36,8 +37,15 @@ std::optional<Step> FindNakedSingle(const Grid& g) {
 
 std::optional<Step> FindHiddenSingle(const Grid& g) {
     // Boxes first: that is where people look for them first.
-    static constexpr int kOrder[kXUnitCount] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 0,  1,  2,  3,  4, 5,
-                                                6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 27, 28};
+    static constexpr auto kOrder = [] {
+        std::array<int, kXUnitCount> order{};
+        int n = 0;
+        for (int box = 1; box <= 9; ++box) order[n++] = BoxUnit(box);
+        for (int row = 1; row <= 9; ++row) order[n++] = RowUnit(row);
+        for (int col = 1; col <= 9; ++col) order[n++] = ColumnUnit(col);
+        for (int diagonal = kFirstDiagonalUnit; diagonal < kXUnitCount; ++diagonal) order[n++] = diagonal;
+        return order;
+    }();
     for (int u : kOrder) {
         if (u >= g.unitCount()) continue;
         for (int d = 1; d <= 9; ++d) {

@@ -23,23 +23,14 @@ Technique HiddenTechnique(int size) {
 std::optional<Step> FindNakedSubset(const Grid& g, int size) {
     for (int u = 0; u < g.unitCount(); ++u) {
         // Only cells with 2 to `size` candidates can take part.
-        int cells[9];
-        int n = 0;
+        std::vector<int> cells;
         for (int c : kUnits[u].cells) {
             const int k = Popcount(g.cand[c]);
-            if (g.open.test(c) && k >= 2 && k <= size) cells[n++] = c;
+            if (g.open.test(c) && k >= 2 && k <= size) cells.push_back(c);
         }
-        if (n < size) continue;
-        for (unsigned pick = 0; pick < (1U << n); ++pick) {
-            if (Popcount(pick) != size) continue;
-            unsigned digits = 0;
-            CellSet set;
-            for (int i = 0; i < n; ++i)
-                if (pick & (1U << i)) {
-                    digits |= g.cand[cells[i]];
-                    set.set(cells[i]);
-                }
-            if (Popcount(digits) != size) continue;
+        auto step = ForEachCellSubset(g, cells, size, [&](const CellSet& set, unsigned digits, int k) {
+            std::optional<Step> none;
+            if (k != size || Popcount(digits) != size) return none;
             Step s{.technique = NakedTechnique(size)};
             std::vector<int> clearedUnits;
             CellSet touched;
@@ -49,15 +40,15 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
                 touched |= kUnitSets[v];
             }
             touched = touched.minus(set);
-            for (int d = 1; d <= 9; ++d)
-                if (digits & DigitBit(d)) AddRemovals(s.removals, touched & g.where[d], d);
-            if (s.removals.empty()) continue;
+            ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, touched & g.where[d], d); });
+            if (s.removals.empty()) return none;
             AddPattern(s, set, g, digits);
             s.explanation = UnitName(u) + "の " + CellList(set) + " は" + kCountWord[size] + "マスで候補が " +
                             DigitList(digits) + " だけなので、" + UnitList(clearedUnits) + " のほかのマスから " +
                             DigitList(digits) + " を消せます。";
-            return s;
-        }
+            return std::optional<Step>(std::move(s));
+        });
+        if (step) return step;
     }
     return std::nullopt;
 }

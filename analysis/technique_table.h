@@ -1,6 +1,6 @@
 // Every technique in one table, easiest first: its English and Japanese
-// names, whether it rests on the puzzle having one solution, and the finder
-// that looks for it.  NextStep walks the table in order; the names, the
+// names, its difficulty level and weight, whether it rests on the puzzle
+// having one solution, and the finder that looks for it.  NextStep walks the table in order; the names, the
 // help and the tests read it too, so adding a technique is one row here and
 // one finder in the file of its family.
 #pragma once
@@ -40,6 +40,12 @@ struct TechniqueInfo {
     Technique technique;
     const char* english;
     const char* japanese;  // UTF-8
+    // The difficulty level a puzzle has when this is the hardest technique
+    // its solve needs: 1 Simple (what 「進」 does: a cell with one candidate
+    // is solved), 2 Easy, 3 Medium, 4 Hard, 5 Expert, 6 Extreme.
+    int level;
+    // What one step of it adds to a solve's score.
+    int weight;
     bool needsUniqueness;
     Finder find;
 };

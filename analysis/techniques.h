@@ -44,6 +44,29 @@ std::optional<Step> FindBugPlusOne(const Grid& g);
 // als.cpp
 std::optional<Step> FindAlsXz(const Grid& g);
 
+// Calls f(set, digits, size) for every subset of `cells` (at most nine of
+// them) with 1 to maxSize cells, in a fixed order: the subset as a set, the
+// union of its cells' candidates and its size.  Stops, and returns the
+// result, at the first call that gives one.
+template <class F>
+auto ForEachCellSubset(const Grid& g, const std::vector<int>& cells, int maxSize, F f)
+    -> decltype(f(CellSet{}, 0u, 0)) {
+    const int n = static_cast<int>(cells.size());
+    for (unsigned pick = 1; pick < (1U << n); ++pick) {
+        const int size = Popcount(pick);
+        if (size > maxSize) continue;
+        unsigned digits = 0;
+        CellSet set;
+        for (int i = 0; i < n; ++i)
+            if (pick & (1U << i)) {
+                digits |= g.cand[cells[i]];
+                set.set(cells[i]);
+            }
+        if (auto result = f(set, digits, size)) return result;
+    }
+    return {};
+}
+
 // Helpers shared by the finders (step_parts.cpp).
 void AddRemovals(std::vector<CellDigit>& out, const CellSet& cells, int digit);
 std::vector<int> CellsOf(const CellSet& cells);

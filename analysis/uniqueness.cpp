@@ -132,29 +132,21 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
     for (int u = 0; u < g.unitCount(); ++u) {
         if (!kUnitSets[u].contains(roof)) continue;
         const std::vector<int> others = CellsOf((g.open & kUnitSets[u]).minus(roof));
-        const int n = static_cast<int>(others.size());
-        for (unsigned pick = 1; pick < (1U << n); ++pick) {
-            const int k = Popcount(pick);
-            if (k > 3) continue;
-            unsigned digits = extra;
-            CellSet set;
-            for (int i = 0; i < n; ++i)
-                if (pick & (1U << i)) {
-                    digits |= g.cand[others[i]];
-                    set.set(others[i]);
-                }
-            if (Popcount(digits) != k + 1) continue;
+        auto step = ForEachCellSubset(g, others, 3, [&](const CellSet& set, unsigned digits, int k) {
+            std::optional<Step> none;
+            digits |= extra;
+            if (Popcount(digits) != k + 1) return none;
             const CellSet rest = (g.open & kUnitSets[u]).minus(roof | set);
             Step s = RectangleStep(Technique::UniqueRectangle3, g, r);
-            for (int d = 1; d <= 9; ++d)
-                if (digits & DigitBit(d)) AddRemovals(s.removals, rest & g.where[d], d);
-            if (s.removals.empty()) continue;
+            ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, rest & g.where[d], d); });
+            if (s.removals.empty()) return none;
             AddPattern(s, set, g, digits);
             s.explanation = Opening(r) + CellName(r1) + "・" + CellName(r2) + " のどちらかが " + DigitList(extra) +
                             " のどれかなので、" + UnitName(u) + "の " + CellList(set) + " と合わせて " +
                             DigitList(digits) + " が埋まり、" + UnitName(u) + " のほかのマスから消せます。";
-            return s;
-        }
+            return std::optional<Step>(std::move(s));
+        });
+        if (step) return step;
     }
     return std::nullopt;
 }
