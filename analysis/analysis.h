@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -134,16 +135,19 @@ Position Normalised(Position p);
 
 // The easiest step that applies to a normalised position, or nullopt.
 // Uniqueness techniques are tried only when puzzleIsUnique is true.
-std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique);
+// A stop request (the window's 「中止」) ends the search early; the result
+// is then nullopt, and the caller, who asked for the stop, drops it.
+std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique, std::stop_token stop = {});
 
 // --- A whole logical solve (command-line analyser, tests, benchmarks) -------
 
 struct LogicalSolve {
     bool solved = false;               // every cell filled by logic
+    bool stopped = false;              // a stop request ended it
     std::optional<Technique> hardest;  // the last in the order above that was used
     std::vector<Step> trace;
 };
-LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique);
+LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique, std::stop_token stop = {});
 
 // --- The hint the window shows -------------------------------------------------
 
@@ -167,6 +171,7 @@ struct Hint {
 
 // givens: the puzzle (step 0's digits, or the digits on show before the
 // puzzle is confirmed); shown: the step on show.
-Hint FindHint(const Digits& givens, const Position& shown);
+// A stop request gives a hint of no use (the caller drops it).
+Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop = {});
 
 }  // namespace masume::analysis

@@ -21,7 +21,7 @@ int FirstInReadingOrder(F wrong) {
 
 }  // namespace
 
-Hint FindHint(const Digits& givens, const Position& shown) {
+Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop) {
     Hint h;
     const SolutionCount count = CountSolutions(givens, shown.xMode);
     if (count.count == 0) {
@@ -59,7 +59,7 @@ Hint FindHint(const Digits& givens, const Position& shown) {
         h.message = "すべてのマスが正しく埋まっています。";
         return h;
     }
-    if (std::optional<Step> s = NextStep(p, true)) {
+    if (std::optional<Step> s = NextStep(p, true, stop)) {
         h.verdict = Verdict::Step;
         h.message = std::string(JapaneseName(s->technique)) + "：" + s->explanation;
         h.step = std::move(s);

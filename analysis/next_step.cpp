@@ -35,10 +35,11 @@ Position Normalised(Position p) {
     return p;
 }
 
-std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique) {
+std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique, std::stop_token stop) {
     const Grid g(p);
-    SharedWork work(g);
+    SharedWork work(g, stop);
     for (const TechniqueInfo& t : kTechniques) {
+        if (stop.stop_requested()) return std::nullopt;
         if (t.needsUniqueness && !puzzleIsUnique) continue;
         if (auto s = t.find(g, work)) {
             SortCellDigits(s->placements);
@@ -64,7 +65,7 @@ void ApplyStep(Position& p, const Step& s) {
     }
 }
 
-LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique) {
+LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique, std::stop_token stop) {
     LogicalSolve out;
     Position p;
     p.xMode = xMode;
@@ -77,7 +78,11 @@ LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUniqu
             out.solved = true;
             break;
         }
-        std::optional<Step> s = NextStep(p, puzzleIsUnique);
+        std::optional<Step> s = NextStep(p, puzzleIsUnique, stop);
+        if (stop.stop_requested()) {
+            out.stopped = true;
+            break;
+        }
         if (!s) break;
         if (!out.hardest || *out.hardest < s->technique) out.hardest = s->technique;
         ApplyStep(p, *s);

@@ -16,7 +16,7 @@ std::optional<Step> Plain(const Grid& g, SharedWork&) {
 
 }  // namespace
 
-SharedWork::SharedWork(const Grid& g) : grid_(g) {}
+SharedWork::SharedWork(const Grid& g, std::stop_token stop) : grid_(g), stop_(std::move(stop)) {}
 SharedWork::~SharedWork() = default;
 
 ForcingAssumptions& SharedWork::assumptions() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "analysis/analysis.h"
 #include "analysis/grid.h"
@@ -17,18 +18,22 @@ namespace masume::analysis {
 class ForcingAssumptions;
 
 // Work that several finders of one NextStep call need, done once by the
-// first that asks: the assumptions the forcing chains follow.
+// first that asks: the assumptions the forcing chains follow.  It also
+// carries the call's stop request, which long finders check between pieces
+// of work.
 class SharedWork {
 public:
-    explicit SharedWork(const Grid& g);
+    explicit SharedWork(const Grid& g, std::stop_token stop = {});
     ~SharedWork();
     SharedWork(const SharedWork&) = delete;
     SharedWork& operator=(const SharedWork&) = delete;
 
     ForcingAssumptions& assumptions();
+    bool stopRequested() const { return stop_.stop_requested(); }
 
 private:
     const Grid& grid_;
+    std::stop_token stop_;
     std::unique_ptr<ForcingAssumptions> assumptions_;
 };
 
