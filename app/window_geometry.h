@@ -1,7 +1,7 @@
 // Window sizes and places.
 //
-// As designed, sizes are outer sizes, frame and title bar included, and a
-// position is that of the frame's top-left corner.  Qt sizes a window's
+// A window's size is given as its outer size, frame and title bar included,
+// and its position as that of the frame's top-left corner.  Qt sizes a window's
 // inside, so every window takes off the same frame: 4 pixels on each side
 // and a title bar of 23, and the main window a menu bar of 20 as well.  The
 // window system may still place a window elsewhere.
@@ -33,7 +33,7 @@ inline void PlaceBeside(QWidget* window, const QWidget* anchor, QSize wanted) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     // The frame the window system gives: measured on the anchor once it is
-    // shown, otherwise the designed one.
+    // shown, otherwise the one above.
     int frameW = kFrameWidth, frameH = kFrameHeight;
     if (anchor && anchor->isVisible() && anchor->frameGeometry() != anchor->geometry()) {
         frameW = anchor->frameGeometry().width() - anchor->geometry().width();
