@@ -127,6 +127,7 @@ struct Position {
     bool xMode = false;
     Digits digits{};
     Candidates candidates{};  // open cells only; ignored where digits[c] != 0
+    friend bool operator==(const Position&, const Position&) = default;
 };
 
 // Fills in the candidates of every open cell whose mask is 0 by plain

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/analysis_commands.h"
+#include "app/analysis_runner.h"
 #include "app/button_icons.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
@@ -58,6 +59,8 @@ void MainWindow::CreateActions() {
     applyHintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     countAction = action(QStringLiteral("解の個数(&U)"), n::kCountAction);
     countAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    continueAction = action(QStringLiteral("盤面から続ける(&R)"), n::kContinueAction);
+    continueAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     helpAction = action(QStringLiteral("説明(&S)"), n::kHelpAction);
     versionAction = action(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), n::kVersionAction);
 }
@@ -80,6 +83,8 @@ void MainWindow::CreateMenus() {
     bar->addAction(coloursAction);
     analysisMenu = Named(bar->addMenu(QStringLiteral("解析(&A)")), n::kAnalysisMenu);
     analysisMenu->addActions({hintAction, applyHintAction, countAction});
+    analysisMenu->addSeparator();
+    analysisMenu->addAction(continueAction);
     helpMenu = Named(bar->addMenu(QStringLiteral("ヘルプ(&H)")), n::kHelpMenu);
     helpMenu->addAction(helpAction);
     helpMenu->addSeparator();
@@ -188,6 +193,8 @@ void MainWindow::CreateWidgets() {
 
     refreshTimer = Named(new QTimer(this), n::kRefreshTimer);
     refreshTimer->setSingleShot(true);
+
+    busyNote = new BusyNote(client);
 }
 
 void MainWindow::PlaceWidgets() {
@@ -227,6 +234,10 @@ void MainWindow::PlaceWidgets() {
                        static_cast<QWidget*>(memoLabel), static_cast<QWidget*>(memoField)})
         w->raise();
     setFixedSize(clientW, clientH + menuBar()->sizeHint().height());
+    // The busy note: over the lower middle of the grid.
+    const QSize note(240, 36);
+    busyNote->setGeometry(layout_.GridLeft + (9 * layout_.CellW - note.width()) / 2,
+                          kBarHeight + layout_.GridBottom() - note.height() - 8, note.width(), note.height());
 }
 
 void MainWindow::ConnectSignals() {
@@ -270,6 +281,10 @@ void MainWindow::ConnectSignals() {
     onTrigger(hintAction, [this] { analysis_->ShowHint(); });
     onTrigger(applyHintAction, [this] { analysis_->ApplyHint(); });
     onTrigger(countAction, [this] { analysis_->CountSolutions(); });
+    onTrigger(continueAction, [this] {
+        analysis_->ContinueFromBoard();
+        files_->ForgetFileNames();
+    });
     onTrigger(helpAction, [this] { ShowHelp(); });
     onTrigger(versionAction, [this] { ShowVersionDialog(); });
 }

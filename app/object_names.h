@@ -58,6 +58,7 @@ inline constexpr char kAnalysisMenu[] = "analysisMenu";  // 解析(&A)
 inline constexpr char kHintAction[] = "hintAction";
 inline constexpr char kApplyHintAction[] = "applyHintAction";
 inline constexpr char kCountAction[] = "countAction";
+inline constexpr char kContinueAction[] = "continueAction";
 
 // The version dialog.
 inline constexpr char kVersionDialog[] = "Form2";

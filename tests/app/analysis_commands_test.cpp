@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "analysis/analysis.h"
+#include "app/analysis_runner.h"
 #include "app/hint_window.h"
 #include "app/main_window.h"
 #include "engine/messages.h"
@@ -36,6 +37,13 @@ protected:
         dialogs.Forget();
     }
     HintWindow* Hints() { return window.findChild<HintWindow*>(QStringLiteral("HintWindow")); }
+    // The analysis runs off the GUI thread: a command, then its result.
+    void Trigger(QAction* action) {
+        action->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    }
+    // A label's text as read, without the word joiners that keep names whole.
+    static QString Read(const QLabel* label) { return label->text().remove(QChar(0x2060)); }
     int Pixels(const QColor& c) { return Count(window.view().image(), window.view().image().rect(), c); }
 };
 
@@ -55,7 +63,7 @@ TEST_F(AnalysisCommandsTest, HintAfterAStallIsShownInItsWindowAndOnTheBoard) {
     Confirm(kStalls);
     StepToTheStall();
     const int step = window.engine().CurStep();
-    w.hintAction->trigger();
+    Trigger(w.hintAction);
 
     HintWindow* hints = Hints();
     ASSERT_NE(hints, nullptr);
@@ -82,7 +90,7 @@ TEST_F(AnalysisCommandsTest, AppliedHintIsOneStepThatStepAndBackGoOnFrom) {
     const StepTexts before = window.engine().history().Texts(step);
     ASSERT_FALSE(w.stepButton->isEnabled());
 
-    w.applyHintAction->trigger();
+    Trigger(w.applyHintAction);
     EXPECT_EQ(window.engine().CurStep(), step + 1);
     EXPECT_EQ(window.stepLine(), QString::number(step + 1));
     EXPECT_TRUE(w.stepButton->isEnabled()) << "the stall is over";
@@ -96,11 +104,11 @@ TEST_F(AnalysisCommandsTest, AppliedHintIsOneStepThatStepAndBackGoOnFrom) {
         EXPECT_TRUE(IsCandidateList(t) || (t.size() == 2 && t[0] == '-')) << "ordinary texts only: " << t;
     }
     EXPECT_GT(changed, 0);
-    EXPECT_TRUE(Hints()->title()->text().startsWith("適用しました"));
+    EXPECT_TRUE(Read(Hints()->title()).startsWith("適用しました"));
 
     QTest::mouseClick(w.backButton, Qt::LeftButton);  // 「戻」 takes it back
     EXPECT_EQ(window.engine().CurStep(), step);
-    w.applyHintAction->trigger();
+    Trigger(w.applyHintAction);
     Step();
     EXPECT_EQ(window.engine().CurStep(), step + 2) << "「進」 goes on";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
@@ -110,7 +118,7 @@ TEST_F(AnalysisCommandsTest, HintsCarryTheSolveToTheEnd) {
     Confirm(kStalls);
     for (int i = 0; i < 200 && !window.engine().Finished(); ++i) {
         if (w.stepButton->isEnabled()) Step();
-        else w.applyHintAction->trigger();
+        else Trigger(w.applyHintAction);
         dialogs.Forget();
     }
     ASSERT_TRUE(window.engine().Finished());
@@ -123,31 +131,31 @@ TEST_F(AnalysisCommandsTest, WrongDigitIsNamedInsteadOfAStep) {
     // (4, 1) is 2 in the solution; place a 9 there.
     QTest::mousePress(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40 * 9 - 10));
     QTest::mouseRelease(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(52 + 50 * 4 - 25, 6 + 25));
-    w.hintAction->trigger();
-    EXPECT_EQ(Hints()->title()->text(), "盤に誤りがあります");
-    EXPECT_TRUE(Hints()->text()->text().contains("1行4列")) << Hints()->text()->text().toStdString();
+    Trigger(w.hintAction);
+    EXPECT_EQ(Read(Hints()->title()), "盤に誤りがあります");
+    EXPECT_TRUE(Read(Hints()->text()).contains("1行4列")) << Read(Hints()->text()).toStdString();
     EXPECT_FALSE(Hints()->applyButton()->isEnabled());
     const int step = window.engine().CurStep();
-    w.applyHintAction->trigger();
+    Trigger(w.applyHintAction);
     EXPECT_EQ(window.engine().CurStep(), step) << "nothing to apply";
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
 TEST_F(AnalysisCommandsTest, SolutionCountSaysOneNoneOrSeveralAndMarksWhereTwoDiffer) {
     Confirm(kStalls);
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解は1つです。"});
 
     std::string twice(kStalls);
     twice[1] = '6';  // two 6s in row 1
     Confirm(twice);
     dialogs.Forget();
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解がありません。"});
 
     Confirm(std::string(81, '.'));
     dialogs.Forget();
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解が複数あります。"});
     EXPECT_GT(Pixels(color::kMarkBack), 100) << "the cells where two solutions differ";
     EXPECT_GT(Pixels(color::kMarkPlace), 10) << "with both digits";
@@ -162,11 +170,11 @@ TEST_F(AnalysisCommandsTest, BeforeConfirmationThePlacedDigitsAreTheGivens) {
         QTest::mouseRelease(w.board, Qt::LeftButton, Qt::NoModifier,
                             QPoint(52 + 50 * ColOf(cell) - 25, 6 + 50 * RowOf(cell) - 25));
     }
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解は1つです。"});
     dialogs.Forget();
-    w.hintAction->trigger();
-    EXPECT_TRUE(Hints()->applyButton()->isEnabled()) << Hints()->text()->text().toStdString();
+    Trigger(w.hintAction);
+    EXPECT_TRUE(Hints()->applyButton()->isEnabled()) << Read(Hints()->text()).toStdString();
 }
 
 }  // namespace
