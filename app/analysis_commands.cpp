@@ -13,6 +13,9 @@ namespace masume {
 
 namespace {
 
+// The hint window's size where the screen has room for it.
+const QSize kHintWindowSize(300, 220);
+
 QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString TitleOf(const analysis::Hint& hint) {
@@ -64,9 +67,10 @@ std::vector<CellChange> ChangesOf(const analysis::Step& step, const Engine& engi
         const CellPeers& peers = kPeers[p.cell];
         for (int i = 0; i < peers.count(shown.xMode); ++i) {
             const int q = peers.cell[i];
-            // Only lists on show: a cell without one gets its list from 「進」.
-            if (engine.history().slot(engine.CurStep(), q).IsList() && (shown.candidates[q] & DigitBit(p.digit)))
-                strike(q, p.digit);
+            // Only lists on show that hold the digit: a cell without a list
+            // gets one from 「進」.
+            const CellText& t = engine.history().slot(engine.CurStep(), q);
+            if (t.IsList() && (t.list() & DigitBit(p.digit))) strike(q, p.digit);
         }
     }
     for (const auto& p : step.placements) changes[p.cell] = CellChange{p.cell, p.digit, 0};
@@ -88,13 +92,13 @@ HintWindow& AnalysisCommands::Hints() {
 void AnalysisCommands::Show(const QString& title, const QString& text, bool applicable) {
     HintWindow& w = Hints();
     w.ShowHint(title, text, applicable);
-    if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), QSize(300, 220));
+    if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), kHintWindowSize);
     w.show();
     w.raise();
 }
 
 void AnalysisCommands::FollowMainWindow() {
-    if (hintWindow_ && hintWindow_->isVisible()) PlaceBeside(hintWindow_, context_.mainWindow(), hintWindow_->size());
+    if (hintWindow_ && hintWindow_->isVisible()) PlaceBeside(hintWindow_, context_.mainWindow(), kHintWindowSize);
 }
 
 QString AnalysisCommands::LimitNote() const {

@@ -72,6 +72,7 @@ struct Widgets {
     MASUME_WIDGET(QAction, hintAction, kHintAction);
     MASUME_WIDGET(QAction, applyHintAction, kApplyHintAction);
     MASUME_WIDGET(QAction, countAction, kCountAction);
+    MASUME_WIDGET(QAction, continueAction, kContinueAction);
     MASUME_WIDGET(QMenu, helpMenu, kHelpMenu);
     MASUME_WIDGET(QAction, helpAction, kHelpAction);
     MASUME_WIDGET(QAction, versionAction, kVersionAction);
