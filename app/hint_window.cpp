@@ -72,6 +72,8 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
 void HintWindow::ShowHint(const QString& title, const QString& text, bool applicable) {
     title_->setText(KeepNamesWhole(title));
+    // The window's title says it too, for the window list and the task bar.
+    setWindowTitle(QStringLiteral("ヒント：") + title);
     text_->setText(KeepNamesWhole(text));
     apply_->setEnabled(applicable);
 }
