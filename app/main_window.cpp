@@ -151,6 +151,13 @@ void MainWindow::moveEvent(QMoveEvent* e) {
     if (analysis_) analysis_->FollowMainWindow();
 }
 
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The board has the focus at start, ready for keyboard entry (and no
+    // button is there for a stray Space to press).
+    if (!e->spontaneous()) board->setFocus();
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
     emit closed();

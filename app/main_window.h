@@ -108,6 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     friend class WindowScreen;
@@ -171,6 +172,13 @@ private:
     QAction* pasteAction;
     QAction* copyAction;
     QAction* copyCandidatesAction;
+    // The stepping commands from the keyboard: each does what a press on its
+    // button does, and is enabled exactly when that button is.
+    QMenu* stepMenu;         // 手順(&S)
+    QAction* stepAction;     // 進: Ctrl+Right
+    QAction* replayAction;   // 進 with the right button: Ctrl+Shift+Right
+    QAction* backAction;     // 戻: Ctrl+Left
+    QAction* firstAction;    // 最初: Ctrl+Home
     QAction* coloursAction;  // 文字色(&C): the menu-bar entry is itself the command
     QMenu* analysisMenu;     // 解析(&A)
     QAction* hintAction;

@@ -52,6 +52,14 @@ void MainWindow::CreateActions() {
     copyAction = action(QStringLiteral("問題をコピー(&C)"), n::kCopyAction);
     copyAction->setShortcut(QKeySequence::Copy);
     copyCandidatesAction = action(QStringLiteral("候補付きでコピー(&K)"), n::kCopyCandidatesAction);
+    stepAction = action(QStringLiteral("進(&N)"), n::kStepAction);
+    stepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+    replayAction = action(QStringLiteral("記録を再生(&R)"), n::kReplayAction);
+    replayAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
+    backAction = action(QStringLiteral("戻(&B)"), n::kBackAction);
+    backAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    firstAction = action(QStringLiteral("最初(&F)"), n::kFirstAction);
+    firstAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     coloursAction = action(QStringLiteral("文字色(&C)"), n::kColoursAction);
     hintAction = action(QStringLiteral("ヒント(&H)"), n::kHintAction);
     hintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -80,6 +88,8 @@ void MainWindow::CreateMenus() {
     stepsMenu->addAction(stepsQuitAction);
     editMenu = Named(bar->addMenu(QStringLiteral("編集(&E)")), n::kEditMenu);
     editMenu->addActions({pasteAction, copyAction, copyCandidatesAction});
+    stepMenu = Named(bar->addMenu(QStringLiteral("手順(&S)")), n::kStepMenu);
+    stepMenu->addActions({stepAction, replayAction, backAction, firstAction});
     bar->addAction(coloursAction);
     analysisMenu = Named(bar->addMenu(QStringLiteral("解析(&A)")), n::kAnalysisMenu);
     analysisMenu->addActions({hintAction, applyHintAction, countAction});
@@ -277,6 +287,10 @@ void MainWindow::ConnectSignals() {
     onTrigger(pasteAction, [this] { text_->Paste(); });
     onTrigger(copyAction, [this] { text_->Copy(); });
     onTrigger(copyCandidatesAction, [this] { text_->CopyWithCandidates(); });
+    onTrigger(stepAction, [this] { StepPressed(Qt::LeftButton); });
+    onTrigger(replayAction, [this] { StepPressed(Qt::RightButton); });
+    onTrigger(backAction, [this, &e] { Run([&e] { e.Back(); }); });
+    onTrigger(firstAction, [this, &e] { Run([&e] { e.First(); }); });
     onTrigger(coloursAction, [this] { ShowColourDialog(); });
     onTrigger(hintAction, [this] { analysis_->ShowHint(); });
     onTrigger(applyHintAction, [this] { analysis_->ApplyHint(); });

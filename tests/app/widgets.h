@@ -67,6 +67,11 @@ struct Widgets {
     MASUME_WIDGET(QAction, pasteAction, kPasteAction);
     MASUME_WIDGET(QAction, copyAction, kCopyAction);
     MASUME_WIDGET(QAction, copyCandidatesAction, kCopyCandidatesAction);
+    MASUME_WIDGET(QMenu, stepMenu, kStepMenu);
+    MASUME_WIDGET(QAction, stepAction, kStepAction);
+    MASUME_WIDGET(QAction, replayAction, kReplayAction);
+    MASUME_WIDGET(QAction, backAction, kBackAction);
+    MASUME_WIDGET(QAction, firstAction, kFirstAction);
     MASUME_WIDGET(QAction, coloursAction, kColoursAction);
     MASUME_WIDGET(QMenu, analysisMenu, kAnalysisMenu);
     MASUME_WIDGET(QAction, hintAction, kHintAction);
