@@ -10,13 +10,27 @@
 namespace masume::analysis {
 namespace {
 
-TEST(GeneratePuzzle, SameSeedSamePuzzleAndTheCommittedSetIsReproduced) {
+struct PinnedPuzzle {
+    std::uint32_t seed;
+    bool xMode;
+    const char* puzzle;
+};
+
+// What the generator makes today.  A change here means every seed gives
+// other puzzles than before: fine when the generator or the search's guesses
+// changed on purpose (then pin the new ones), a fault otherwise.
+const PinnedPuzzle kPinned[] = {
+    {1, false, ".6....3.......5..42.86..7..5...4.....3...2..5.84.6...1..9....2.......517....3...."},
+    {2, false, ".132.......4.7.8.2.9...1....8....193.29.6..4.4.......7..2..8.7.....3.......9.23.5"},
+    {1, true, ".65...3....7.2.....4.6...5...9.....5.....1.......36......4.2..18.2........4...8.."},
+    {2, true, "7.......9.64.......9865.....3.1..9.7......5..657.....8..................3..9....."},
+};
+
+TEST(GeneratePuzzle, SameSeedSamePuzzleOnEveryMachine) {
     EXPECT_EQ(GeneratePuzzle(7, true).puzzle, GeneratePuzzle(7, true).puzzle);
     EXPECT_NE(GeneratePuzzle(7, true).puzzle, GeneratePuzzle(8, true).puzzle);
-    // x_minimal.txt holds seeds 1 to 100.
-    const auto set = testing::LoadPuzzles("x_minimal.txt");
-    EXPECT_EQ(GeneratePuzzle(1, true).puzzle, set[0]);
-    EXPECT_EQ(GeneratePuzzle(2, true).puzzle, set[1]);
+    for (const PinnedPuzzle& p : kPinned)
+        EXPECT_EQ(ToLine(GeneratePuzzle(p.seed, p.xMode).puzzle), p.puzzle) << "seed " << p.seed << " x " << p.xMode;
 }
 
 TEST(GeneratePuzzle, UniqueMinimalAndValidInBothModes) {
