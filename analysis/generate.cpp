@@ -31,6 +31,27 @@ Generated GeneratePuzzle(std::uint32_t seed, bool xMode) {
     return g;
 }
 
+SparseBoard MakeSparseBoard(std::uint64_t seed) {
+    Random random(seed);
+    SparseBoard board;
+    board.xMode = (seed & 1) != 0;
+    Digits empty{};
+    Digits found[2]{};
+    SearchSolutions(empty, board.xMode, 1, found, &random);
+    board.grid = found[0];
+    std::array<int, kCellCount> cells;
+    for (int i = 0; i < kCellCount; ++i) cells[i] = i;
+    random.Shuffle(cells.data(), cells.size());
+    const int count = 8 + static_cast<int>(random.Below(25));
+    for (int i = 0; i < count; ++i) board.givens[cells[i]] = board.grid[cells[i]];
+    board.altered = random.Below(3) == 0;
+    if (board.altered) {
+        const int c = cells[random.Below(static_cast<std::uint64_t>(count))];
+        board.givens[c] = static_cast<std::uint8_t>((board.givens[c] + random.Below(8)) % 9 + 1);
+    }
+    return board;
+}
+
 std::string ToLine(const Digits& d) {
     std::string s;
     for (int row = 1; row <= 9; ++row)

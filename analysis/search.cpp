@@ -15,13 +15,17 @@
 // candidates in both directions, and they leave a digit that is alone in a
 // row, column or box alone in its row too, so hidden singles are read off
 // the rows.  Naked singles are found across the nine digits with bitwise
-// counting.  In X mode each diagonal is checked for the digit's hidden single
-// and a placement strikes the digit from its diagonals.
+// counting.  In X mode a placement strikes the digit from its diagonals, and
+// each diagonal gets its hidden single and its locked candidates with the
+// boxes it crosses.
 //
-// When propagation stops, the search guesses on the choice with the fewest
-// alternatives: a cell with two candidates, else a digit with two places in
-// a unit, else the cell with the fewest candidates.  A grid is about 130
-// bytes and copied at each guess; the last alternative reuses the parent's.
+// When propagation stops, the search guesses in a cell with the fewest
+// candidates (see Choose).  A grid is 124 bytes and copied at each guess;
+// the last alternative reuses the parent's.  Two safeguards keep sparse
+// boards (a puzzle being typed in) from taking seconds: a search that has
+// made many guesses also checks that every digit still has a complete
+// placement, and one that runs far too long starts again in another order
+// (see Run).
 #include "analysis/search.h"
 
 #include <array>
@@ -124,6 +128,17 @@ constexpr std::array<std::array<std::uint32_t, 3>, 2> MakeDiagonalBits() {
 }
 constexpr auto kDiagonalBits = MakeDiagonalBits();
 
+// The box a diagonal crosses in each band.
+constexpr std::array<std::array<std::uint32_t, 3>, 2> MakeDiagonalBoxes() {
+    std::array<std::array<std::uint32_t, 3>, 2> out{};
+    for (int b = 0; b < 3; ++b) {
+        out[0][b] = (7U * kThreeRows) << (3 * b);
+        out[1][b] = (7U * kThreeRows) << (3 * (2 - b));
+    }
+    return out;
+}
+constexpr auto kDiagonalBoxes = MakeDiagonalBoxes();
+
 // Which diagonals a band bit lies on: bit 0 main, bit 1 anti.
 constexpr std::array<std::array<std::uint8_t, 27>, 3> MakeOnDiagonal() {
     std::array<std::array<std::uint8_t, 27>, 3> out{};
@@ -133,6 +148,19 @@ constexpr std::array<std::array<std::uint8_t, 27>, 3> MakeOnDiagonal() {
     return out;
 }
 constexpr auto kOnDiagonal = MakeOnDiagonal();
+
+// The seed of the restarts' order.
+constexpr std::uint64_t kRestartSeed = 0x5EA5C0DE;
+
+// The columns of the boxes of a band in a three-bit set.
+constexpr std::array<std::uint32_t, 8> MakeBoxColumns() {
+    std::array<std::uint32_t, 8> out{};
+    for (unsigned m = 0; m < 8; ++m)
+        for (int k = 0; k < 3; ++k)
+            if (m & (1U << k)) out[m] |= 7U << (3 * k);
+    return out;
+}
+constexpr std::array<std::uint32_t, 8> kBoxColumns = MakeBoxColumns();
 
 constexpr bool IsSingleBit(std::uint32_t x) { return x != 0 && (x & (x - 1)) == 0; }
 
@@ -165,21 +193,34 @@ struct Grid {
     std::uint32_t stackDirty;            // bit digit: changed since its stack rule
 };
 
-// One guess's alternatives: the same cell with different digits, or the
-// same digit in different cells.
+// One guess: a cell, and its digits in the order they are tried.
 struct Choice {
+    int band = 0;
+    int pos = 0;
     int count = 0;
-    std::array<std::uint8_t, 9> digit{};
-    std::array<std::uint8_t, 9> band{};
-    std::array<std::uint8_t, 9> pos{};
+    std::array<int, 9> digit{};
 };
 
 template <bool kX>
 class Searcher {
 public:
-    Searcher(int limit, Digits* out, Random* random) : limit_(limit), out_(out), random_(random) {}
+    Searcher(int limit, Digits* out, long placementCheckAfter)
+        : limit_(limit), out_(out), placementCheckAfter_(placementCheckAfter) {}
 
     int found() const { return found_; }
+
+    // One attempt from `start`, giving up after `budget` guesses; with
+    // `order`, a guess's alternatives are tried in random order.  Solutions
+    // found by earlier attempts are kept.  True when the attempt finished:
+    // it found `limit` solutions, or it went through the whole tree.
+    bool Attempt(const Grid& start, Random* order, long budget) {
+        random_ = order;
+        budget_ = budget;
+        attemptGuesses_ = 0;
+        Grid g = start;
+        Search(g);
+        return found_ >= limit_ || attemptGuesses_ <= budget_;
+    }
 
     static bool Start(Grid& g, const Digits& givens) {
         g.cand.fill(kBandFull);
@@ -194,6 +235,7 @@ public:
         return true;
     }
 
+private:
     // Consumes g: the last alternative of a guess is tried in it.
     void Search(Grid& g) {
         if (!Propagate(g)) return;
@@ -201,21 +243,30 @@ public:
             Record(g);
             return;
         }
+        if (++attemptGuesses_ > budget_) return;
+        // A digit left with no complete placement is found by the rules
+        // above only when it is simple; in a search that has gone deep
+        // (valid puzzles seldom do) the full check pays for itself, and
+        // costs more than it saves in the rest.
+        if (++guesses_ > placementCheckAfter_)
+            for (int d = 0; d < 9; ++d)
+                if (!HasTemplate(g, d)) return;
         Choice choice = Choose(g);
-        if (random_) Shuffle(choice);
+        if (choice.count == 0) return;  // not reached; see Choose
+        if (random_) random_->Shuffle(choice.digit.data(), static_cast<std::size_t>(choice.count));
+        const std::uint32_t bit = 1U << choice.pos;
         for (int i = 0; i + 1 < choice.count; ++i) {
+            const int d = choice.digit[i];
             Grid next = g;
-            if (Place(next, choice.digit[i], choice.band[i], choice.pos[i])) Search(next);
-            if (found_ >= limit_) return;
-            g.cand[choice.band[i] * 9 + choice.digit[i]] &= ~(1U << choice.pos[i]);
-            g.bandDirty |= 1U << (choice.band[i] * 9 + choice.digit[i]);
-            g.stackDirty |= 1U << choice.digit[i];
+            if (Place(next, d, choice.band, choice.pos)) Search(next);
+            if (found_ >= limit_ || attemptGuesses_ > budget_) return;
+            g.cand[choice.band * 9 + d] &= ~bit;
+            g.bandDirty |= 1U << (choice.band * 9 + d);
+            g.stackDirty |= 1U << d;
         }
-        const int last = choice.count - 1;
-        if (Place(g, choice.digit[last], choice.band[last], choice.pos[last])) Search(g);
+        if (Place(g, choice.digit[choice.count - 1], choice.band, choice.pos)) Search(g);
     }
 
-private:
     // Puts digit d (0 to 8) in a cell and strikes it from the cell's peers
     // and the cell's other digits.  False when d cannot go there.
     static bool Place(Grid& g, int d, int b, int pos) {
@@ -226,10 +277,12 @@ private:
         if (!(g.open[b] & bit)) return true;
         g.open[b] &= ~bit;
         // Only the words that lose something need their rules again.
-        std::uint32_t changed = 0;  // the other digits that lose this cell
-        for (int e = 0; e < 9; ++e) changed |= (band[e] & bit) ? 1U << e : 0U;
+        // Digit e's bit lands on pos + e, so one shift at the end gives the
+        // digits that lose this cell.
+        std::uint64_t losing = 0;
+        for (int e = 0; e < 9; ++e) losing |= std::uint64_t{band[e] & bit} << e;
         for (int e = 0; e < 9; ++e) band[e] &= ~bit;
-        changed &= ~(1U << d);
+        const std::uint32_t changed = static_cast<std::uint32_t>(losing >> pos) & ~(1U << d);
         const std::uint32_t column = kThreeRows << (pos % 9);
         const int b1 = b == 0 ? 1 : 0, b2 = b == 2 ? 1 : 2;
         const std::uint32_t ownDirty = (static_cast<std::uint32_t>((own & kRowBoxPeers[pos]) != 0) << (9 * b)) |
@@ -293,23 +346,50 @@ private:
             g.cand[18 + d] = c2;
             g.bandDirty |= kThreeRows << d;
         }
-        if constexpr (kX) {
-            for (int k = 0; k < 2; ++k) {
-                unsigned on = 0;
-                for (int b = 0; b < 3; ++b)
-                    for (int i = 0; i < 3; ++i)
-                        on |= ((g.cand[b * 9 + d] >> kDiagonalPos[k][b][i]) & 1U) << (3 * b + i);
-                if (!on) return false;
-                if (!IsSingleBit(on)) continue;
-                const int at = std::countr_zero(on);
-                const int b = at / 3, pos = kDiagonalPos[k][b][at % 3];
-                if ((g.open[b] >> pos) & 1U) {
-                    if (!Place(g, d, b, pos)) return false;
-                    changed = true;
-                }
-            }
-        }
+        if constexpr (kX)
+            for (int k = 0; k < 2; ++k)
+                if (!DiagonalPass(g, d, k, changed)) return false;
         return true;
+    }
+
+    // A diagonal crosses each band inside one box.  A box whose places for
+    // the digit all lie on the diagonal holds the diagonal's digit, and a
+    // diagonal whose places lie in one box holds that box's: locked
+    // candidates both ways.  Then the diagonal's hidden single.
+    static bool DiagonalPass(Grid& g, int d, int k, bool& changed) {
+        std::array<std::uint32_t, 3> on, box, strike{};
+        for (int b = 0; b < 3; ++b) {
+            on[b] = g.cand[b * 9 + d] & kDiagonalBits[k][b];
+            box[b] = g.cand[b * 9 + d] & kDiagonalBoxes[k][b];
+        }
+        for (int b = 0; b < 3; ++b)
+            if (box[b] == on[b])
+                for (int other = 0; other < 3; ++other)
+                    if (other != b) strike[other] |= on[other];
+        const unsigned bands = static_cast<unsigned>(on[0] != 0) | (static_cast<unsigned>(on[1] != 0) << 1) |
+                               (static_cast<unsigned>(on[2] != 0) << 2);
+        if (!bands) return false;
+        if (IsSingleBit(bands)) {
+            const int b = std::countr_zero(bands);
+            strike[b] |= box[b] & ~on[b];
+        }
+        if (strike[0] | strike[1] | strike[2]) {
+            for (int b = 0; b < 3; ++b) {
+                if (!strike[b]) continue;
+                g.cand[b * 9 + d] &= ~strike[b];
+                on[b] &= ~strike[b];
+                g.bandDirty |= 1U << (b * 9 + d);
+            }
+            g.stackDirty |= 1U << d;
+            changed = true;
+        }
+        const unsigned left =
+            static_cast<unsigned>(on[0] != 0) + static_cast<unsigned>(on[1] != 0) + static_cast<unsigned>(on[2] != 0);
+        if (left != 1) return left != 0;
+        const int b = on[0] ? 0 : on[1] ? 1 : 2;
+        if (!IsSingleBit(on[b]) || !(g.open[b] & on[b])) return true;
+        changed = true;
+        return Place(g, d, b, std::countr_zero(on[b]));
     }
 
     // Cells with one candidate left.  False when a cell has none.
@@ -356,167 +436,155 @@ private:
         }
     }
 
-    // The guess with the fewest alternatives (see the note at the top).
+    // The guess: a cell with the fewest candidates, and of those the one
+    // with the most open peers, then the most peers with as few candidates.
+    // Either answer then strikes the most, so each branch settles further
+    // before the next guess: on hard puzzles a fifth fewer guesses than the
+    // first such cell, and on sparse boards half the time.
     static Choice Choose(const Grid& g) {
-        Choice choice;
-        // Cells with exactly two candidates.
-        std::array<std::uint32_t, 3> two{};
-        for (int b = 0; b < 3; ++b) {
-            std::uint32_t once = 0, twice = 0, thrice = 0;
+        // Every cell's number of candidates at once, as four bit planes per
+        // band (bit k of each cell's count in plane k).
+        std::array<std::array<std::uint32_t, 4>, 3> planes{};
+        for (int b = 0; b < 3; ++b)
             for (int d = 0; d < 9; ++d) {
-                const std::uint32_t x = g.cand[b * 9 + d];
-                thrice |= twice & x;
-                twice |= once & x;
-                once |= x;
-            }
-            two[b] = twice & ~thrice & g.open[b];
-        }
-        // Of those, the one with the most open peers, then the most peers
-        // with two candidates: either answer strikes more, so each branch
-        // settles further before the next guess (about half the guesses of
-        // taking the first such cell on hard puzzles).
-        int bestScore = -1, bestBand = 0, bestPos = 0;
-        for (int b = 0; b < 3; ++b)
-            for (std::uint32_t t = two[b]; t; t &= t - 1) {
-                const int pos = std::countr_zero(t);
-                const std::uint32_t rowBox = kRowBoxPeers[pos], column = kThreeRows << (pos % 9);
-                const int b1 = b == 0 ? 1 : 0, b2 = b == 2 ? 1 : 2;
-                const int open =
-                    Popcount(g.open[b] & rowBox) + Popcount(g.open[b1] & column) + Popcount(g.open[b2] & column);
-                const int pairs = Popcount(two[b] & rowBox) + Popcount(two[b1] & column) + Popcount(two[b2] & column);
-                const int score = 4 * open + pairs;
-                if (score > bestScore) {
-                    bestScore = score;
-                    bestBand = b;
-                    bestPos = pos;
+                std::uint32_t carry = g.cand[b * 9 + d];
+                for (std::uint32_t& plane : planes[b]) {
+                    const std::uint32_t next = plane & carry;
+                    plane ^= carry;
+                    carry = next;
                 }
             }
-        if (bestScore >= 0) {
-            CellChoice(g, bestBand, bestPos, choice);
-            return choice;
-        }
-        if (UnitChoice(g, choice)) return choice;
-        // The open cell with the fewest candidates.
-        int best = 10;
-        for (int b = 0; b < 3; ++b)
-            for (std::uint32_t open = g.open[b]; open; open &= open - 1) {
-                const int pos = std::countr_zero(open);
-                int n = 0;
-                for (int d = 0; d < 9; ++d) n += static_cast<int>((g.cand[b * 9 + d] >> pos) & 1U);
-                if (n < best) {
-                    best = n;
-                    bestBand = b;
-                    bestPos = pos;
-                }
+        Choice choice;
+        // Propagation leaves no open cell with fewer than two.
+        for (int n = 2; n <= 9; ++n) {
+            std::array<std::uint32_t, 3> cells{};
+            for (int b = 0; b < 3; ++b) {
+                cells[b] = g.open[b];
+                for (int k = 0; k < 4; ++k) cells[b] &= (n >> k) & 1 ? planes[b][k] : ~planes[b][k];
             }
-        CellChoice(g, bestBand, bestPos, choice);
+            int bestScore = -1, bestBand = 0, bestPos = 0;
+            for (int b = 0; b < 3; ++b)
+                for (std::uint32_t t = cells[b]; t; t &= t - 1) {
+                    const int pos = std::countr_zero(t);
+                    const int score = 4 * PeersIn(g.open, b, pos) + PeersIn(cells, b, pos);
+                    if (score > bestScore) {
+                        bestScore = score;
+                        bestBand = b;
+                        bestPos = pos;
+                    }
+                }
+            if (bestScore < 0) continue;
+            choice.band = bestBand;
+            choice.pos = bestPos;
+            for (int d = 0; d < 9; ++d)
+                if ((g.cand[bestBand * 9 + d] >> bestPos) & 1U) choice.digit[choice.count++] = d;
+            break;
+        }
         return choice;
     }
 
-    static void CellChoice(const Grid& g, int b, int pos, Choice& choice) {
-        choice.count = 0;
-        for (int d = 0; d < 9; ++d)
-            if ((g.cand[b * 9 + d] >> pos) & 1U) {
-                choice.digit[choice.count] = static_cast<std::uint8_t>(d);
-                choice.band[choice.count] = static_cast<std::uint8_t>(b);
-                choice.pos[choice.count] = static_cast<std::uint8_t>(pos);
-                ++choice.count;
-            }
+    // How many cells of `set` (one word per band) are peers of a cell.
+    static int PeersIn(const std::array<std::uint32_t, 3>& set, int b, int pos) {
+        const std::uint32_t column = kThreeRows << (pos % 9);
+        const int b1 = b == 0 ? 1 : 0, b2 = b == 2 ? 1 : 2;
+        // The peers in the other bands (bits 0, 9 and 18 of each column
+        // word) go to bits 32 and up, for one count.
+        const std::uint64_t others = ((set[b1] & column) >> (pos % 9)) | (((set[b2] & column) >> (pos % 9)) << 1);
+        return Popcount(std::uint64_t{set[b] & kRowBoxPeers[pos]} | (others << 32));
     }
 
-    static void AddCells(int d, int b, std::uint32_t cells, Choice& choice) {
-        for (; cells; cells &= cells - 1) {
-            choice.digit[choice.count] = static_cast<std::uint8_t>(d);
-            choice.band[choice.count] = static_cast<std::uint8_t>(b);
-            choice.pos[choice.count] = static_cast<std::uint8_t>(std::countr_zero(cells));
-            ++choice.count;
-        }
-    }
-
-    // A digit with exactly two places in a row, box, column or diagonal.
-    static bool UnitChoice(const Grid& g, Choice& choice) {
-        for (int d = 0; d < 9; ++d) {
-            const std::uint32_t m[3] = {g.cand[d], g.cand[9 + d], g.cand[18 + d]};
-            std::uint32_t once = 0, twice = 0, thrice = 0;  // per column
-            for (int b = 0; b < 3; ++b) {
-                for (int r = 0; r < 27; r += 9) {
-                    const std::uint32_t row = (m[b] >> r) & kRowFull;
-                    if (Popcount(row) == 2) {
-                        choice.count = 0;
-                        AddCells(d, b, row << r, choice);
-                        return true;
-                    }
-                    thrice |= twice & row;
-                    twice |= once & row;
-                    once |= row;
-                }
-                for (int s = 0; s < 9; s += 3) {
-                    const std::uint32_t box = m[b] & ((7U * kThreeRows) << s);
-                    if (Popcount(box) == 2) {
-                        choice.count = 0;
-                        AddCells(d, b, box, choice);
-                        return true;
-                    }
-                }
-            }
-            const std::uint32_t columns = twice & ~thrice;
-            if (columns) {
-                const std::uint32_t column = kThreeRows << std::countr_zero(columns);
-                choice.count = 0;
-                for (int b = 0; b < 3; ++b) AddCells(d, b, m[b] & column, choice);
-                return true;
-            }
-            if constexpr (kX) {
-                for (int k = 0; k < 2; ++k) {
-                    int n = 0;
-                    for (int b = 0; b < 3; ++b) n += Popcount(m[b] & kDiagonalBits[k][b]);
-                    if (n == 2) {
-                        choice.count = 0;
-                        for (int b = 0; b < 3; ++b) AddCells(d, b, m[b] & kDiagonalBits[k][b], choice);
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    }
-
-    void Shuffle(Choice& choice) {
-        for (int i = choice.count; i > 1; --i) {
-            const int j = static_cast<int>(random_->Below(static_cast<std::uint64_t>(i)));
-            std::swap(choice.digit[i - 1], choice.digit[j]);
-            std::swap(choice.band[i - 1], choice.band[j]);
-            std::swap(choice.pos[i - 1], choice.pos[j]);
-        }
-    }
-
+    // Keeps a solution unless an earlier attempt found it already.
     void Record(const Grid& g) {
-        Digits& out = out_[found_++];
+        Digits& out = out_[found_];
         for (int d = 0; d < 9; ++d)
             for (int b = 0; b < 3; ++b)
                 for (std::uint32_t m = g.cand[b * 9 + d]; m; m &= m - 1)
                     out[kCellAt[b * 27 + std::countr_zero(m)]] = static_cast<std::uint8_t>(d + 1);
+        if (found_ == 1 && out == out_[0]) return;
+        ++found_;
+    }
+
+    // Whether digit d can still take one cell in every row, column and box
+    // (and one on each diagonal in X mode): a depth-first walk that fills
+    // the row with the fewest free cells first and stops at the first
+    // complete placement.
+    static bool HasTemplate(const Grid& g, int d) {
+        std::array<std::uint32_t, 9> rows;
+        for (int r = 0; r < 9; ++r) rows[r] = (g.cand[(r / 3) * 9 + d] >> (9 * (r % 3))) & kRowFull;
+        return TemplateFrom(rows, kRowFull, 0, 0, 0);
+    }
+
+    // With the rows still to fill, and the columns, boxes (bit 3 * band +
+    // stack) and diagonals (bit 0 main, bit 1 anti) taken so far.
+    static bool TemplateFrom(const std::array<std::uint32_t, 9>& rows, std::uint32_t left, std::uint32_t columns,
+                             std::uint32_t boxes, unsigned diagonals) {
+        if (!left) return !kX || diagonals == 3;
+        int best = -1, fewest = 10;
+        std::uint32_t bestFree = 0, reachable = 0;
+        for (std::uint32_t l = left; l; l &= l - 1) {
+            const int r = std::countr_zero(l);
+            std::uint32_t free = rows[r] & ~columns & ~kBoxColumns[(boxes >> (3 * (r / 3))) & 7U];
+            if constexpr (kX) {
+                if (diagonals & 1U) free &= ~(1U << r);
+                if (diagonals & 2U) free &= ~(1U << (8 - r));
+            }
+            const int n = Popcount(free);
+            if (n == 0) return false;
+            reachable |= free;
+            if (n < fewest) {
+                best = r;
+                fewest = n;
+                bestFree = free;
+            }
+        }
+        if ((reachable | columns) != kRowFull) return false;  // an open column no row can fill
+        for (std::uint32_t free = bestFree; free; free &= free - 1) {
+            const int c = std::countr_zero(free);
+            unsigned on = diagonals;
+            if constexpr (kX) on |= (c == best ? 1U : 0U) | (c == 8 - best ? 2U : 0U);
+            if (TemplateFrom(rows, left & ~(1U << best), columns | (1U << c), boxes | (1U << ((best / 3) * 3 + c / 3)),
+                             on))
+                return true;
+        }
+        return false;
     }
 
     int limit_;
     Digits* out_;
-    Random* random_;
+    long placementCheckAfter_;
+    Random* random_ = nullptr;
+    long budget_ = 0;
+    long attemptGuesses_ = 0;
+    long guesses_ = 0;  // over all attempts
     int found_ = 0;
 };
 
+// On a few sparse boards any fixed order of guesses runs, early on, into a
+// part of the tree that holds no solution and takes millions of guesses to
+// rule out, while other orders find two solutions at once.  So an attempt
+// that takes too long gives way to one in another order, with twice the
+// budget; the last attempt is complete, so the answer is exact, and the
+// orders are seeded, so it is the same every time.
 template <bool kX>
-int Run(const Digits& givens, int limit, Digits out[2], Random* random) {
-    Searcher<kX> searcher(limit, out, random);
-    Grid g;
-    if (!Searcher<kX>::Start(g, givens)) return 0;
-    searcher.Search(g);
+int Run(const Digits& givens, int limit, Digits out[2], Random* random, const SearchTuning& tuning) {
+    Searcher<kX> searcher(limit, out, tuning.placementCheckAfter);
+    Grid start;
+    if (!Searcher<kX>::Start(start, givens)) return 0;
+    Random restartOrder(kRestartSeed);
+    long budget = tuning.firstAttemptGuesses < 1 ? 1 : tuning.firstAttemptGuesses;
+    for (int attempt = 0;; ++attempt) {
+        Random* order = random ? random : attempt == 0 ? nullptr : &restartOrder;
+        if (searcher.Attempt(start, order, budget)) break;
+        budget *= 2;
+    }
     return searcher.found();
 }
 
 }  // namespace
 
-int SearchSolutions(const Digits& givens, bool xMode, int limit, Digits out[2], Random* random) {
-    return xMode ? Run<true>(givens, limit, out, random) : Run<false>(givens, limit, out, random);
+int SearchSolutions(const Digits& givens, bool xMode, int limit, Digits out[2], Random* random,
+                    const SearchTuning& tuning) {
+    return xMode ? Run<true>(givens, limit, out, random, tuning) : Run<false>(givens, limit, out, random, tuning);
 }
 
 SolutionCount CountSolutions(const Digits& givens, bool xMode) {
