@@ -20,7 +20,7 @@
 // boxes it crosses.
 //
 // When propagation stops, the search guesses in a cell with the fewest
-// candidates (see Choose).  A grid is 124 bytes and copied at each guess;
+// candidates (see Choose).  A grid is 128 bytes and copied at each guess;
 // the last alternative reuses the parent's.  Two safeguards keep sparse
 // boards (a puzzle being typed in) from taking seconds: a search that has
 // made many guesses also checks that every digit still has a complete
@@ -226,7 +226,7 @@ public:
         g.cand.fill(kBandFull);
         g.open.fill(kBandFull);
         g.bandDirty = kBandFull;
-        g.stackDirty = kRowFull;
+        g.stackDirty = 0x1FF;  // every digit
         for (int c = 0; c < kCellCount; ++c) {
             const int d = givens[c];
             if (d == 0) continue;

@@ -254,7 +254,7 @@ private:
 // challenged: another digit in an open cell must leave none.
 TEST(CountSolutionsSweep, RandomSparseBoardsAgreeWithTheirGridAndTheReference) {
 #ifdef MASUME_ANALYSIS_SLOW_BUILD
-    constexpr std::uint64_t kBoards = 4000;
+    constexpr std::uint64_t kBoards = 10000;
     constexpr std::uint64_t kReferenceEvery = 1;
 #else
     constexpr std::uint64_t kBoards = 100000;
