@@ -18,4 +18,16 @@ struct Generated {
 
 Generated GeneratePuzzle(std::uint32_t seed, bool xMode);
 
+// A sparse board for sweeps of the solution count, the same for a seed
+// everywhere: Basic for even seeds, X for odd; 8 to 32 givens taken at
+// random from a random full grid; in one board of three, one given changed
+// to another digit, which mostly leaves no solution.
+struct SparseBoard {
+    bool xMode = false;
+    Digits givens{};
+    Digits grid{};         // the full grid the givens come from
+    bool altered = false;  // when true, one given differs from grid
+};
+SparseBoard MakeSparseBoard(std::uint64_t seed);
+
 }  // namespace masume::analysis
