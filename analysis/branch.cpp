@@ -313,44 +313,39 @@ InnerNet Branch::Record(const std::vector<int>& inner) const {
 
 // Every candidate still open is assumed in an inner branch; those that
 // contradict are false here, each following from the facts of this branch
-// that its inner net used.
+// that its inner net used.  Each is followed through the singles at once,
+// so that the candidates tried after it meet a position that says more.
 bool Branch::ApplyNesting() {
-    struct Found {
-        int cell, digit, record, size;
-        std::vector<int> parents;
-    };
-    std::vector<Found> found;
     const BranchRules outer = rules_;
-    rules_ = {0, outer.nesting - 1};
-    for (int c = 0; c < kCellCount && !stopRequested(); ++c) {
-        if (digit_[c] != 0) continue;
-        ForEachDigit(cand_[c], [&](int d) {
+    bool any = false;
+    std::vector<int> inner, outerParents;
+    for (int c = 0; c < kCellCount && !contradicts() && !stopRequested(); ++c) {
+        for (int d = 1; d <= 9 && !contradicts(); ++d) {
+            if (digit_[c] != 0 || !(cand_[c] & DigitBit(d))) continue;
             const Saved saved = Save();
             const int mark = static_cast<int>(facts_.size());
+            rules_ = {0, outer.nesting - 1};
             Push(c, d, true, -1, nullptr, 0);
             Run();
-            if (contradicts()) {
-                std::vector<int> inner, outerParents;
-                ClashSources(mark, inner, outerParents);
-                records_.push_back(Record(inner));
-                found.push_back({c, d, static_cast<int>(records_.size()) - 1, static_cast<int>(inner.size()),
-                                 std::move(outerParents)});
+            rules_ = outer;
+            if (!contradicts()) {
+                Restore(saved);
+                continue;
             }
+            ClashSources(mark, inner, outerParents);
+            records_.push_back(Record(inner));
             Restore(saved);
-        });
-    }
-    rules_ = outer;
-    bool any = false;
-    for (const Found& f : found) {
-        const int primary = f.parents.empty() ? -1 : f.parents.back();
-        if (!Push(f.cell, f.digit, false, primary, f.parents.data(), static_cast<int>(f.parents.size()), kNestedVia))
-            continue;
-        Fact& added = facts_.back();
-        added.record = f.record;
-        // A nested fact weighs its inner net too, so that the shortest net
-        // is the one shown.
-        added.depth += f.size;
-        any = true;
+            const int primary = outerParents.empty() ? -1 : outerParents.back();
+            if (!Push(c, d, false, primary, outerParents.data(), static_cast<int>(outerParents.size()), kNestedVia))
+                continue;
+            Fact& added = facts_.back();
+            added.record = static_cast<int>(records_.size()) - 1;
+            // A nested fact weighs its inner net too, so that the shortest
+            // net is the one shown.
+            added.depth += static_cast<int>(inner.size());
+            any = true;
+            while (next_ < facts_.size() && !contradicts()) Follow(static_cast<int>(next_++));
+        }
     }
     return any;
 }

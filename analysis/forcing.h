@@ -1,5 +1,5 @@
 // Forcing chains and forcing nets on candidates.  Each candidate is assumed
-// true (for the nets also false) in a branch (analysis/branch.h) and its
+// true (for the plain net also false) in a branch (analysis/branch.h) and its
 // consequences followed, so each conclusion below comes with the facts it
 // rests on:
 //   cell forcing: whichever candidate a cell holds, the same fact follows;
@@ -7,11 +7,13 @@
 //   contradiction: assuming a candidate leads to an impossible position;
 //   both ways (nets only): a candidate true and the same candidate false
 //     lead to the same fact.
-// The chains follow each assumption through singles, locked candidates and
-// the easier techniques, and show each branch as one chain of facts.  The
-// nets follow the same rules, with the assumption false as well; the nested
-// nets add, inside the propagation, the contradictions of smaller nets; a
-// net is shown with every fact its conclusion rests on.
+// The chains follow each assumption through singles and locked candidates,
+// and only when that finds nothing in any of the three forms through the
+// easier techniques as well; each branch is shown as one chain of facts.
+// The forcing net also assumes each candidate false and takes the harder
+// techniques of the easy families; the nested net instead takes, inside its
+// propagation, every candidate that an inner branch of singles shows to be
+// contradictory.  A net is shown with every fact its conclusion rests on.
 #pragma once
 
 #include <array>
