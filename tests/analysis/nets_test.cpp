@@ -56,10 +56,8 @@ TEST(HardestSample, EveryStepAgreesWithTheSolutionAndAtLeast95In100Solve) {
         }
     }
     EXPECT_GE(solved * 100, static_cast<int>(count) * 95) << solved << " of " << count << " solved by logic";
-    EXPECT_TRUE(used.count(Technique::NestedForcingNet));
-#ifndef MASUME_ANALYSIS_SLOW_BUILD
     EXPECT_TRUE(used.count(Technique::ForcingNet));
-#endif
+    EXPECT_TRUE(used.count(Technique::NestedForcingNet));
 }
 
 // A nested net's sentence names each inner contradiction by its assumption
