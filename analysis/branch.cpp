@@ -43,10 +43,10 @@ Branch::Branch(const Grid& g, BranchRules rules, const SharedWork* work)
     : g_(g), rules_(rules), work_(work), where_(g.where), digit_(g.digit) {
     for (int c = 0; c < kCellCount; ++c) cand_[c] = static_cast<std::uint16_t>(g.cand[c]);
     for (int u = 0; u < g.unitCount(); ++u) placed_[u] = static_cast<std::uint16_t>(g.placedIn(u));
-    onAt_.assign(kCellCount * 10, -1);
-    offAt_.assign(kCellCount * 10, -1);
-    facts_.reserve(256);
-    parents_.reserve(512);
+    onAt_.fill(-1);
+    offAt_.fill(-1);
+    facts_.reserve(64);
+    parents_.reserve(128);
 }
 
 void Branch::Assume(int cell, int digit, bool on) { Push(cell, digit, on, -1, nullptr, 0); }
@@ -54,11 +54,11 @@ void Branch::Assume(int cell, int digit, bool on) { Push(cell, digit, on, -1, nu
 bool Branch::stopRequested() const { return work_ && work_->stopRequested(); }
 
 bool Branch::Push(int cell, int digit, bool on, int primary, const int* parents, int count, int via) {
-    std::int32_t& at = (on ? onAt_ : offAt_)[cell * 10 + digit];
+    std::int16_t& at = (on ? onAt_ : offAt_)[cell * 10 + digit];
     if (at >= 0) return false;
     int depth = 0;
     for (int k = 0; k < count; ++k) depth = std::max(depth, facts_[parents[k]].depth + 1);
-    at = static_cast<std::int32_t>(facts_.size());
+    at = static_cast<std::int16_t>(facts_.size());
     Fact f;
     f.cell = static_cast<std::int16_t>(cell);
     f.digit = static_cast<std::int8_t>(digit);

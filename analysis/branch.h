@@ -146,7 +146,9 @@ private:
     std::array<std::uint16_t, kCellCount> cand_;
     Digits digit_;
     std::array<std::uint16_t, kXUnitCount> placed_{};  // digits placed in each unit
-    std::vector<std::int32_t> onAt_, offAt_;
+    // The fact for each candidate (cell * 10 + digit), -1 for none; a branch
+    // holds at most two facts a candidate, so 16 bits hold the index.
+    std::array<std::int16_t, kCellCount * 10> onAt_, offAt_;
     std::vector<Fact> facts_;
     std::vector<int> parents_;
     std::vector<InnerNet> records_;
