@@ -7,7 +7,9 @@
 //
 // Each benchmark times every puzzle of the set on its own and reports the
 // median and the worst per-puzzle time (counters median_us and worst_us);
-// "ratio" is our median over qqwing's median for the matching job.
+// "ratio" is our median over qqwing's median for the matching job.  The
+// hardest puzzles (the shared hardest175.txt, skipped when it is missing)
+// are timed step by step as well, qqwing solving them in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +294,75 @@ void BM_CountSweep(benchmark::State& state) {
                [&](size_t i) { benchmark::DoNotOptimize(masume::analysis::CountSolutions(boards[i], kX)); });
 }
 
+// The shared sample of the hardest known puzzles, where the forcing nets
+// do most of the work.
+const std::vector<std::string>& HardestLines() { return Public("hardest175.txt").lines; }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Every step of every logical solve timed on its own (NextStep, as the
+// hint window asks for it), and each whole solve: medians and worst, and
+// how many puzzles logic finishes.
+void BM_HardestLogicalSolve(benchmark::State& state) {
+    using namespace masume::analysis;
+    const auto& lines = HardestLines();
+    if (lines.empty()) {
+        state.SkipWithError("hardest175.txt not found beside the project (../shared/data)");
+        return;
+    }
+    std::vector<double> stepMs, solveMs;
+    int solved = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state)
+        for (const std::string& line : lines) {
+            Position p;
+            p.digits = *masume::ReadPuzzleLine(line);
+            p = Normalised(p);
+            double total = 0;
+            for (int guard = 0; guard < 81 * 9; ++guard) {
+                if (std::none_of(p.digits.begin(), p.digits.end(), [](std::uint8_t d) { return d == 0; })) {
+                    ++solved;
+                    break;
+                }
+                const auto t0 = Clock::now();
+                const std::optional<Step> s = NextStep(p, true);
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                stepMs.push_back(ms);
+                total += ms;
+                if (!s) break;
+                for (const CellDigit& r : s->removals)
+                    p.candidates[r.cell] = static_cast<std::uint16_t>(p.candidates[r.cell] & ~(1u << r.digit));
+                for (const CellDigit& pl : s->placements) p.digits[pl.cell] = static_cast<std::uint8_t>(pl.digit);
+                p = Normalised(p);
+            }
+            solveMs.push_back(total);
+        }
+    state.counters["puzzles"] = static_cast<double>(lines.size());
+    state.counters["solved"] = solved / static_cast<double>(state.iterations());
+    state.counters["step_median_ms"] = Median(stepMs);
+    state.counters["step_worst_ms"] = *std::max_element(stepMs.begin(), stepMs.end());
+    state.counters["solve_median_ms"] = Median(solveMs);
+    state.counters["solve_worst_ms"] = *std::max_element(solveMs.begin(), solveMs.end());
+}
+
+// qqwing solving the same puzzles by search, for scale.
+void BM_QqwingSolveHardest(benchmark::State& state) {
+    const auto& lines = HardestLines();
+    if (lines.empty()) {
+        state.SkipWithError("hardest175.txt not found beside the project (../shared/data)");
+        return;
+    }
+    TimeEach(state, lines.size(), [&](size_t i) {
+        qqwing::SudokuBoard board;
+        QqwingSetUp(board, lines[i]);
+        benchmark::DoNotOptimize(board.solve());
+    });
+}
+
 // qqwing first: the ratios need its medians.
 BENCHMARK(BM_QqwingCountSolutions)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QqwingSolve)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -308,6 +380,8 @@ BENCHMARK(BM_LogicalSolve)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LogicalSolveX)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HintAlongSolves<false>)->Name("BM_HintAlongSolves")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HintAlongSolves<true>)->Name("BM_HintAlongSolvesX")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_QqwingSolveHardest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HardestLogicalSolve)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
