@@ -326,15 +326,19 @@ void BoardView::PaintGrid(QPainter& p, const QRectF& target, GridContent content
 }
 
 QImage BoardView::GridPicture(qreal devicePixelRatio, GridContent content) const {
+    // The device pixels the area covers on a surface of that ratio, so that
+    // the picture is that part of the screen, pixel for pixel.
     const QRect area = GridArea();
-    QImage picture(static_cast<int>(std::ceil(area.width() * devicePixelRatio)),
-                   static_cast<int>(std::ceil(area.height() * devicePixelRatio)), QImage::Format_RGB32);
+    auto edge = [&](int layout) { return static_cast<int>(std::floor(layout * devicePixelRatio + 0.5)); };
+    const QPoint corner(edge(area.left()), edge(area.top()));
+    QImage picture(edge(area.left() + area.width()) - corner.x(), edge(area.top() + area.height()) - corner.y(),
+                   QImage::Format_RGB32);
     picture.setDotsPerMeterX(canvas_.image().dotsPerMeterX());
     picture.setDotsPerMeterY(canvas_.image().dotsPerMeterY());
     picture.fill(colors_.FrameColor);
     {
         QPainter p(&picture);
-        BoardPainter board(p, -devicePixelRatio * QPointF(area.topLeft()), devicePixelRatio, true);
+        BoardPainter board(p, -QPointF(corner), devicePixelRatio, true);
         PaintGridAt(board, content);
     }
     picture.setDevicePixelRatio(devicePixelRatio);
