@@ -218,10 +218,7 @@ void BoardView::DrawFrame(int markCol, int markRow) {
 void BoardView::DrawDigit(int col, int row, int digit, DigitKind kind) {
     const int cell = CellIndex(col, row);
     cells_[cell] = CellContent{digit, kind, std::string(), CandKind::Empty};
-    if (!marks_.empty()) {
-        ClearMarks();
-        return;
-    }
+    ClearMarks();
     Canvas::Painting paint(canvas_);
     PaintCell(paint.board(), cell, OnShow());
 }
@@ -229,10 +226,7 @@ void BoardView::DrawDigit(int col, int row, int digit, DigitKind kind) {
 void BoardView::DrawCands(int col, int row, std::string_view text, CandKind kind) {
     const int cell = CellIndex(col, row);
     cells_[cell] = CellContent{0, DigitKind::Solved, std::string(text), kind};
-    if (!marks_.empty()) {
-        ClearMarks();
-        return;
-    }
+    ClearMarks();
     Canvas::Painting paint(canvas_);
     PaintCell(paint.board(), cell, OnShow());
 }
@@ -342,6 +336,10 @@ QImage BoardView::GridPicture(qreal devicePixelRatio, GridContent content) const
         PaintGridAt(board, content);
     }
     picture.setDevicePixelRatio(devicePixelRatio);
+    // Its resolution, for programs that place it on paper: 96 dots per inch
+    // times the ratio, so that it prints as large as the screen shows it.
+    picture.setDotsPerMeterX(static_cast<int>(std::lround(canvas_.image().dotsPerMeterX() * devicePixelRatio)));
+    picture.setDotsPerMeterY(static_cast<int>(std::lround(canvas_.image().dotsPerMeterY() * devicePixelRatio)));
     return picture;
 }
 

@@ -167,5 +167,34 @@ TEST(DeviceRatio, AChangeOfRatioDrawsTheSameBoardAgain) {
     EXPECT_EQ(b.img(), once) << "and back at 1 as it was";
 }
 
+// A window's painter gets the surface device pixel for device pixel, at the
+// place of the part it asks for.
+TEST(DeviceRatio, SurfaceGoesOntoAWindowPixelForPixel) {
+    Board b(2);
+    QImage window(1100, 1000, QImage::Format_RGB32);
+    window.setDevicePixelRatio(2);
+    window.fill(Qt::black);
+    {
+        QPainter p(&window);
+        p.translate(10, 20);  // where the board lies in the window, logical pixels
+        b.view.PaintSurface(p, QRect(100, 100, 50, 60));
+    }
+    EXPECT_EQ(window.copy(220, 240, 100, 120), b.img().copy(200, 200, 100, 120).convertToFormat(window.format()));
+    EXPECT_EQ(At(window, 219, 250), Rgb(clBlack)) << "nothing beside the part asked for";
+    EXPECT_EQ(At(window, 320, 250), Rgb(clBlack));
+
+    // At another ratio than the surface's (before the window tells the view
+    // its new ratio) the part is scaled into place.
+    Board one(1);
+    window.fill(Qt::black);
+    {
+        QPainter p(&window);
+        one.view.PaintSurface(p, QRect(0, 0, 522, 470));
+    }
+    EXPECT_EQ(At(window, 2 * 30, 2 * 35), Rgb(clWhite)) << "inside the palette box of 1";
+    EXPECT_EQ(At(window, 2 * 200, 2 * 460 + 1), Rgb(one.view.colors().FrameColor));
+    EXPECT_EQ(At(window, 1050, 950), Rgb(clBlack));
+}
+
 }  // namespace
 }  // namespace masume
