@@ -72,6 +72,15 @@ void BoardView::PaintPalette(BoardPainter& board) const {
     board.Text(16, base9 + m.PaletteTextTop - lift, QStringLiteral("消"), label, clWhite);
 }
 
+void BoardView::PaintBoxLines(BoardPainter& board) const {
+    const Layout& m = layout_;
+    const Pen black{clBlack, 3};
+    for (int k = 0; k <= 3; ++k)
+        board.Line(m.GridLeft, m.GridTop + 3 * k * m.CellH, m.GridRight(), m.GridTop + 3 * k * m.CellH, black);
+    for (int k = 0; k <= 3; ++k)
+        board.Line(m.GridLeft + 3 * k * m.CellW, m.GridTop, m.GridLeft + 3 * k * m.CellW, m.GridBottom(), black);
+}
+
 void BoardView::PaintBoard(BoardPainter& board, bool palette) const {
     const Layout& m = layout_;
     board.Fill(m.GridLeft, m.GridTop, m.GridRight() + 2, m.GridBottom() + 2, clWhite);
@@ -84,11 +93,7 @@ void BoardView::PaintBoard(BoardPainter& board, bool palette) const {
     // The diagonals' tint shows on the empty grid too.
     for (int cell = 0; cell < kCellCount; ++cell)
         if (Tinted(cell)) PaintCell(board, cell, Extras{});
-    const Pen black{clBlack, 3};
-    for (int k = 0; k <= 3; ++k)
-        board.Line(m.GridLeft, m.GridTop + 3 * k * m.CellH, m.GridRight(), m.GridTop + 3 * k * m.CellH, black);
-    for (int k = 0; k <= 3; ++k)
-        board.Line(m.GridLeft + 3 * k * m.CellW, m.GridTop, m.GridLeft + 3 * k * m.CellW, m.GridBottom(), black);
+    PaintBoxLines(board);
     if (palette) PaintPalette(board);
 }
 
@@ -155,9 +160,7 @@ void BoardView::PaintLines(BoardPainter& board, int markCol, int markRow) const 
     for (int i = 1; i <= 9; ++i) board.Line(GL, GT + i * CH, GL + 9 * CW, GT + i * CH, cellLine);
     for (int i = 1; i <= 9; ++i) board.Line(GL + i * CW, GT, GL + i * CW, GT + 9 * CH, cellLine);
 
-    const Pen black{clBlack, 3};
-    for (int k = 0; k <= 3; ++k) board.Line(GL, GT + 3 * k * CH, m.GridRight(), GT + 3 * k * CH, black);
-    for (int k = 0; k <= 3; ++k) board.Line(GL + 3 * k * CW, GT, GL + 3 * k * CW, m.GridBottom(), black);
+    PaintBoxLines(board);
 
     if (markCol > 0) {
         const int x0 = m.CellLeft(markCol), y0 = m.CellTop(markRow);

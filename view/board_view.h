@@ -154,6 +154,7 @@ private:
     int WantedHighlight() const;
     bool Tinted(int cell) const;
 
+    void PaintBoxLines(BoardPainter& board) const;
     void PaintBoard(BoardPainter& board, bool palette) const;
     void PaintPalette(BoardPainter& board) const;
     void PaintCell(BoardPainter& board, int cell, const Extras& extras) const;
