@@ -38,14 +38,31 @@ QString TitleOf(const analysis::Hint& hint) {
 QString TextOf(const analysis::Hint& hint) { return Utf8(hint.step ? hint.step->explanation : hint.message); }
 QString FullTextOf(const analysis::Hint& hint) { return hint.step ? Utf8(hint.step->fullExplanation) : QString(); }
 
+MarkRole RoleOf(analysis::Role role) {
+    switch (role) {
+        case analysis::Role::Pattern: return MarkRole::Pattern;
+        case analysis::Role::Fin: return MarkRole::Fin;
+        case analysis::Role::ColorA: return MarkRole::ColorA;
+        case analysis::Role::ColorB: return MarkRole::ColorB;
+        case analysis::Role::Assumption: return MarkRole::Assumption;
+        case analysis::Role::End: return MarkRole::End;
+    }
+    return MarkRole::Pattern;
+}
+
 // What the board shows of a hint.
 BoardMarks MarksOf(const analysis::Hint& hint) {
     using analysis::Verdict;
     BoardMarks marks;
     if (hint.step) {
-        marks.cells = hint.step->cells;
-        for (const auto& r : hint.step->removals) marks.removals.emplace_back(r.cell, r.digit);
-        for (const auto& p : hint.step->placements) marks.places.emplace_back(p.cell, p.digit);
+        const analysis::Step& s = *hint.step;
+        marks.cells = s.cells;
+        for (const analysis::PatternMark& m : s.pattern) marks.candidates.push_back({m.cell, m.digit, RoleOf(m.role)});
+        for (const analysis::ChainLink& l : s.links)
+            marks.links.push_back({l.from.cell, l.from.digit, l.to.cell, l.to.digit, l.strong});
+        marks.groups = s.groups;
+        for (const auto& r : s.removals) marks.removals.emplace_back(r.cell, r.digit);
+        for (const auto& p : s.placements) marks.places.emplace_back(p.cell, p.digit);
     } else if (hint.cell >= 0) {
         marks.cells.push_back(hint.cell);
         if (hint.verdict == Verdict::WrongDigit) marks.notes.emplace_back(hint.cell, "×");
@@ -115,7 +132,7 @@ void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
     Show(TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step, FullTextOf(hint));
     // Marks from an earlier hint go first.
     engine.ShowStep(engine.CurStep());
-    DrawMarks(context_.view(), MarksOf(hint), engine.history().Texts(engine.CurStep()));
+    DrawMarks(context_.view(), MarksOf(hint));
 }
 
 void AnalysisCommands::ShowHint() {
@@ -177,7 +194,7 @@ void AnalysisCommands::CountSolutions() {
                             marks.notes.emplace_back(
                                 cell, std::to_string(count.first[cell]) + "|" + std::to_string(count.second[cell]));
                         }
-                    DrawMarks(context_.view(), marks, engine.history().Texts(engine.CurStep()));
+                    DrawMarks(context_.view(), marks);
                 }
                 context_.UpdateBoard();
                 context_.dialogs().Message(count.count == 0   ? QStringLiteral("解がありません。")

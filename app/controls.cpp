@@ -1,14 +1,31 @@
 #include "app/controls.h"
 
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace masume {
 
 void BoardImage::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    if (surface_) p.drawImage(e->rect().topLeft(), *surface_, e->rect());
+    if (view_) {
+        // A window moved to a screen of another ratio, or a ratio changed.
+        if (view_->devicePixelRatio() != devicePixelRatioF()) view_->setDevicePixelRatio(devicePixelRatioF());
+        view_->PaintSurface(p, e->rect());
+    }
     emit painted();
+}
+
+bool BoardImage::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && view_) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        const QString tip = view_->ToolTipAt(help->pos());
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 namespace {

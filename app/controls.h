@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "view/board_view.h"
+
 namespace masume {
 
 // "進": acts on a mouse press only, with the button that was pressed.  It has
@@ -27,15 +29,18 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override { QWidget::keyReleaseEvent(e); }
 };
 
-// The board image: shows the retained board surface unscaled from its
-// top-left corner and passes presses and releases on with positions in
-// surface pixels.  A release goes to the image that saw the press, even off
-// it, so its position may be negative or beyond the surface.
+// The board image: shows the board view's retained surface from its
+// top-left corner, at the screen's device pixel ratio (the view draws the
+// surface anew at that ratio, so digits and lines are sharp on any screen),
+// and passes presses and releases on with positions in layout pixels.  A
+// release goes to the image that saw the press, even off it, so its position
+// may be negative or beyond the surface.  Resting the pointer on a cell
+// shows its name and candidates as a tooltip.
 class BoardImage : public QWidget {
     Q_OBJECT
 public:
     explicit BoardImage(QWidget* parent = nullptr) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-    void setSurface(const QImage* surface) { surface_ = surface; }
+    void setView(BoardView* view) { view_ = view; }
     // What assistive technology reads as the board's value: the board on
     // show as text.
     void setDescriber(std::function<QString()> describe) { describe_ = std::move(describe); }
@@ -51,6 +56,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { emit pressed(e); }
     void mouseReleaseEvent(QMouseEvent* e) override { emit released(e); }
     void keyPressEvent(QKeyEvent* e) override {
@@ -59,7 +65,7 @@ protected:
     }
 
 private:
-    const QImage* surface_ = nullptr;
+    BoardView* view_ = nullptr;
     std::function<QString()> describe_;
     std::function<bool(QKeyEvent*)> keys_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <exception>
 #include <utility>
 
@@ -22,6 +23,10 @@ namespace {
 
 // The deferred redraw waits this long after the first request.
 constexpr int kRefreshDelayMs = 100;
+
+// The options of the 表示 menu, remembered between runs.
+const QString kHighlightKey = QStringLiteral("view/highlightSameDigit");
+const QString kDiagonalsKey = QStringLiteral("view/showDiagonals");
 
 // Shows a window without making it modal, or brings it to the front.
 void ShowModeless(QWidget* w) {
@@ -55,7 +60,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::StartWork() {
     view_ = std::make_unique<BoardView>(layout_, board->width(), board->height());
-    board->setSurface(&view_->image());
+    board->setView(view_.get());
     screen_ = std::make_unique<WindowScreen>(*this, *view_);
     engine_ = std::make_unique<Engine>(*screen_);
     pointer_ = std::make_unique<PointerEditor>(*engine_, layout_);
@@ -201,6 +206,25 @@ void MainWindow::setSecondaryWindows(QWidget* versionDialog, QWidget* colourDial
     versionDialog_ = versionDialog;
     colourDialog_ = colourDialog;
     help_ = help;
+}
+
+void MainWindow::UseSettings(QSettings* settings) {
+    settings_ = settings;
+    if (!settings_) return;
+    highlightAction->setChecked(settings_->value(kHighlightKey, false).toBool());
+    diagonalsAction->setChecked(settings_->value(kDiagonalsKey, true).toBool());
+}
+
+void MainWindow::SetHighlightSameDigit(bool on) {
+    view_->setHighlightSameDigit(on);
+    board->update();
+    if (settings_) settings_->setValue(kHighlightKey, on);
+}
+
+void MainWindow::SetShowDiagonals(bool on) {
+    view_->setShowDiagonals(on);
+    board->update();
+    if (settings_) settings_->setValue(kDiagonalsKey, on);
 }
 
 void MainWindow::ShowColourDialog() { ShowModeless(colourDialog_); }

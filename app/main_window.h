@@ -32,6 +32,8 @@
 #include "view/keyboard_editing.h"
 #include "view/pointer_editing.h"
 
+class QSettings;
+
 namespace masume {
 
 class WindowScreen;
@@ -91,6 +93,13 @@ public:
     // The windows that the menu shows, and help; made at start-up after
     // this window.
     void setSecondaryWindows(QWidget* versionDialog, QWidget* colourDialog, HelpWindow* help);
+    // Where the 表示 menu's options are remembered between runs (none: they
+    // start at their defaults and are not kept).  The program passes Qt's
+    // settings of the user.
+    void UseSettings(QSettings* settings);
+    // The 表示 menu's options.
+    void SetHighlightSameDigit(bool on);
+    void SetShowDiagonals(bool on);
     void ShowVersionDialog();
     void ShowColourDialog();
     void ShowHelp();
@@ -172,6 +181,9 @@ private:
     QAction* pasteAction;
     QAction* copyAction;
     QAction* copyCandidatesAction;
+    QMenu* viewMenu;           // 表示(&V)
+    QAction* highlightAction;  // 同じ数字を強調(&S): checkable, off at first
+    QAction* diagonalsAction;  // 対角線を表示(&D): checkable, on at first
     // The stepping commands from the keyboard: each does what a press on its
     // button does, and is enabled exactly when that button is.
     QMenu* stepMenu;         // 手順(&S)
@@ -210,6 +222,7 @@ private:
     QWidget* versionDialog_ = nullptr;
     QWidget* colourDialog_ = nullptr;
     HelpWindow* help_ = nullptr;
+    QSettings* settings_ = nullptr;
 };
 
 }  // namespace masume

@@ -52,6 +52,12 @@ void MainWindow::CreateActions() {
     copyAction = action(QStringLiteral("問題をコピー(&C)"), n::kCopyAction);
     copyAction->setShortcut(QKeySequence::Copy);
     copyCandidatesAction = action(QStringLiteral("候補付きでコピー(&K)"), n::kCopyCandidatesAction);
+    highlightAction = action(QStringLiteral("同じ数字を強調(&S)"), n::kHighlightAction);
+    highlightAction->setCheckable(true);
+    highlightAction->setChecked(false);
+    diagonalsAction = action(QStringLiteral("対角線を表示(&D)"), n::kDiagonalsAction);
+    diagonalsAction->setCheckable(true);
+    diagonalsAction->setChecked(true);
     stepAction = action(QStringLiteral("進(&N)"), n::kStepAction);
     stepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
     replayAction = action(QStringLiteral("記録を再生(&R)"), n::kReplayAction);
@@ -88,6 +94,8 @@ void MainWindow::CreateMenus() {
     stepsMenu->addAction(stepsQuitAction);
     editMenu = Named(bar->addMenu(QStringLiteral("編集(&E)")), n::kEditMenu);
     editMenu->addActions({pasteAction, copyAction, copyCandidatesAction});
+    viewMenu = Named(bar->addMenu(QStringLiteral("表示(&V)")), n::kViewMenu);
+    viewMenu->addActions({highlightAction, diagonalsAction});
     stepMenu = Named(bar->addMenu(QStringLiteral("手順(&S)")), n::kStepMenu);
     stepMenu->addActions({stepAction, replayAction, backAction, firstAction});
     bar->addAction(coloursAction);
@@ -287,6 +295,8 @@ void MainWindow::ConnectSignals() {
     onTrigger(pasteAction, [this] { text_->Paste(); });
     onTrigger(copyAction, [this] { text_->Copy(); });
     onTrigger(copyCandidatesAction, [this] { text_->CopyWithCandidates(); });
+    connect(highlightAction, &QAction::toggled, this, &MainWindow::SetHighlightSameDigit);
+    connect(diagonalsAction, &QAction::toggled, this, &MainWindow::SetShowDiagonals);
     onTrigger(stepAction, [this] { StepPressed(Qt::LeftButton); });
     onTrigger(replayAction, [this] { StepPressed(Qt::RightButton); });
     onTrigger(backAction, [this, &e] { Run([&e] { e.Back(); }); });

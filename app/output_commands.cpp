@@ -2,9 +2,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QWidget>
 
 #include "app/dialogs.h"
 #include "engine/engine.h"
@@ -16,26 +18,28 @@ namespace masume {
 
 namespace {
 
-// The part of the surface that holds the palette and the grid with its
-// outline, as the screen shows them.
-QRect BoardArea(const Layout& m) {
-    const int paletteBottom = m.PaletteSlotTop(10) + 5;
-    return QRect(0, 0, m.GridRight() + 4, std::max(m.GridBottom(), paletteBottom) + 4);
+// What a printout or a picture is called at first: after the puzzle's file,
+// else its memo, else the program.  Characters a file name cannot hold
+// become blanks.
+QString ProposedName(const CommandContext& context) {
+    QString name = QFileInfo(context.fileName()).completeBaseName();
+    if (name.isEmpty()) name = context.memo().trimmed();
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    name = name.simplified().left(60);
+    return name.isEmpty() ? QStringLiteral("Masume") : name;
 }
-
-// The grid with its outline.
-QRect GridArea(const Layout& m) { return QRect(m.GridLeft - 3, m.GridTop - 3, 9 * m.CellW + 7, 9 * m.CellH + 7); }
 
 }  // namespace
 
 void OutputCommands::Print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Masume"));
+    // The print dialog proposes a PDF file of this name.
+    printer.setDocName(ProposedName(context_));
     if (!context_.dialogs().SetUpPrinter(printer)) return;
     context_.Run([&] {
-        Engine& engine = context_.engine();
-        engine.ShowStep(engine.CurStep());  // the step on show, without marks
-        const QImage grid = context_.view().image().copy(GridArea(context_.view().layout()));
+        const Engine& engine = context_.engine();
         QPainter p;
         if (!p.begin(&printer)) {
             context_.dialogs().Message(QStringLiteral("印刷を始められません。"));
@@ -52,12 +56,12 @@ void OutputCommands::Print() {
         p.setFont(font);
         const QRect headingBox(page.left(), page.top(), page.width(), page.height() / 12);
         p.drawText(headingBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading.join(QStringLiteral("　")));
-        // The grid, as large as the rest of the page allows, pixels kept sharp.
-        const QRect room(page.left(), headingBox.bottom() + page.height() / 50, page.width(),
-                         page.bottom() - headingBox.bottom() - page.height() / 50);
-        const QSize size = grid.size().scaled(room.size(), Qt::KeepAspectRatio);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.drawImage(QRect(QPoint(room.left() + (room.width() - size.width()) / 2, room.top()), size), grid);
+        // The grid of the step on show (without frame, marks or highlight), as
+        // large as the rest of the page allows, in text and lines at the
+        // printer's own resolution.
+        const QRectF room(page.left(), headingBox.bottom() + page.height() / 50.0, page.width(),
+                          page.bottom() - headingBox.bottom() - page.height() / 50.0);
+        context_.view().PaintGrid(p, room, GridContent::StepOnly);
         p.end();
     });
 }
@@ -67,13 +71,14 @@ void OutputCommands::SaveImage() {
                               {QStringLiteral("PNG File(*.png)")},
                               QStringLiteral("png"),
                               QDir::currentPath(),
-                              QString()};
+                              ProposedName(context_) + QStringLiteral(".png")};
     const auto path = context_.dialogs().SaveFileName(spec);
     if (!path) return;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    context_.view().image().copy(BoardArea(context_.view().layout())).save(&buffer, "PNG");
+    // The grid as on screen, without the palette, at the screen's ratio.
+    context_.view().GridPicture(context_.mainWindow()->devicePixelRatioF()).save(&buffer, "PNG");
     std::string error;
     if (!ReplaceFile(QFile::encodeName(*path).toStdString(), std::string_view(png.constData(), png.size()), &error))
         context_.dialogs().Message(

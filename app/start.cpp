@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QSettings>
 #include <QTranslator>
 
 #include "app/colour_dialog.h"
@@ -16,6 +17,7 @@ namespace masume {
 int RunMasume(int argc, char** argv, const std::function<void(MainWindow&)>& shown) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Masume"));
+    QApplication::setOrganizationName(QStringLiteral("Masume"));
     // Japanese texts on the standard buttons of message boxes and file dialogs.
     QTranslator qtJapanese;
     if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -31,6 +33,8 @@ int RunMasume(int argc, char** argv, const std::function<void(MainWindow&)>& sho
     VersionDialog versionDialog(refresh, &window);
     ColourDialog colourDialog(window.view().colors(), refresh, &window);
     window.setSecondaryWindows(&versionDialog, &colourDialog, &help);
+    QSettings settings;  // the user's: ~/.config/Masume/Masume.conf
+    window.UseSettings(&settings);
     // Closing the main window ends the program, whatever else is open.
     QObject::connect(&window, &MainWindow::closed, &app, &QCoreApplication::quit);
     if (shown) shown(window);

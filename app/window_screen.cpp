@@ -63,6 +63,9 @@ void WindowScreen::ShowMode(bool xMode) {
     // Showing the mode is no request to change it.
     const QSignalBlocker basic(window_.basicMode), x(window_.xMode);
     (xMode ? window_.xMode : window_.basicMode)->setChecked(true);
+    // X mode's diagonals are tinted on the board.
+    view_.setXMode(xMode);
+    window_.board->update();
 }
 
 void WindowScreen::ClearFields() {

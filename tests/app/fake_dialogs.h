@@ -39,6 +39,7 @@ public:
     }
     bool SetUpPrinter(QPrinter& printer) override {
         log << QStringLiteral("Print");
+        printedDocName = printer.docName();
         if (printTo.isEmpty()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printTo);
@@ -62,6 +63,8 @@ public:
     std::vector<FileDialogSpec> saved;
     // The PDF file the print dialog prints to; empty cancels it.
     QString printTo;
+    // The name the print dialog was given for the document.
+    QString printedDocName;
     // Called at every message box; may throw, as a failing command would.
     std::function<void()> onMessage;
 };

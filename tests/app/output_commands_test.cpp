@@ -55,6 +55,10 @@ TEST_F(OutputCommandsTest, PrintGoesToAPdfPageWithTheGridAndAHeading) {
     w.printAction->trigger();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
     ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(dialogs.printedDocName, "印刷のメモ") << "the PDF proposed is named after the memo";
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("/Subtype /Image")) << "text and lines, no picture";
 
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is part of the test set-up";
@@ -79,20 +83,23 @@ TEST_F(OutputCommandsTest, CancelledPrintWritesNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-TEST_F(OutputCommandsTest, PictureIsTheBoardAsOnScreen) {
+// The picture is the grid as on screen, without the palette, at the
+// screen's device pixel ratio (1 here), named after the puzzle's memo.
+TEST_F(OutputCommandsTest, PictureIsTheGridAsOnScreen) {
     dialogs.saveAnswer = dir.filePath("board.png");
     w.saveImageAction->trigger();
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].defaultSuffix, "png");
+    EXPECT_EQ(dialogs.saved[0].proposedName, "印刷のメモ.png");
     const QImage png(dir.filePath("board.png"));
     ASSERT_FALSE(png.isNull());
     const QImage& surface = window.view().image();
-    ASSERT_LE(png.width(), surface.width());
-    ASSERT_LE(png.height(), surface.height());
-    EXPECT_GE(png.width(), window.layout().GridRight() + 2);
-    EXPECT_GE(png.height(), window.layout().GridBottom() + 2);
+    const QRect grid = window.view().GridArea();
+    ASSERT_EQ(png.size(), grid.size());
+    EXPECT_GT(grid.left(), window.layout().PaletteRight()) << "the palette column is left out";
     for (int y = 0; y < png.height(); ++y)
-        for (int x = 0; x < png.width(); ++x) ASSERT_EQ(png.pixel(x, y), surface.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < png.width(); ++x)
+            ASSERT_EQ(png.pixel(x, y), surface.pixel(grid.left() + x, grid.top() + y)) << x << "," << y;
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ struct Widgets {
     MASUME_WIDGET(QAction, pasteAction, kPasteAction);
     MASUME_WIDGET(QAction, copyAction, kCopyAction);
     MASUME_WIDGET(QAction, copyCandidatesAction, kCopyCandidatesAction);
+    MASUME_WIDGET(QMenu, viewMenu, kViewMenu);
+    MASUME_WIDGET(QAction, highlightAction, kHighlightAction);
+    MASUME_WIDGET(QAction, diagonalsAction, kDiagonalsAction);
     MASUME_WIDGET(QMenu, stepMenu, kStepMenu);
     MASUME_WIDGET(QAction, stepAction, kStepAction);
     MASUME_WIDGET(QAction, replayAction, kReplayAction);

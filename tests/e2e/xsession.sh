@@ -16,6 +16,7 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
 
+export XDG_CONFIG_HOME="$work/config"  # the program keeps its options there, not in the user's
 shot() { import -window root "$work/shot.png"; }
 count() { "$PROBE" count "$work/shot.png" "$@"; }
 fail() { echo "FAIL: $*"; cp "$work/shot.png" /tmp/masume-e2e-failure.png 2>/dev/null || true; exit 1; }
