@@ -29,25 +29,28 @@ SolutionCount CountSolutions(const Digits& givens, bool xMode);
 
 // --- Techniques ---------------------------------------------------------------
 
-// Easiest first; the order is the order in which they are tried.
+// Easiest first; the order is the order in which they are tried.  It is
+// sorted by level (analysis/technique_table.h), so the hardest technique an
+// easiest-first solve uses has the lowest level that finishes the puzzle.
 enum class Technique : std::uint8_t {
+    // Level 1, Simple: what plain elimination does.
     FullHouse,
     NakedSingle,
+    // Level 2, Easy.
     HiddenSingle,
+    // Level 3, Medium.
     LockedPointing,
     LockedClaiming,
     NakedPair,
     HiddenPair,
     NakedTriple,
     HiddenTriple,
+    // Level 4, Hard.
     NakedQuad,
     HiddenQuad,
     XWing,
     Swordfish,
     Jellyfish,
-    FinnedXWing,
-    FinnedSwordfish,
-    FinnedJellyfish,
     XYWing,
     XYZWing,
     WWing,
@@ -55,16 +58,21 @@ enum class Technique : std::uint8_t {
     TwoStringKite,
     EmptyRectangle,
     SimpleColoring,
-    XChain,
-    XYChain,
     UniqueRectangle1,
     UniqueRectangle2,
     UniqueRectangle3,
     UniqueRectangle4,
     BugPlusOne,
+    // Level 5, Expert.
+    FinnedXWing,
+    FinnedSwordfish,
+    FinnedJellyfish,
+    XChain,
+    XYChain,
     Aic,
     AlsXz,
-    // Forcing chains: singles followed from each assumption (see forcing.h).
+    // Level 6, Extreme.  Forcing chains: singles followed from each
+    // assumption (see forcing.h).
     CellForcingChain,
     UnitForcingChain,
     ForcingChainContradiction,
