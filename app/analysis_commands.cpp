@@ -1,13 +1,11 @@
-// The analysis menu: the next logical step shown (「ヒント」) and applied
-// (「ヒントを適用」), and the solution count (「解の個数」).  The analysis
-// reads the step on show and the givens; an applied step is recorded as an
-// edit is, and 「戻」 takes it back.
+#include "app/analysis_commands.h"
+
 #include <map>
 
 #include "analysis/analysis.h"
-#include "analysis/engine_position.h"
+#include "app/dialogs.h"
 #include "app/hint_window.h"
-#include "app/qmat.h"
+#include "app/shown_position.h"
 #include "app/window_geometry.h"
 #include "view/board_marks.h"
 
@@ -52,40 +50,42 @@ BoardMarks MarksOf(const analysis::Hint& hint) {
 
 }  // namespace
 
-HintWindow& TForm1::Hints() {
+HintWindow& AnalysisCommands::Hints() {
     if (!hintWindow_) {
-        hintWindow_ = new HintWindow(this);
-        connect(hintWindow_, &HintWindow::applyRequested, this, &TForm1::ApplyHintClick);
+        hintWindow_ = new HintWindow(context_.mainWindow());
+        QObject::connect(hintWindow_, &HintWindow::applyRequested, [this] { ApplyHint(); });
     }
     return *hintWindow_;
 }
 
-void TForm1::ShowHint(const analysis::Hint& hint, const QString& prefix) {
+void AnalysisCommands::Show(const analysis::Hint& hint, const QString& prefix) {
     HintWindow& w = Hints();
     w.ShowHint(prefix + TitleOf(hint), Utf8(hint.step ? hint.step->explanation : hint.message),
                hint.verdict == analysis::Verdict::Step && prefix.isEmpty());
-    if (!w.isVisible()) PlaceBeside(&w, this, QSize(300, 220));
+    if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), QSize(300, 220));
     w.show();
     w.raise();
 }
 
-void TForm1::HintClick() {
-    Run([this] {
-        const analysis::Hint hint = analysis::FindHint(analysis::Givens(*engine_), analysis::PositionOnShow(*engine_));
-        ShowHint(hint, QString());
+void AnalysisCommands::ShowHint() {
+    context_.Run([this] {
+        Engine& engine = context_.engine();
+        const analysis::Hint hint = analysis::FindHint(Givens(engine), PositionOnShow(engine));
+        Show(hint, QString());
         // Marks from an earlier hint go first.
-        engine_->ShowStep(engine_->CurStep());
-        DrawMarks(*view_, MarksOf(hint), engine_->history().Texts(engine_->CurStep()));
+        engine.ShowStep(engine.CurStep());
+        DrawMarks(context_.view(), MarksOf(hint), engine.history().Texts(engine.CurStep()));
     });
 }
 
-void TForm1::ApplyHintClick() {
-    Run([this] {
-        const analysis::Position shown = analysis::PositionOnShow(*engine_);
-        const analysis::Hint hint = analysis::FindHint(analysis::Givens(*engine_), shown);
+void AnalysisCommands::ApplyHint() {
+    context_.Run([this] {
+        Engine& engine = context_.engine();
+        const analysis::Position shown = PositionOnShow(engine);
+        const analysis::Hint hint = analysis::FindHint(Givens(engine), shown);
         if (hint.verdict != analysis::Verdict::Step) {
-            dialogs_.Beep();
-            ShowHint(hint, QString());
+            context_.dialogs().Beep();
+            Show(hint, QString());
             return;
         }
         // Placements become solved digits; removals shorten the cell's
@@ -98,16 +98,17 @@ void TForm1::ApplyHintClick() {
         for (const auto& p : hint.step->placements) changes[p.cell] = CellChange{p.cell, p.digit, 0};
         std::vector<CellChange> list;
         for (const auto& [cell, change] : changes) list.push_back(change);
-        const int before = engine_->CurStep();
-        engine_->RecordChanges(list);
-        if (engine_->CurStep() != before) ShowHint(hint, QStringLiteral("適用しました："));
+        const int before = engine.CurStep();
+        engine.RecordChanges(list);
+        if (engine.CurStep() != before) Show(hint, QStringLiteral("適用しました："));
     });
 }
 
-void TForm1::CountClick() {
-    Run([this] {
-        const analysis::SolutionCount count = analysis::CountSolutions(analysis::Givens(*engine_), engine_->XMode());
-        engine_->ShowStep(engine_->CurStep());
+void AnalysisCommands::CountSolutions() {
+    context_.Run([this] {
+        Engine& engine = context_.engine();
+        const analysis::SolutionCount count = analysis::CountSolutions(Givens(engine), engine.XMode());
+        engine.ShowStep(engine.CurStep());
         if (count.count == 2) {
             BoardMarks marks;
             for (int cell = 0; cell < kCellCount; ++cell)
@@ -116,12 +117,12 @@ void TForm1::CountClick() {
                     marks.notes.emplace_back(
                         cell, std::to_string(count.first[cell]) + "|" + std::to_string(count.second[cell]));
                 }
-            DrawMarks(*view_, marks, engine_->history().Texts(engine_->CurStep()));
+            DrawMarks(context_.view(), marks, engine.history().Texts(engine.CurStep()));
         }
-        Image1->update();
-        dialogs_.Message(count.count == 0   ? QStringLiteral("解がありません。")
-                         : count.count == 1 ? QStringLiteral("解は1つです。")
-                                            : QStringLiteral("解が複数あります。"));
+        context_.UpdateBoard();
+        context_.dialogs().Message(count.count == 0   ? QStringLiteral("解がありません。")
+                                   : count.count == 1 ? QStringLiteral("解は1つです。")
+                                                      : QStringLiteral("解が複数あります。"));
     });
 }
 

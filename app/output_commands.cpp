@@ -1,15 +1,15 @@
-// The board on paper and as a picture: 「印刷」 prints the step on show,
-// scaled to the page, under a heading of the memo and the file name (the
-// platform's print dialog, so also into a PDF file); 「画像として保存」 writes
-// the board as it is on screen as a PNG file.
+#include "app/output_commands.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/qmat.h"
+#include "app/dialogs.h"
+#include "engine/engine.h"
 #include "files/file_io.h"
+#include "view/board_view.h"
 #include "view/fonts.h"
 
 namespace masume {
@@ -28,23 +28,24 @@ QRect GridArea(const Layout& m) { return QRect(m.GridLeft - 3, m.GridTop - 3, 9 
 
 }  // namespace
 
-void TForm1::PrintClick() {
+void OutputCommands::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Masume"));
-    if (!dialogs_.SetUpPrinter(printer)) return;
-    Run([&] {
-        engine_->ShowStep(engine_->CurStep());  // the step on show, without marks
-        const QImage grid = view_->image().copy(GridArea(layout_));
+    if (!context_.dialogs().SetUpPrinter(printer)) return;
+    context_.Run([&] {
+        Engine& engine = context_.engine();
+        engine.ShowStep(engine.CurStep());  // the step on show, without marks
+        const QImage grid = context_.view().image().copy(GridArea(context_.view().layout()));
         QPainter p;
         if (!p.begin(&printer)) {
-            dialogs_.Message(QStringLiteral("印刷を始められません。"));
+            context_.dialogs().Message(QStringLiteral("印刷を始められません。"));
             return;
         }
         const QRect page = p.viewport();
         QStringList heading;
-        if (!Edit3->text().isEmpty()) heading << Edit3->text();
-        if (!Edit2->text().isEmpty()) heading << Edit2->text();
-        if (!engine_->XMode()) heading << QStringLiteral("ﾍﾞｰｼｯｸ");
+        if (!context_.memo().isEmpty()) heading << context_.memo();
+        if (!context_.fileName().isEmpty()) heading << context_.fileName();
+        if (!engine.XMode()) heading << QStringLiteral("ﾍﾞｰｼｯｸ");
         else heading << QStringLiteral("X（対角線あり）");
         QFont font = UiFont(12, true);
         font.setPointSizeF(12);
@@ -61,21 +62,22 @@ void TForm1::PrintClick() {
     });
 }
 
-void TForm1::SaveImageClick() {
+void OutputCommands::SaveImage() {
     const FileDialogSpec spec{QStringLiteral("画像を保存します。"),
                               {QStringLiteral("PNG File(*.png)")},
                               QStringLiteral("png"),
                               QDir::currentPath(),
                               QString()};
-    const auto path = dialogs_.SaveFileName(spec);
+    const auto path = context_.dialogs().SaveFileName(spec);
     if (!path) return;
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    view_->image().copy(BoardArea(layout_)).save(&buffer, "PNG");
+    context_.view().image().copy(BoardArea(context_.view().layout())).save(&buffer, "PNG");
     std::string error;
     if (!ReplaceFile(QFile::encodeName(*path).toStdString(), std::string_view(png.constData(), png.size()), &error))
-        dialogs_.Message(QStringLiteral("「%1」に保存できません。\n%2").arg(*path, QString::fromUtf8(error.c_str())));
+        context_.dialogs().Message(
+            QStringLiteral("「%1」に保存できません。\n%2").arg(*path, QString::fromUtf8(error.c_str())));
 }
 
 }  // namespace masume

@@ -1,6 +1,8 @@
 #include "app/window_screen.h"
 
-#include "app/qmat.h"
+#include <QSignalBlocker>
+
+#include "app/main_window.h"
 
 namespace masume {
 
@@ -12,52 +14,57 @@ QString Utf8(std::string_view t) { return QString::fromUtf8(t.data(), static_cas
 
 void WindowScreen::DrawBoard() {
     BoardScreen::DrawBoard();
-    form_.Image1->update();
+    window_.board->update();
 }
 
 void WindowScreen::DrawFrame(int c, int r) {
     BoardScreen::DrawFrame(c, r);
-    form_.Image1->update();
+    window_.board->update();
 }
 
 void WindowScreen::DrawDigit(int c, int r, int d, DigitKind k) {
     BoardScreen::DrawDigit(c, r, d, k);
-    form_.Image1->update();
+    window_.board->update();
 }
 
 void WindowScreen::DrawCands(int c, int r, std::string_view t, CandKind k) {
     BoardScreen::DrawCands(c, r, t, k);
-    form_.Image1->update();
+    window_.board->update();
 }
 
 void WindowScreen::Enable(Command c, bool on) {
+    MainWindow& w = window_;
     switch (c) {
-        case Command::Step: form_.BitBtn2->setEnabled(on); break;
-        case Command::Back: form_.BitBtn4->setEnabled(on); break;
-        case Command::Confirm: form_.BitBtn5->setEnabled(on); break;
-        case Command::First: form_.BitBtn6->setEnabled(on); break;
-        case Command::Check: form_.BitBtn7->setEnabled(on); break;
-        case Command::Save: form_.BitBtn9->setEnabled(on); break;
-        case Command::SaveProblem: form_.Save1->setEnabled(on); break;
-        case Command::SaveSteps: form_.Save2->setEnabled(on); break;
-        case Command::ModeB: form_.RadioButton1->setEnabled(on); break;
+        case Command::Step: w.stepButton->setEnabled(on); break;
+        case Command::Back: w.backButton->setEnabled(on); break;
+        case Command::Confirm: w.confirmButton->setEnabled(on); break;
+        case Command::First: w.firstButton->setEnabled(on); break;
+        case Command::Check: w.checkButton->setEnabled(on); break;
+        case Command::Save: w.saveButton->setEnabled(on); break;
+        case Command::SaveProblem: w.saveProblemAction->setEnabled(on); break;
+        case Command::SaveSteps: w.saveStepsAction->setEnabled(on); break;
+        case Command::ModeB: w.basicMode->setEnabled(on); break;
     }
 }
 
-void WindowScreen::SetStepLine(std::string_view t) { form_.SetStepLine(Utf8(t)); }
+void WindowScreen::SetStepLine(std::string_view t) { window_.SetStepLine(Utf8(t)); }
 
-bool WindowScreen::XMode() const { return form_.RadioButton2->isChecked(); }
+void WindowScreen::ShowMode(bool xMode) {
+    // Showing the mode is no request to change it.
+    const QSignalBlocker basic(window_.basicMode), x(window_.xMode);
+    (xMode ? window_.xMode : window_.basicMode)->setChecked(true);
+}
 
 void WindowScreen::ClearFields() {
-    form_.Edit2->clear();
-    form_.Edit3->clear();
+    window_.fileNameField->clear();
+    window_.memoField->clear();
 }
 
 void WindowScreen::Message(std::string_view t) {
-    form_.Image1->update();  // the box shows over the board as drawn so far
-    form_.dialogs().Message(Utf8(t));
+    window_.board->update();  // the box shows over the board as drawn so far
+    window_.dialogs().Message(Utf8(t));
 }
 
-void WindowScreen::Beep() { form_.dialogs().Beep(); }
+void WindowScreen::Beep() { window_.dialogs().Beep(); }
 
 }  // namespace masume

@@ -1,17 +1,17 @@
 // The engine's door to the main window: drawing goes to the board view and
-// is shown on the board image, the controls and messages go to the window's
-// widgets and dialogs.
+// is shown on the board image; the controls, the mode buttons and the
+// messages go to the window's widgets and dialogs.
 #pragma once
 
 #include "view/board_screen.h"
 
 namespace masume {
 
-class TForm1;
+class MainWindow;
 
 class WindowScreen : public BoardScreen {
 public:
-    WindowScreen(TForm1& form, BoardView& view) : BoardScreen(view), form_(form) {}
+    WindowScreen(MainWindow& window, BoardView& view) : BoardScreen(view), window_(window) {}
 
     void DrawBoard() override;
     void DrawFrame(int markCol, int markRow) override;
@@ -19,13 +19,13 @@ public:
     void DrawCands(int col, int row, std::string_view text, CandKind kind) override;
     void Enable(Command command, bool enabled) override;
     void SetStepLine(std::string_view text) override;
-    bool XMode() const override;
+    void ShowMode(bool xMode) override;
     void ClearFields() override;
     void Message(std::string_view text) override;
     void Beep() override;
 
 private:
-    TForm1& form_;
+    MainWindow& window_;
 };
 
 }  // namespace masume

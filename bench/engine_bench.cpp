@@ -18,7 +18,7 @@ void Confirm(Engine& e) {
     StepTexts texts;
     for (int i = 0; i < kCellCount; ++i)
         texts[CellAtLinePosition(i)] = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
-    e.TakeProblem(texts);
+    e.TakeProblem(texts, false);
     e.Confirm();
 }
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstring>
 
-#include "app/qmat.h"
+#include "app/main_window.h"
 #include "app/start.h"
 #include "bench/peak_memory.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     const bool windowOnly = argc > 1 && std::strcmp(argv[1], "window") == 0;
     // The probe's own argument is no file for the program to open.
     int programArgc = 1;
-    return masume::RunMasume(programArgc, argv, [windowOnly](masume::TForm1& form) {
+    return masume::RunMasume(programArgc, argv, [windowOnly](masume::MainWindow& form) {
         auto* image = form.findChild<masume::BoardImage*>(QStringLiteral("Image1"));
         auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
         QObject::connect(image, &masume::BoardImage::painted, &form, [timer, windowOnly] {

@@ -22,7 +22,7 @@ struct Board {
         StepTexts texts;
         for (int i = 0; i < kCellCount; ++i)
             texts[CellAtLinePosition(i)] = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
-        engine.TakeProblem(texts);
+        engine.TakeProblem(texts, false);
         engine.Confirm();
         engine.Step();  // step 1: lists in every open cell
     }

@@ -17,7 +17,7 @@ namespace masume {
 void Engine::CalcCell(int col, int row, int step) {
     const int cell = CellIndex(col, row);
     // Strike every digit a peer holds; the cell itself is open and holds none.
-    CandidateSet set = static_cast<CandidateSet>(kAllCandidates & ~Board_.DigitsSeenFrom(cell, screen_.XMode()));
+    CandidateSet set = static_cast<CandidateSet>(kAllCandidates & ~Board_.DigitsSeenFrom(cell, xMode_));
 
     const CellText& prev = History_.slot(step - 1, cell);
     if (step >= 3 && prev.IsList()) set &= prev.list();

@@ -59,7 +59,7 @@ std::string AnswerReport(const Board& board, bool xMode) {
 }
 
 void Engine::CheckAnswer() {
-    screen_.Message(AnswerReport(Board_, screen_.XMode()));
+    screen_.Message(AnswerReport(Board_, xMode_));
     ShowStep(CurStep_);
 }
 

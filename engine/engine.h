@@ -12,8 +12,11 @@
 //   Back         "戻"          First        "最初"
 //   Clear        "ｸﾘｱ"         Confirm      "初期化"
 //   CheckAnswer  "ﾁｪｯｸ"        EditCell     a release on the board
+//   SetMode      the mode buttons "B" and "X"
 // The operations they are built from keep their plain names: ClearWork,
-// PushStep, ShowStep, CalcCell, PutCandidates, SolveStep, NextStep.
+// PushStep, ShowStep, CalcCell, PutCandidates, SolveStep, NextStep.  Of
+// these, ShowStep (a full redraw of the step on show) and ClearWork (the
+// reset at start-up) are the window's too; the rest are the engine's own.
 #pragma once
 
 #include <array>
@@ -66,27 +69,25 @@ public:
     // the same cases), and redraws it.  Solved digits are recorded as a
     // computed step records them ("-7"), candidate sets as lists.
     void RecordChanges(const std::vector<CellChange>& changes);
+    // The puzzle's mode, Basic or X (both diagonals are units too).  It can
+    // change at any moment, also in the middle of a solution: the next step
+    // uses the mode then set.  Nothing is redrawn.
+    void SetMode(bool xMode);
 
     // --- Work data -------------------------------------------------------------
     void ClearWork();
-    void PushStep();
     // Loads History[step] into Board and redraws the whole board.
     void ShowStep(int step);
 
-    // --- The parts of a solve step -----------------------------------------------
-    void CalcCell(int col, int row, int step);
-    void PutCandidates(int step, int col, int row, std::string_view text);
-    void SolveStep(int step);
-    void NextStep();
-
     // --- Files -----------------------------------------------------------------
-    // A problem file was read: clear all work and put its puzzle on show as
-    // step 0, ready to step.  Texts that do not decode are refused with
-    // DecodeError before anything changes.
-    void TakeProblem(const StepTexts& step0);
-    // A step file was read: clear all work, put its steps into the record
-    // and show the last, with the replay allowed.  Refused as TakeProblem.
-    void TakeRecord(const std::vector<StepTexts>& steps);
+    // A problem file was read: set its mode, clear all work and put its
+    // puzzle on show as step 0, ready to step.  Texts that do not decode are
+    // refused with DecodeError before anything changes.
+    void TakeProblem(const StepTexts& step0, bool xMode);
+    // A step file was read: set its mode, clear all work, put its steps into
+    // the record and show the last, with the replay allowed.  Refused as
+    // TakeProblem.
+    void TakeRecord(const std::vector<StepTexts>& steps, bool xMode);
     // An open dialog was cancelled.
     void OpenCancelled();
     // Beep and "キャンセルされました。".
@@ -100,7 +101,7 @@ public:
     const Board& board() const { return Board_; }
     const History& history() const { return History_; }
     bool IsEnabled(Command c) const { return enabled_[static_cast<int>(c)]; }
-    bool XMode() const { return screen_.XMode(); }
+    bool XMode() const { return xMode_; }
 
     int CurStep() const { return CurStep_; }
     int LastStep() const { return LastStep_; }
@@ -114,6 +115,13 @@ public:
     int MarkRow() const { return MarkRow_; }
 
 private:
+    void PushStep();
+    // The parts of a solve step.
+    void CalcCell(int col, int row, int step);
+    void PutCandidates(int step, int col, int row, std::string_view text);
+    void SolveStep(int step);
+    void NextStep();
+
     // Sets a command's state on the screen and remembers it.
     void Enable(Command c, bool on);
     // The stall rule compares a computed step with the one computed just
@@ -144,6 +152,7 @@ private:
     bool EditAllowed_ = true;
     int MarkCol_ = 0;
     int MarkRow_ = 0;
+    bool xMode_ = false;
 };
 
 // The answer check's verdict on a grid: "正解です。" or the

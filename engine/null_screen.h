@@ -14,12 +14,10 @@ public:
     void DrawCands(int, int, std::string_view, CandKind) override {}
     void Enable(Command, bool) override {}
     void SetStepLine(std::string_view) override {}
-    bool XMode() const override { return xMode; }
+    void ShowMode(bool) override {}
     void ClearFields() override {}
     void Message(std::string_view) override {}
     void Beep() override {}
-
-    bool xMode = false;
 };
 
 }  // namespace masume

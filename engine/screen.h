@@ -13,15 +13,15 @@ namespace masume {
 
 // The controls whose enabled state the engine sets.
 enum class Command {
-    Step,         // BitBtn2 "進"
-    Back,         // BitBtn4 "戻"
-    Confirm,      // BitBtn5 "初期化"
-    First,        // BitBtn6 "最初"
-    Check,        // BitBtn7 "ﾁｪｯｸ"
-    Save,         // BitBtn9 "保存" (problem file)
-    SaveProblem,  // menu Save1, "保存(&S)" under the problem-file menu
-    SaveSteps,    // menu Save2, "保存(&S)" under the step-file menu
-    ModeB,        // RadioButton1 "B"
+    Step,         // the button "進"
+    Back,         // "戻"
+    Confirm,      // "初期化"
+    First,        // "最初"
+    Check,        // "ﾁｪｯｸ"
+    Save,         // the button "保存" (problem file)
+    SaveProblem,  // "保存(&S)" under the problem-file menu
+    SaveSteps,    // "保存(&S)" under the step-file menu
+    ModeB,        // the mode button "B"
 };
 inline constexpr int kCommandCount = 9;
 
@@ -44,7 +44,8 @@ public:
     // Controls.
     virtual void Enable(Command command, bool enabled) = 0;
     virtual void SetStepLine(std::string_view text) = 0;
-    virtual bool XMode() const = 0;
+    // The mode selector shows the puzzle's mode (the engine keeps it).
+    virtual void ShowMode(bool xMode) = 0;
     // Empties the file-name and memo fields.
     virtual void ClearFields() = 0;
 

@@ -5,8 +5,9 @@
 
 namespace masume {
 
-void Engine::TakeProblem(const StepTexts& step0) {
+void Engine::TakeProblem(const StepTexts& step0, bool xMode) {
     const StepSlots slots = History::Checked(step0);  // refused before anything changes
+    SetMode(xMode);
     ClearWork();
     CurStep_ = 0;
     History_.PutStep(0, slots);
@@ -19,11 +20,12 @@ void Engine::TakeProblem(const StepTexts& step0) {
     EditAllowed_ = true;
 }
 
-void Engine::TakeRecord(const std::vector<StepTexts>& steps) {
+void Engine::TakeRecord(const std::vector<StepTexts>& steps, bool xMode) {
     if (steps.empty() || steps.size() > kMaxStep + 1) throw DecodeError("手順の数が正しくありません。");
     std::vector<StepSlots> slots;
     slots.reserve(steps.size());
     for (const StepTexts& step : steps) slots.push_back(History::Checked(step));
+    SetMode(xMode);
     ClearWork();
     const int last = static_cast<int>(steps.size()) - 1;
     for (int k = 0; k <= last; ++k) History_.PutStep(k, slots[static_cast<size_t>(k)]);

@@ -10,6 +10,11 @@ void Engine::Enable(Command c, bool on) {
     screen_.Enable(c, on);
 }
 
+void Engine::SetMode(bool xMode) {
+    xMode_ = xMode;
+    screen_.ShowMode(xMode);
+}
+
 void Engine::ClearWork() {
     screen_.DrawBoard();
     Board_.Clear();

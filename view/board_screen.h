@@ -29,7 +29,7 @@ public:
     using BoardScreen::BoardScreen;
     void Enable(Command, bool) override {}
     void SetStepLine(std::string_view) override {}
-    bool XMode() const override { return false; }
+    void ShowMode(bool) override {}
     void ClearFields() override {}
     void Message(std::string_view) override {}
     void Beep() override {}

@@ -36,7 +36,7 @@ bool PlainEliminationFinishes(const Digits& givens) {
     Engine engine(screen);
     StepTexts texts;
     for (int c = 0; c < kCellCount; ++c) texts[c] = std::to_string(givens[c]);
-    engine.TakeProblem(texts);
+    engine.TakeProblem(texts, false);
     engine.Confirm();
     for (int press = 0; press < kCellCount && !engine.Finished(); ++press) engine.Step();
     return engine.Finished();

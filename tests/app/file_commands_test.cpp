@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <sys/stat.h>
 
-#include "app/qmat.h"
+#include "app/file_commands.h"
+#include "app/main_window.h"
 #include "engine/messages.h"
 #include "files/puzzle_files.h"
 #include "tests/app/fake_dialogs.h"
 #include "tests/app/widgets.h"
+#include "tests/app/window_fixture.h"
 #include "tests/app/window_states.h"
 #include "tests/files/fixtures.h"
 
@@ -23,12 +25,8 @@ namespace {
 
 using testing::FakeDialogs;
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public testing::WindowTest {
 protected:
-    FileCommandsTest() : form(dialogs, 768) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
-        dialogs.Forget();
-    }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void Write(const char* name, const std::string& bytes) {
         QFile f(Path(name));
@@ -43,28 +41,24 @@ protected:
     }
     void OpenProblem(const char* name) {
         dialogs.openAnswer = Path(name);
-        w.Exit2->trigger();
+        w.openProblemAction->trigger();
     }
     void OpenSteps(const char* name) {
         dialogs.openAnswer = Path(name);
-        w.Open1->trigger();
+        w.openStepsAction->trigger();
     }
-    QString States() { return testing::States(form); }
     // Everything of the work that a refused command must leave alone.
     std::string Snapshot() {
-        std::string s = std::to_string(form.engine().CurStep()) + "/" + std::to_string(form.engine().LastStep()) + "/" +
-                        States().toStdString() + "/" + w.Edit2->text().toStdString() + "/" +
-                        w.Edit3->text().toStdString() + "/" + form.stepLine().toStdString() + "/";
+        std::string s = std::to_string(window.engine().CurStep()) + "/" + std::to_string(window.engine().LastStep()) +
+                        "/" + States().toStdString() + "/" + w.fileNameField->text().toStdString() + "/" +
+                        w.memoField->text().toStdString() + "/" + window.stepLine().toStdString() + "/";
         for (int k = 0; k <= 3; ++k)
             for (int c = 1; c <= 9; ++c)
-                for (int r = 1; r <= 9; ++r) s += form.engine().history().at(k, c, r) + ",";
+                for (int r = 1; r <= 9; ++r) s += window.engine().history().at(k, c, r) + ",";
         return s;
     }
 
     QTemporaryDir dir;
-    FakeDialogs dialogs;
-    TForm1 form;
-    testing::Form1Widgets w{form};
 };
 
 TEST_F(FileCommandsTest, OpeningAProblemFilePutsItOnShowAsStepZero) {
@@ -79,43 +73,43 @@ TEST_F(FileCommandsTest, OpeningAProblemFilePutsItOnShowAsStepZero) {
     EXPECT_EQ(spec.directory, QDir::currentPath());
 
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    EXPECT_EQ(States(), "進 初期化 保存 Save1 B");
-    EXPECT_EQ(form.engine().history().at(0, 1, 1), "  5");
-    EXPECT_EQ(form.engine().board().at(1, 1), 5);
-    EXPECT_EQ(form.engine().board().at(2, 1), -3);
-    EXPECT_EQ(form.engine().board().at(3, 1), -17);
-    EXPECT_TRUE(w.RadioButton2->isChecked());
-    EXPECT_EQ(w.Edit3->text(), "メモ");
-    EXPECT_EQ(w.Edit2->text(), "p.mzd");
-    EXPECT_EQ(form.stepLine(), "0");
-    EXPECT_TRUE(form.engine().ReplayOff());
-    EXPECT_EQ(form.DataFileName(), "p.mzd");
+    EXPECT_EQ(States(), "進 初期化 保存 Data保存 B");
+    EXPECT_EQ(window.engine().history().at(0, 1, 1), "  5");
+    EXPECT_EQ(window.engine().board().at(1, 1), 5);
+    EXPECT_EQ(window.engine().board().at(2, 1), -3);
+    EXPECT_EQ(window.engine().board().at(3, 1), -17);
+    EXPECT_TRUE(w.xMode->isChecked());
+    EXPECT_EQ(w.memoField->text(), "メモ");
+    EXPECT_EQ(w.fileNameField->text(), "p.mzd");
+    EXPECT_EQ(window.stepLine(), "0");
+    EXPECT_TRUE(window.engine().ReplayOff());
+    EXPECT_EQ(window.files().problemFileName(), "p.mzd");
 }
 
 TEST_F(FileCommandsTest, SavedProblemOpensAgainAsItWas) {
     Write("p.mzd", testing::kProblemFile);
     OpenProblem("p.mzd");
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);  // candidates are not kept
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
-    const auto board = form.engine().BoardValues();
+    QTest::mousePress(w.stepButton, Qt::LeftButton);  // candidates are not kept
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
+    const auto board = window.engine().BoardValues();
 
     dialogs.saveAnswer = Path("q.mzd");
-    w.BitBtn9->click();
+    w.saveButton->click();
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].title, "Dataを保存します。");
     EXPECT_EQ(dialogs.saved[0].proposedName, "p.mzd");
-    EXPECT_EQ(w.Edit2->text(), "q.mzd");
-    EXPECT_EQ(form.DataFileName(), "p.mzd") << "the next save proposes the file last opened";
+    EXPECT_EQ(w.fileNameField->text(), "q.mzd");
+    EXPECT_EQ(window.files().problemFileName(), "p.mzd") << "the next save proposes the file last opened";
 
     const std::string bytes = Read(Path("q.mzd"));
     EXPECT_EQ(bytes.substr(0, 37), "  5, -3,-17,  0,  0,  0,  0,  0,  0\r\n");
     EXPECT_NE(bytes.find("\r\nX\r\n\x83\x81\x83\x82\r\n"), std::string::npos);
 
-    w.BitBtn3->click();
+    w.clearButton->click();
     OpenProblem("q.mzd");
-    EXPECT_EQ(form.engine().BoardValues(), board);
-    EXPECT_EQ(w.Edit3->text(), "メモ");
-    EXPECT_TRUE(w.RadioButton2->isChecked());
+    EXPECT_EQ(window.engine().BoardValues(), board);
+    EXPECT_EQ(w.memoField->text(), "メモ");
+    EXPECT_TRUE(w.xMode->isChecked());
 }
 
 TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
@@ -123,8 +117,8 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
     OpenProblem("p.mzd");
     const std::string before = Snapshot();
     dialogs.Forget();
-    w.Exit2->trigger();  // no answer: cancelled
-    w.Open1->trigger();
+    w.openProblemAction->trigger();  // no answer: cancelled
+    w.openStepsAction->trigger();
     EXPECT_EQ(dialogs.log, (QStringList{"Open Dataを読み込みます。", "Beep",
                                         QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled),
                                         "Open 手順Dataを読み込みます。", "Beep",
@@ -135,9 +129,9 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheWork) {
 TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
     Write("p.mzd", testing::kProblemFile);
     OpenProblem("p.mzd");
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
-    w.Edit3->setText("my memo");
+    QTest::mousePress(w.stepButton, Qt::LeftButton);
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
+    w.memoField->setText("my memo");
     std::string damaged = testing::kProblemFile;
     damaged.replace(damaged.find("-17"), 3, "-1x");
     Write("bad.mzd", damaged);
@@ -173,18 +167,18 @@ TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
     Write("p.mzd", WriteProblemFile(board, false, "\x83\x81\x83\x82"));
     OpenProblem("p.mzd");
     for (int i = 0; i < 3; ++i) {
-        QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-        QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+        QTest::mousePress(w.stepButton, Qt::LeftButton);
+        QTest::mouseRelease(w.stepButton, Qt::LeftButton);
     }
-    w.BitBtn4->click();  // save at step 2 of 3
-    ASSERT_EQ(form.engine().CurStep(), 2);
+    w.backButton->click();  // save at step 2 of 3
+    ASSERT_EQ(window.engine().CurStep(), 2);
     dialogs.saveAnswer = Path("s.mzt");
-    w.Save2->trigger();
+    w.saveStepsAction->trigger();
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].title, "手順Dataを保存します。");
     EXPECT_EQ(dialogs.saved[0].filters, (QStringList{"Data File(*.mzt)", "All File(*.*)"}));
     EXPECT_EQ(dialogs.saved[0].proposedName, "");
-    EXPECT_EQ(w.Edit2->text(), Path("s.mzt")) << "the full path after saving a step file";
+    EXPECT_EQ(w.fileNameField->text(), Path("s.mzt")) << "the full path after saving a step file";
     const std::string bytes = Read(Path("s.mzt"));
     EXPECT_EQ(bytes.substr(0, 5), "B,2\r\n");
     EXPECT_NE(bytes.find("\r\n0\r\n  5,  3,  0,  0,  7,  0,  0,  0,  0,\r\n"), std::string::npos)
@@ -194,57 +188,57 @@ TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
     std::vector<std::string> texts;
     for (int k = 0; k <= 2; ++k)
         for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r) texts.push_back(form.engine().history().at(k, c, r));
+            for (int r = 1; r <= 9; ++r) texts.push_back(window.engine().history().at(k, c, r));
 
-    w.BitBtn3->click();
-    w.RadioButton2->setChecked(true);
+    w.clearButton->click();
+    w.xMode->setChecked(true);
     OpenSteps("s.mzt");
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(States(), "戻 初期化 最初 保存 Save2 B");
-    EXPECT_EQ(form.engine().CurStep(), 2);
-    EXPECT_EQ(form.engine().LastStep(), 2);
-    EXPECT_EQ(form.stepLine(), "2");
-    EXPECT_EQ(w.Edit2->text(), "s.mzt");
-    EXPECT_EQ(w.Edit3->text(), "メモ");
-    EXPECT_TRUE(w.RadioButton1->isChecked());
-    EXPECT_FALSE(form.engine().ReplayOff());
+    EXPECT_EQ(States(), "戻 初期化 最初 保存 手順保存 B");
+    EXPECT_EQ(window.engine().CurStep(), 2);
+    EXPECT_EQ(window.engine().LastStep(), 2);
+    EXPECT_EQ(window.stepLine(), "2");
+    EXPECT_EQ(w.fileNameField->text(), "s.mzt");
+    EXPECT_EQ(w.memoField->text(), "メモ");
+    EXPECT_TRUE(w.basicMode->isChecked());
+    EXPECT_FALSE(window.engine().ReplayOff());
     size_t i = 0;
     for (int k = 0; k <= 2; ++k)
         for (int c = 1; c <= 9; ++c)
-            for (int r = 1; r <= 9; ++r) ASSERT_EQ(form.engine().history().at(k, c, r), texts[i++]);
+            for (int r = 1; r <= 9; ++r) ASSERT_EQ(window.engine().history().at(k, c, r), texts[i++]);
 
     // Saving does nothing but redraw while "進" is disabled.
     dialogs.Forget();
-    w.BitBtn9->click();
-    w.Save1->trigger();
-    w.Save2->trigger();
+    w.saveButton->click();
+    w.saveProblemAction->trigger();
+    w.saveStepsAction->trigger();
     EXPECT_TRUE(dialogs.log.isEmpty());
 
     // "最初" and the right button replay the record.
-    w.BitBtn6->click();
-    QTest::mousePress(w.BitBtn2, Qt::RightButton);
-    QTest::mouseRelease(w.BitBtn2, Qt::RightButton);
-    EXPECT_EQ(form.engine().CurStep(), 1);
+    w.firstButton->click();
+    QTest::mousePress(w.stepButton, Qt::RightButton);
+    QTest::mouseRelease(w.stepButton, Qt::RightButton);
+    EXPECT_EQ(window.engine().CurStep(), 1);
 }
 
 TEST_F(FileCommandsTest, SaveIsRefusedForAMemoThatTheFileCannotHoldOrAFolderThatCannotBeWritten) {
     Write("p.mzd", testing::kProblemFile);
     Write("keep.mzd", "old\r\n");
     OpenProblem("p.mzd");
-    w.Edit3->setText("😀");
+    w.memoField->setText("😀");
     dialogs.saveAnswer = Path("keep.mzd");
-    w.BitBtn9->click();
+    w.saveButton->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("keep.mzd"));
     EXPECT_EQ(Read(Path("keep.mzd")), "old\r\n");
 
-    w.Edit3->setText("ok");
+    w.memoField->setText("ok");
     dialogs.Forget();
     dialogs.saveAnswer = Path("missing/x.mzd");
-    w.BitBtn9->click();
+    w.saveButton->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("missing/x.mzd"));
-    EXPECT_EQ(w.Edit2->text(), "p.mzd");
+    EXPECT_EQ(w.fileNameField->text(), "p.mzd");
 }
 
 // The memo field takes no line break or other control character, typed or
@@ -264,37 +258,37 @@ TEST_F(FileCommandsTest, MemosWithLineBreaksAndHalfWidthKanaComeBackFromBothFile
     };
     for (const auto& c : cases) {
         OpenProblem("p.mzd");
-        QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-        QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
-        w.Edit3->clear();
+        QTest::mousePress(w.stepButton, Qt::LeftButton);
+        QTest::mouseRelease(w.stepButton, Qt::LeftButton);
+        w.memoField->clear();
         QGuiApplication::clipboard()->setText(c.pasted);
-        w.Edit3->setFocus();
-        QTest::keySequence(w.Edit3, QKeySequence::Paste);
-        EXPECT_EQ(w.Edit3->text(), c.kept);
-        const auto board = form.engine().BoardValues();
+        w.memoField->setFocus();
+        QTest::keySequence(w.memoField, QKeySequence::Paste);
+        EXPECT_EQ(w.memoField->text(), c.kept);
+        const auto board = window.engine().BoardValues();
 
         dialogs.saveAnswer = Path("m.mzd");
-        w.BitBtn9->click();
+        w.saveButton->click();
         dialogs.saveAnswer = Path("m.mzt");
-        w.Save2->trigger();
+        w.saveStepsAction->trigger();
         ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
 
-        w.BitBtn3->click();
+        w.clearButton->click();
         OpenProblem("m.mzd");
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-        EXPECT_EQ(w.Edit3->text(), c.kept);
-        w.BitBtn3->click();
+        EXPECT_EQ(w.memoField->text(), c.kept);
+        w.clearButton->click();
         OpenSteps("m.mzt");
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-        EXPECT_EQ(w.Edit3->text(), c.kept);
-        EXPECT_EQ(form.engine().CurStep(), 1);
-        EXPECT_EQ(form.engine().BoardValues(), board);
+        EXPECT_EQ(w.memoField->text(), c.kept);
+        EXPECT_EQ(window.engine().CurStep(), 1);
+        EXPECT_EQ(window.engine().BoardValues(), board);
         dialogs.Forget();
     }
     // Text that an input method types in goes the same way.
-    w.Edit3->clear();
-    w.Edit3->insert(QStringLiteral("x\ty\n"));
-    EXPECT_EQ(w.Edit3->text(), "x y ");
+    w.memoField->clear();
+    w.memoField->insert(QStringLiteral("x\ty\n"));
+    EXPECT_EQ(w.memoField->text(), "x y ");
 }
 
 // A file is read only if it is a regular file: a named pipe would block the
@@ -311,7 +305,7 @@ TEST_F(FileCommandsTest, CancelledSaveBeepsAndWritesNothing) {
     Write("p.mzd", testing::kProblemFile);
     OpenProblem("p.mzd");
     dialogs.Forget();
-    w.BitBtn9->click();
+    w.saveButton->click();
     EXPECT_EQ(dialogs.log, (QStringList{"Save Dataを保存します。", "Beep",
                                         QStringLiteral("Message ") + QString::fromUtf8(text::kCancelled)}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);

@@ -6,10 +6,11 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "app/qmat.h"
+#include "app/main_window.h"
 #include "engine/messages.h"
 #include "tests/app/fake_dialogs.h"
 #include "tests/app/widgets.h"
+#include "tests/app/window_fixture.h"
 #include "tests/engine/puzzles.h"
 #include "view/keyboard_editing.h"
 
@@ -18,42 +19,39 @@ namespace {
 
 using testing::FakeDialogs;
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public testing::WindowTest {
 protected:
-    KeyboardTest() : form(dialogs, 768) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        w.Image1->setFocus();
+    KeyboardTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        w.board->setFocus();
         dialogs.Forget();
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w.Image1, key, mods); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(w.board, key, mods); }
     // A shifted key of the number row as a real keyboard sends it: the
     // symbol it types, and its place (the X11 key code) on the keyboard.
     void ShiftedDigit(int digit, Qt::Key symbol) {
         QKeyEvent press(QEvent::KeyPress, symbol, Qt::ShiftModifier, static_cast<quint32>(9 + digit), 0, 0,
                         QString(QChar(static_cast<char16_t>(symbol))));
-        QApplication::sendEvent(w.Image1, &press);
+        QApplication::sendEvent(w.board, &press);
     }
-    const std::string& Text(int col, int row) { return form.engine().history().at(form.engine().CurStep(), col, row); }
-
-    FakeDialogs dialogs;
-    TForm1 form;
-    testing::Form1Widgets w{form};
+    const std::string& Text(int col, int row) {
+        return window.engine().history().at(window.engine().CurStep(), col, row);
+    }
 };
 
 TEST_F(KeyboardTest, ArrowsMoveTheFrameFromTheTopLeftCell) {
     Key(Qt::Key_Right);
-    EXPECT_EQ(form.engine().MarkCol(), 1) << "the first arrow puts the frame on the top-left cell";
-    EXPECT_EQ(form.engine().MarkRow(), 1);
+    EXPECT_EQ(window.engine().MarkCol(), 1) << "the first arrow puts the frame on the top-left cell";
+    EXPECT_EQ(window.engine().MarkRow(), 1);
     Key(Qt::Key_Right);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    EXPECT_EQ(form.engine().MarkCol(), 2);
-    EXPECT_EQ(form.engine().MarkRow(), 3);
+    EXPECT_EQ(window.engine().MarkCol(), 2);
+    EXPECT_EQ(window.engine().MarkRow(), 3);
     for (int i = 0; i < 12; ++i) Key(Qt::Key_Left);
-    EXPECT_EQ(form.engine().MarkCol(), 1) << "the frame stays on the board";
-    EXPECT_EQ(form.engine().CurStep(), 0) << "moving the frame records nothing";
+    EXPECT_EQ(window.engine().MarkCol(), 1) << "the frame stays on the board";
+    EXPECT_EQ(window.engine().CurStep(), 0) << "moving the frame records nothing";
 }
 
 TEST_F(KeyboardTest, TypingAPuzzleRecordsTheStepsADragWould) {
@@ -66,12 +64,12 @@ TEST_F(KeyboardTest, TypingAPuzzleRecordsTheStepsADragWould) {
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_7);
-    EXPECT_EQ(form.engine().CurStep(), 3);
+    EXPECT_EQ(window.engine().CurStep(), 3);
     EXPECT_EQ(Text(1, 1), "-15") << "a placed digit, as a left drop of pen 5";
     EXPECT_EQ(Text(2, 1), "-13");
     EXPECT_EQ(Text(5, 1), "-17");
-    EXPECT_TRUE(w.BitBtn2->isEnabled());
-    EXPECT_EQ(form.pointer().PenDigit(), 0) << "the mouse's pen is left alone";
+    EXPECT_TRUE(w.stepButton->isEnabled());
+    EXPECT_EQ(window.pointer().PenDigit(), 0) << "the mouse's pen is left alone";
 
     // 0, Delete and Backspace erase.
     for (Qt::Key erase : {Qt::Key_0, Qt::Key_Delete, Qt::Key_Backspace}) {
@@ -82,12 +80,12 @@ TEST_F(KeyboardTest, TypingAPuzzleRecordsTheStepsADragWould) {
 }
 
 TEST_F(KeyboardTest, ShiftWithADigitStrikesByTheKeyNotTheCharacter) {
-    form.engine().TakeProblem(testing::GridTexts(testing::kEasy));
-    QTest::mouseClick(w.BitBtn5, Qt::LeftButton);
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    TakeProblem(testing::kEasy);
+    QTest::mouseClick(w.confirmButton, Qt::LeftButton);
+    QTest::mousePress(w.stepButton, Qt::LeftButton);
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
     ASSERT_EQ(Text(3, 1), "124");
-    w.Image1->setFocus();
+    w.board->setFocus();
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);                 // (3, 1)
@@ -100,36 +98,36 @@ TEST_F(KeyboardTest, ShiftWithADigitStrikesByTheKeyNotTheCharacter) {
 }
 
 TEST_F(KeyboardTest, LockedEditsAreRefusedButTheFrameStillMoves) {
-    form.engine().TakeProblem(testing::GridTexts(".12345678" + std::string(63, '.') + "9........"));
-    QTest::mouseClick(w.BitBtn5, Qt::LeftButton);
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
-    ASSERT_FALSE(form.engine().EditAllowed());
+    TakeProblem(".12345678" + std::string(63, '.') + "9........");
+    QTest::mouseClick(w.confirmButton, Qt::LeftButton);
+    QTest::mousePress(w.stepButton, Qt::LeftButton);
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
+    ASSERT_FALSE(window.engine().EditAllowed());
     dialogs.Forget();
-    w.Image1->setFocus();
+    w.board->setFocus();
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    EXPECT_EQ(form.engine().MarkRow(), 2);
+    EXPECT_EQ(window.engine().MarkRow(), 2);
     Key(Qt::Key_4);
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(text::kEditRefused)});
-    EXPECT_EQ(form.engine().CurStep(), 1);
+    EXPECT_EQ(window.engine().CurStep(), 1);
 }
 
 TEST_F(KeyboardTest, BoardTakesTheFocusByAClickOrTabAndTheMemoKeepsItsKeys) {
-    w.Edit3->setFocus();
-    QTest::keyClicks(w.Edit3, "12");
-    EXPECT_EQ(w.Edit3->text(), "12") << "the memo field keeps every key it gets";
-    EXPECT_EQ(form.engine().CurStep(), 0);
+    w.memoField->setFocus();
+    QTest::keyClicks(w.memoField, "12");
+    EXPECT_EQ(w.memoField->text(), "12") << "the memo field keeps every key it gets";
+    EXPECT_EQ(window.engine().CurStep(), 0);
 
-    QTest::mouseClick(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-    EXPECT_TRUE(w.Image1->hasFocus());
-    EXPECT_EQ(form.engine().CurStep(), 0) << "the click itself edits nothing";
+    QTest::mouseClick(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    EXPECT_TRUE(w.board->hasFocus());
+    EXPECT_EQ(window.engine().CurStep(), 0) << "the click itself edits nothing";
 
-    w.Edit3->setFocus();
+    w.memoField->setFocus();
     bool reached = false;
     for (int i = 0; i < 30 && !reached; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        reached = w.Image1->hasFocus();
+        reached = w.board->hasFocus();
     }
     EXPECT_TRUE(reached) << "Tab reaches the board";
 }

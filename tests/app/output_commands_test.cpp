@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/qmat.h"
+#include "app/main_window.h"
 #include "tests/app/fake_dialogs.h"
 #include "tests/app/widgets.h"
+#include "tests/app/window_fixture.h"
 #include "tests/engine/puzzles.h"
 #include "tests/view/pixels.h"
 
@@ -19,20 +20,15 @@ namespace {
 
 using testing::FakeDialogs;
 
-class OutputCommandsTest : public ::testing::Test {
+class OutputCommandsTest : public testing::WindowTest {
 protected:
-    OutputCommandsTest() : form(dialogs, 768) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
-        form.engine().TakeProblem(testing::GridTexts(testing::kEasy));
-        w.Edit3->setText("印刷のメモ");
+    OutputCommandsTest() {
+        TakeProblem(testing::kEasy);
+        w.memoField->setText("印刷のメモ");
         dialogs.Forget();
     }
-    QAction* Action(const char* name) { return testing::Named<QAction>(form, name); }
 
     QTemporaryDir dir;
-    FakeDialogs dialogs;
-    TForm1 form;
-    testing::Form1Widgets w{form};
 };
 
 // Rows of the page where dark pixels run across most of its width: the grid's
@@ -56,7 +52,7 @@ int LongDarkRuns(const QImage& page, int from, int to) {
 TEST_F(OutputCommandsTest, PrintGoesToAPdfPageWithTheGridAndAHeading) {
     const QString pdf = dir.filePath("board.pdf");
     dialogs.printTo = pdf;
-    Action("PrintAction")->trigger();
+    w.printAction->trigger();
     ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
     ASSERT_TRUE(QFile::exists(pdf));
 
@@ -78,23 +74,23 @@ TEST_F(OutputCommandsTest, PrintGoesToAPdfPageWithTheGridAndAHeading) {
 }
 
 TEST_F(OutputCommandsTest, CancelledPrintWritesNothing) {
-    Action("PrintAction")->trigger();
+    w.printAction->trigger();
     EXPECT_EQ(dialogs.log, QStringList{"Print"});
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(OutputCommandsTest, PictureIsTheBoardAsOnScreen) {
     dialogs.saveAnswer = dir.filePath("board.png");
-    Action("SaveImageAction")->trigger();
+    w.saveImageAction->trigger();
     ASSERT_EQ(dialogs.saved.size(), 1u);
     EXPECT_EQ(dialogs.saved[0].defaultSuffix, "png");
     const QImage png(dir.filePath("board.png"));
     ASSERT_FALSE(png.isNull());
-    const QImage& surface = form.view().image();
+    const QImage& surface = window.view().image();
     ASSERT_LE(png.width(), surface.width());
     ASSERT_LE(png.height(), surface.height());
-    EXPECT_GE(png.width(), form.layout().GridRight() + 2);
-    EXPECT_GE(png.height(), form.layout().GridBottom() + 2);
+    EXPECT_GE(png.width(), window.layout().GridRight() + 2);
+    EXPECT_GE(png.height(), window.layout().GridBottom() + 2);
     for (int y = 0; y < png.height(); ++y)
         for (int x = 0; x < png.width(); ++x) ASSERT_EQ(png.pixel(x, y), surface.pixel(x, y)) << x << "," << y;
 }

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/qmat.h"
+#include "app/main_window.h"
 #include "engine/messages.h"
 #include "files/puzzle_files.h"
 #include "engine/puzzle_line.h"
@@ -17,6 +17,7 @@
 #include "files/puzzle_reader.h"
 #include "tests/app/fake_dialogs.h"
 #include "tests/app/widgets.h"
+#include "tests/app/window_fixture.h"
 #include "tests/app/window_states.h"
 #include "tests/engine/puzzles.h"
 
@@ -27,16 +28,11 @@ using testing::FakeDialogs;
 
 constexpr const char* kLine = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
-class TextCommandsTest : public ::testing::Test {
+class TextCommandsTest : public testing::WindowTest {
 protected:
-    TextCommandsTest() : form(dialogs, 768) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Timer1->isActive(); }, 2000));
-        dialogs.Forget();
-    }
-    QAction* Action(const char* name) { return testing::Named<QAction>(form, name); }
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
-        Action("PasteAction")->trigger();
+        w.pasteAction->trigger();
     }
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void Write(const char* name, const std::string& bytes) {
@@ -45,55 +41,52 @@ protected:
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
     std::string Snapshot() {
-        return std::to_string(form.engine().CurStep()) + "/" + testing::Digits(form.engine()) + "/" +
-               testing::States(form).toStdString() + "/" + w.Edit3->text().toStdString();
+        return std::to_string(window.engine().CurStep()) + "/" + testing::Digits(window.engine()) + "/" +
+               testing::States(window).toStdString() + "/" + w.memoField->text().toStdString();
     }
 
     QTemporaryDir dir;
-    FakeDialogs dialogs;
-    TForm1 form;
-    testing::Form1Widgets w{form};
 };
 
 TEST_F(TextCommandsTest, EditMenuFollowsTheStepFileMenu) {
-    const QList<QAction*> bar = w.MainMenu1->actions();
-    const int steps = static_cast<int>(bar.indexOf(w.T1->menuAction()));
+    const QList<QAction*> bar = w.menuBar->actions();
+    const int steps = static_cast<int>(bar.indexOf(w.stepsMenu->menuAction()));
     ASSERT_GE(steps, 0);
     EXPECT_EQ(bar.value(steps + 1)->text(), "編集(&E)");
-    EXPECT_EQ(Action("PasteAction")->text(), "問題を貼り付け(&P)");
-    EXPECT_EQ(Action("PasteAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
-    EXPECT_EQ(Action("CopyAction")->text(), "問題をコピー(&C)");
-    EXPECT_EQ(Action("CopyAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(Action("CopyCandidatesAction")->text(), "候補付きでコピー(&K)");
-    EXPECT_EQ(Action("ImportAction")->text(), "読み込み(&I)…");
-    EXPECT_EQ(Action("PrintAction")->text(), "印刷(&P)…");
-    EXPECT_EQ(Action("SaveImageAction")->text(), "画像として保存(&G)…");
+    EXPECT_EQ(w.pasteAction->text(), "問題を貼り付け(&P)");
+    EXPECT_EQ(w.pasteAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(w.copyAction->text(), "問題をコピー(&C)");
+    EXPECT_EQ(w.copyAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(w.copyCandidatesAction->text(), "候補付きでコピー(&K)");
+    EXPECT_EQ(w.importAction->text(), "読み込み(&I)…");
+    EXPECT_EQ(w.printAction->text(), "印刷(&P)…");
+    EXPECT_EQ(w.saveImageAction->text(), "画像として保存(&G)…");
     // The design's items keep their places: 開く, 保存 first, 終了 last.
-    const QList<QAction*> data = w.Exit1->actions();
-    EXPECT_EQ(data.first(), w.Exit2);
-    EXPECT_EQ(data.value(1), w.Save1);
-    EXPECT_EQ(data.last(), w.Exit3);
+    const QList<QAction*> data = w.problemMenu->actions();
+    EXPECT_EQ(data.first(), w.openProblemAction);
+    EXPECT_EQ(data.value(1), w.saveProblemAction);
+    EXPECT_EQ(data.last(), w.quitAction);
 }
 
 TEST_F(TextCommandsTest, PastedPuzzleIsStepZeroReadyToStepAsAnOpenedProblem) {
-    QTest::mousePress(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));  // some work to throw away
-    QTest::mouseRelease(w.Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mousePress(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(20, 30));  // some work to throw away
+    QTest::mouseRelease(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
     Paste(QString::fromLatin1(kLine));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
-    EXPECT_EQ(testing::Digits(form.engine()), kLine);
-    EXPECT_EQ(form.engine().CurStep(), 0);
-    EXPECT_EQ(form.engine().LastStep(), 0);
-    EXPECT_EQ(form.stepLine(), "0");
-    EXPECT_EQ(testing::States(form), "進 初期化 保存 Save1 B");
-    EXPECT_EQ(form.engine().board().at(1, 1), 5) << "a given";
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(form.engine().CurStep(), 1) << "ready to step";
+    EXPECT_EQ(testing::Digits(window.engine()), kLine);
+    EXPECT_EQ(window.engine().CurStep(), 0);
+    EXPECT_EQ(window.engine().LastStep(), 0);
+    EXPECT_EQ(window.stepLine(), "0");
+    EXPECT_EQ(testing::States(window), "進 初期化 保存 Data保存 B");
+    EXPECT_EQ(window.engine().board().at(1, 1), 5) << "a given";
+    QTest::mousePress(w.stepButton, Qt::LeftButton);
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
+    EXPECT_EQ(window.engine().CurStep(), 1) << "ready to step";
 }
 
 TEST_F(TextCommandsTest, RefusedTextChangesNothing) {
     Paste(QString::fromLatin1(kLine));
-    w.Edit3->setText("kept");
+    w.memoField->setText("kept");
     const std::string before = Snapshot();
     std::string duplicate(kLine);
     duplicate[2] = '5';  // a second 5 in row 1
@@ -106,12 +99,12 @@ TEST_F(TextCommandsTest, RefusedTextChangesNothing) {
         ASSERT_EQ(dialogs.messages.size(), 1) << text;
         EXPECT_EQ(Snapshot(), before) << text;
     }
-    w.RadioButton2->setChecked(true);
+    w.xMode->setChecked(true);
     dialogs.Forget();
     Paste(QString::fromStdString(diagonal));
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages.value(0).contains("対角線")) << dialogs.messages.value(0).toStdString();
-    w.RadioButton1->setChecked(true);
+    w.basicMode->setChecked(true);
     dialogs.Forget();
     Paste(QString::fromStdString(diagonal));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no diagonal in Basic mode";
@@ -119,14 +112,14 @@ TEST_F(TextCommandsTest, RefusedTextChangesNothing) {
 
 TEST_F(TextCommandsTest, CopyThenPasteGivesTheSamePuzzle) {
     Paste(QString::fromLatin1(kLine));
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);  // a step with solved digits and lists
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
-    const std::string shown = testing::Digits(form.engine());
-    Action("CopyAction")->trigger();
+    QTest::mousePress(w.stepButton, Qt::LeftButton);  // a step with solved digits and lists
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
+    const std::string shown = testing::Digits(window.engine());
+    w.copyAction->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), shown);
-    Action("PasteAction")->trigger();
-    EXPECT_EQ(testing::Digits(form.engine()), shown);
-    EXPECT_EQ(form.engine().CurStep(), 0);
+    w.pasteAction->trigger();
+    EXPECT_EQ(testing::Digits(window.engine()), shown);
+    EXPECT_EQ(window.engine().CurStep(), 0);
 }
 
 // Once a step shows its lists (two or more candidates each, hand-struck ones
@@ -135,14 +128,14 @@ TEST_F(TextCommandsTest, CopyThenPasteGivesTheSamePuzzle) {
 // HoDoKu writes it, and so reads back as a given.)
 TEST_F(TextCommandsTest, CopyWithCandidatesReadsBackToTheSameGivens) {
     Paste(QString::fromLatin1(kLine));
-    QTest::mousePress(w.BitBtn2, Qt::LeftButton);
-    QTest::mouseRelease(w.BitBtn2, Qt::LeftButton);
+    QTest::mousePress(w.stepButton, Qt::LeftButton);
+    QTest::mouseRelease(w.stepButton, Qt::LeftButton);
     // Strike 2 from (3, 1)'s list "124" by hand: the copy keeps it struck.
-    QTest::mousePress(w.Image1, Qt::RightButton, Qt::NoModifier, QPoint(20, 70));
-    QTest::mouseRelease(w.Image1, Qt::RightButton, Qt::NoModifier, QPoint(52 + 50 * 3 - 25, 6 + 25));
-    ASSERT_EQ(form.engine().history().at(form.engine().CurStep(), 3, 1), "14");
-    const std::string shown = testing::Digits(form.engine());
-    Action("CopyCandidatesAction")->trigger();
+    QTest::mousePress(w.board, Qt::RightButton, Qt::NoModifier, QPoint(20, 70));
+    QTest::mouseRelease(w.board, Qt::RightButton, Qt::NoModifier, QPoint(52 + 50 * 3 - 25, 6 + 25));
+    ASSERT_EQ(window.engine().history().at(window.engine().CurStep(), 3, 1), "14");
+    const std::string shown = testing::Digits(window.engine());
+    w.copyCandidatesAction->trigger();
     const QString grid = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(grid.startsWith(".---")) << grid.toStdString();
     EXPECT_TRUE(grid.contains(":---")) << "HoDoKu's band lines";
@@ -161,18 +154,18 @@ TEST_F(TextCommandsTest, CopyWithCandidatesReadsBackToTheSameGivens) {
 // With the memo field in focus, Ctrl+C and Ctrl+V act on its text.
 TEST_F(TextCommandsTest, MemoFieldKeepsItsCopyAndPaste) {
     Paste(QString::fromLatin1(kLine));
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    w.Edit3->setText("memo text");
-    w.Edit3->setFocus();
-    w.Edit3->selectAll();
-    QTest::keyClick(w.Edit3, Qt::Key_C, Qt::ControlModifier);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    w.memoField->setText("memo text");
+    w.memoField->setFocus();
+    w.memoField->selectAll();
+    QTest::keyClick(w.memoField, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "memo text");
-    w.Edit3->clear();
+    w.memoField->clear();
     QGuiApplication::clipboard()->setText("pasted");
-    QTest::keyClick(w.Edit3, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.Edit3->text(), "pasted");
-    EXPECT_EQ(testing::Digits(form.engine()), kLine) << "the board is left alone";
+    QTest::keyClick(w.memoField, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.memoField->text(), "pasted");
+    EXPECT_EQ(testing::Digits(window.engine()), kLine) << "the board is left alone";
 }
 
 TEST_F(TextCommandsTest, ImportedFilesGiveTheirFirstPuzzleAndMemo) {
@@ -193,22 +186,22 @@ TEST_F(TextCommandsTest, ImportedFilesGiveTheirFirstPuzzleAndMemo) {
     Write("two.txt", std::string(kLine) + "\n" + std::string(81, '.') + "\n");
 
     for (const char* name : {"p.sdk", "p.ss", "two.txt"}) {
-        w.BitBtn3->click();
+        w.clearButton->click();
         dialogs.Forget();
         dialogs.openAnswer = Path(name);
-        Action("ImportAction")->trigger();
+        w.importAction->trigger();
         ASSERT_EQ(dialogs.opened.size(), 1u);
         EXPECT_TRUE(dialogs.opened[0].filters.first().contains("*.sdk")) << name;
         EXPECT_TRUE(dialogs.messages.isEmpty()) << name << dialogs.messages.join("|").toStdString();
-        EXPECT_EQ(testing::Digits(form.engine()), kLine) << name;
-        EXPECT_EQ(w.Edit2->text(), QString::fromLatin1(name));
-        EXPECT_EQ(testing::States(form), "進 初期化 保存 Save1 B") << name;
+        EXPECT_EQ(testing::Digits(window.engine()), kLine) << name;
+        EXPECT_EQ(w.fileNameField->text(), QString::fromLatin1(name));
+        EXPECT_EQ(testing::States(window), "進 初期化 保存 Data保存 B") << name;
         dialogs.opened.clear();
     }
-    w.BitBtn3->click();
+    w.clearButton->click();
     dialogs.openAnswer = Path("p.sdk");
-    Action("ImportAction")->trigger();
-    EXPECT_EQ(w.Edit3->text(), "メモ from Windows") << "the .sdk comment, read from CP932";
+    w.importAction->trigger();
+    EXPECT_EQ(w.memoField->text(), "メモ from Windows") << "the .sdk comment, read from CP932";
 }
 
 // `Masume FILE` opens the file once the window is up: the start-up tick
@@ -226,18 +219,18 @@ TEST_F(TextCommandsTest, FileNamedAtStartOpensAfterTheStartUpTick) {
     } cases[] = {{"p.mzd", 0, "m"}, {"s.mzt", 1, "steps"}, {"p.ss", 0, ""}};
     for (const auto& c : cases) {
         FakeDialogs d;
-        TForm1 f(d, 768);
+        MainWindow f(d, 768);
         f.OpenAtStart(Path(c.name));
-        testing::Form1Widgets fw{f};
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !fw.Timer1->isActive(); }, 2000));
+        testing::Widgets fw{f};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fw.refreshTimer->isActive(); }, 2000));
         EXPECT_TRUE(d.messages.isEmpty()) << c.name << d.messages.join("|").toStdString();
         EXPECT_EQ(testing::Digits(f.engine()), kLine) << c.name;
         EXPECT_EQ(f.engine().CurStep(), c.step) << c.name;
-        EXPECT_EQ(fw.Edit3->text(), c.memo) << c.name;
-        EXPECT_EQ(fw.Edit2->text(), c.name);
+        EXPECT_EQ(fw.memoField->text(), c.memo) << c.name;
+        EXPECT_EQ(fw.fileNameField->text(), c.name);
     }
     FakeDialogs d;
-    TForm1 f(d, 768);
+    MainWindow f(d, 768);
     f.OpenAtStart(Path("missing.mzd"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !d.messages.isEmpty(); }, 2000));
     EXPECT_TRUE(d.messages[0].contains("missing.mzd"));

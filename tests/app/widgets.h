@@ -1,5 +1,5 @@
-// The main window's widgets, found by their object names (the design's
-// names), for tests that click and read them as a user would.
+// The main window's widgets, found by their object names (app/object_names.h),
+// for tests that click and read them as a user would.
 #pragma once
 
 #include <QAction>
@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controls.h"
-#include "app/qmat.h"
+#include "app/main_window.h"
+#include "app/object_names.h"
 
 namespace masume::testing {
 
@@ -25,45 +26,55 @@ T* Named(const QObject& parent, const char* name) {
     return found;
 }
 
-struct Form1Widgets {
-    explicit Form1Widgets(const TForm1& f) : form(f) {}
-    const TForm1& form;
-#define MASUME_WIDGET(Type, name) Type* name = Named<Type>(form, #name)
-    MASUME_WIDGET(QWidget, ControlBar1);
-    MASUME_WIDGET(QPushButton, BitBtn1);
-    MASUME_WIDGET(StepButton, BitBtn2);
-    MASUME_WIDGET(QPushButton, BitBtn3);
-    MASUME_WIDGET(QPushButton, BitBtn4);
-    MASUME_WIDGET(QPushButton, BitBtn5);
-    MASUME_WIDGET(QPushButton, BitBtn6);
-    MASUME_WIDGET(QPushButton, BitBtn7);
-    MASUME_WIDGET(QPushButton, BitBtn8);
-    MASUME_WIDGET(QPushButton, BitBtn9);
-    MASUME_WIDGET(QWidget, Panel1);
-    MASUME_WIDGET(QLabel, Label2);
-    MASUME_WIDGET(QRadioButton, RadioButton1);
-    MASUME_WIDGET(QRadioButton, RadioButton2);
-    MASUME_WIDGET(QPlainTextEdit, Memo1);
-    MASUME_WIDGET(BoardImage, Image1);
-    MASUME_WIDGET(QLabel, Label1);
-    MASUME_WIDGET(QLineEdit, Edit2);
-    MASUME_WIDGET(QLabel, Label3);
-    MASUME_WIDGET(QLineEdit, Edit3);
-    MASUME_WIDGET(QLineEdit, Edit1);
-    MASUME_WIDGET(QTimer, Timer1);
-    MASUME_WIDGET(QMenuBar, MainMenu1);
-    MASUME_WIDGET(QMenu, Exit1);
-    MASUME_WIDGET(QAction, Exit2);
-    MASUME_WIDGET(QAction, Save1);
-    MASUME_WIDGET(QAction, Exit3);
-    MASUME_WIDGET(QMenu, T1);
-    MASUME_WIDGET(QAction, Open1);
-    MASUME_WIDGET(QAction, Save2);
-    MASUME_WIDGET(QAction, Exit4);
-    MASUME_WIDGET(QAction, C1);
-    MASUME_WIDGET(QMenu, Help1);
-    MASUME_WIDGET(QAction, S1);
-    MASUME_WIDGET(QAction, About1);
+struct Widgets {
+    explicit Widgets(const MainWindow& w) : window(w) {}
+    const MainWindow& window;
+#define MASUME_WIDGET(Type, member, name) Type* member = Named<Type>(window, object_names::name)
+    MASUME_WIDGET(QWidget, buttonBar, kButtonBar);
+    MASUME_WIDGET(QPushButton, quitButton, kQuitButton);
+    MASUME_WIDGET(StepButton, stepButton, kStepButton);
+    MASUME_WIDGET(QPushButton, clearButton, kClearButton);
+    MASUME_WIDGET(QPushButton, backButton, kBackButton);
+    MASUME_WIDGET(QPushButton, confirmButton, kConfirmButton);
+    MASUME_WIDGET(QPushButton, firstButton, kFirstButton);
+    MASUME_WIDGET(QPushButton, checkButton, kCheckButton);
+    MASUME_WIDGET(QPushButton, openButton, kOpenButton);
+    MASUME_WIDGET(QPushButton, saveButton, kSaveButton);
+    MASUME_WIDGET(QWidget, modePanel, kModePanel);
+    MASUME_WIDGET(QLabel, modeLabel, kModeLabel);
+    MASUME_WIDGET(QRadioButton, basicMode, kBasicMode);
+    MASUME_WIDGET(QRadioButton, xMode, kXMode);
+    MASUME_WIDGET(QPlainTextEdit, stepDisplay, kStepDisplay);
+    MASUME_WIDGET(BoardImage, board, kBoard);
+    MASUME_WIDGET(QLabel, fileNameLabel, kFileNameLabel);
+    MASUME_WIDGET(QLineEdit, fileNameField, kFileNameField);
+    MASUME_WIDGET(QLabel, memoLabel, kMemoLabel);
+    MASUME_WIDGET(QLineEdit, memoField, kMemoField);
+    MASUME_WIDGET(QTimer, refreshTimer, kRefreshTimer);
+    MASUME_WIDGET(QMenuBar, menuBar, kMenuBar);
+    MASUME_WIDGET(QMenu, problemMenu, kProblemMenu);
+    MASUME_WIDGET(QAction, openProblemAction, kOpenProblemAction);
+    MASUME_WIDGET(QAction, saveProblemAction, kSaveProblemAction);
+    MASUME_WIDGET(QAction, importAction, kImportAction);
+    MASUME_WIDGET(QAction, printAction, kPrintAction);
+    MASUME_WIDGET(QAction, saveImageAction, kSaveImageAction);
+    MASUME_WIDGET(QAction, quitAction, kQuitAction);
+    MASUME_WIDGET(QMenu, stepsMenu, kStepsMenu);
+    MASUME_WIDGET(QAction, openStepsAction, kOpenStepsAction);
+    MASUME_WIDGET(QAction, saveStepsAction, kSaveStepsAction);
+    MASUME_WIDGET(QAction, stepsQuitAction, kStepsQuitAction);
+    MASUME_WIDGET(QMenu, editMenu, kEditMenu);
+    MASUME_WIDGET(QAction, pasteAction, kPasteAction);
+    MASUME_WIDGET(QAction, copyAction, kCopyAction);
+    MASUME_WIDGET(QAction, copyCandidatesAction, kCopyCandidatesAction);
+    MASUME_WIDGET(QAction, coloursAction, kColoursAction);
+    MASUME_WIDGET(QMenu, analysisMenu, kAnalysisMenu);
+    MASUME_WIDGET(QAction, hintAction, kHintAction);
+    MASUME_WIDGET(QAction, applyHintAction, kApplyHintAction);
+    MASUME_WIDGET(QAction, countAction, kCountAction);
+    MASUME_WIDGET(QMenu, helpMenu, kHelpMenu);
+    MASUME_WIDGET(QAction, helpAction, kHelpAction);
+    MASUME_WIDGET(QAction, versionAction, kVersionAction);
 #undef MASUME_WIDGET
 };
 

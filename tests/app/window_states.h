@@ -5,17 +5,23 @@
 #include <QString>
 #include <utility>
 
-#include "app/qmat.h"
+#include "app/main_window.h"
 #include "tests/app/widgets.h"
 
 namespace masume::testing {
 
-inline QString States(const TForm1& form) {
-    const Form1Widgets w(form);
+inline QString States(const MainWindow& window) {
+    const Widgets w(window);
     const std::pair<const char*, bool> all[] = {
-        {"進", w.BitBtn2->isEnabled()},   {"戻", w.BitBtn4->isEnabled()},   {"初期化", w.BitBtn5->isEnabled()},
-        {"最初", w.BitBtn6->isEnabled()}, {"ﾁｪｯｸ", w.BitBtn7->isEnabled()}, {"保存", w.BitBtn9->isEnabled()},
-        {"Save1", w.Save1->isEnabled()},  {"Save2", w.Save2->isEnabled()},  {"B", w.RadioButton1->isEnabled()},
+        {"進", w.stepButton->isEnabled()},
+        {"戻", w.backButton->isEnabled()},
+        {"初期化", w.confirmButton->isEnabled()},
+        {"最初", w.firstButton->isEnabled()},
+        {"ﾁｪｯｸ", w.checkButton->isEnabled()},
+        {"保存", w.saveButton->isEnabled()},
+        {"Data保存", w.saveProblemAction->isEnabled()},
+        {"手順保存", w.saveStepsAction->isEnabled()},
+        {"B", w.basicMode->isEnabled()},
     };
     QString s;
     for (const auto& [name, on] : all)

@@ -31,36 +31,41 @@ struct CandidatesTest : ::testing::Test {
 constexpr std::initializer_list<Put> kAroundCentre = {
     {5, 1, "1"}, {5, 9, "-12"}, {1, 5, "-3"}, {4, 4, "4"}, {6, 6, "-15"}};
 
+// Each test puts a board on show as a record of steps brings it, then
+// computes the next step with "進" and reads the cells it is about.
+
 TEST_F(CandidatesTest, LongerListIsStoredAndDrawnAsAList) {
     Load(0, kAroundCentre);
-    engine.CalcCell(5, 5, 1);
+    engine.Step();
     EXPECT_EQ(Text(1, 5, 5), "6789");
     EXPECT_EQ(engine.board().at(5, 5), 0);
-    EXPECT_EQ(screen.calls, std::vector<std::string>{"DrawCands 5,5 \"6789\" list"});
+    EXPECT_NE(screen.IndexOf("DrawCands 5,5 \"6789\" list"), -1);
 }
 
 TEST_F(CandidatesTest, SingleCandidateIsSolvedAndExcludedFromLaterCells) {
     Load(0,
          {{5, 1, "1"}, {5, 9, "-12"}, {1, 5, "-3"}, {4, 4, "4"}, {6, 6, "-15"}, {9, 5, "6"}, {4, 6, "7"}, {6, 4, "8"}});
-    engine.CalcCell(5, 5, 1);
+    engine.Step();
     EXPECT_EQ(Text(1, 5, 5), "-9");
     EXPECT_EQ(engine.board().at(5, 5), -9);
-    EXPECT_EQ(screen.calls.back(), "DrawDigit 5,5 9 solved");
+    EXPECT_NE(screen.IndexOf("DrawDigit 5,5 9 solved"), -1);
 
-    engine.CalcCell(2, 5, 1);  // same row, reached later
-    EXPECT_EQ(Text(1, 2, 5).find('9'), std::string::npos) << Text(1, 2, 5);
+    // The sweep runs row by row, each row left to right: a cell of the same
+    // row reached later no longer gets 9, one reached before still does.
+    EXPECT_EQ(Text(1, 7, 5).find('9'), std::string::npos) << Text(1, 7, 5);
+    EXPECT_NE(Text(1, 2, 5).find('9'), std::string::npos) << Text(1, 2, 5);
 }
 
 TEST_F(CandidatesTest, PairIsDrawnAsAPair) {
     Load(0, {{1, 1, "1"}, {2, 1, "2"}, {3, 1, "4"}, {4, 1, "5"}, {5, 1, "6"}, {6, 1, "7"}, {7, 1, "9"}});
-    engine.CalcCell(9, 1, 1);
+    engine.Step();
     EXPECT_EQ(Text(1, 9, 1), "38");
-    EXPECT_EQ(screen.calls, std::vector<std::string>{"DrawCands 9,1 \"38\" pair"});
+    EXPECT_NE(screen.IndexOf("DrawCands 9,1 \"38\" pair"), -1);
 }
 
 TEST_F(CandidatesTest, PlacedSolvedAndGivenDigitsExcludeAlike) {
     Load(0, {{1, 1, "5"}, {2, 2, "-16"}, {4, 3, "-7"}});
-    engine.CalcCell(3, 3, 1);
+    engine.Step();
     EXPECT_EQ(Text(1, 3, 3), "123489");
 }
 
@@ -83,20 +88,21 @@ TEST_F(CandidatesTest, DiagonalsAreUnitsOnlyInXMode) {
         {true, 2, 3, "1235789"},
     };
     for (const auto& c : cases) {
+        engine.SetMode(c.x);
         Load(0, digits);
-        screen.xMode = c.x;
-        engine.CalcCell(c.col, c.row, 1);
+        engine.Step();
         EXPECT_EQ(Text(1, c.col, c.row), c.expected) << (c.x ? "X " : "B ") << c.col << "," << c.row;
     }
 }
 
 TEST_F(CandidatesTest, CentreCellSeesBothDiagonals) {
     Load(0, {{1, 1, "1"}, {9, 1, "2"}, {3, 7, "3"}, {8, 8, "4"}});
-    screen.xMode = true;
-    engine.CalcCell(5, 5, 1);
+    engine.SetMode(true);
+    engine.Step();
     EXPECT_EQ(Text(1, 5, 5), "56789");
-    screen.xMode = false;
-    engine.CalcCell(5, 5, 1);
+    engine.SetMode(false);
+    engine.Back();
+    engine.Step();
     EXPECT_EQ(Text(1, 5, 5), "123456789");
 }
 
@@ -115,10 +121,11 @@ TEST_F(CandidatesTest, FromStepThreeAListRestrictsTheFreshCandidates) {
         {1, "", "257"},
     };
     for (const auto& c : cases) {
+        // Steps 0 to step - 1, the last on show: "進" computes `step`.
         std::vector<StepTexts> steps(static_cast<size_t>(c.step));
         steps.back() = testing::StepWith({{1, 1, c.previous}}, testing::StepWith(base));
         testing::Load(engine, steps);
-        engine.CalcCell(1, 1, c.step);
+        engine.Step();
         EXPECT_EQ(Text(c.step, 1, 1), c.expected) << "step " << c.step << " after \"" << c.previous << '"';
         EXPECT_EQ(engine.DeadCount(), 0);
     }
@@ -138,25 +145,30 @@ TEST_F(CandidatesTest, DeadCellIsCountedDrawnNotAndLeftEmpty) {
     testing::Load(engine, {step0, testing::StepWith({{1, 1, "-4"}}, step0)});
     engine.Back();
     screen.Forget();
-    engine.CalcCell(1, 1, 1);
+    engine.Step();
     EXPECT_EQ(engine.DeadCount(), 1);
-    EXPECT_TRUE(screen.calls.empty());
+    // Nothing is drawn into the cell but the empty cell of the redraw.
+    EXPECT_TRUE(screen.Calls("DrawDigit 1,1 ").empty());
+    EXPECT_EQ(screen.Calls("DrawCands 1,1 "), std::vector<std::string>{"DrawCands 1,1 \"\" empty"});
     EXPECT_EQ(Text(1, 1, 1), "");
     EXPECT_EQ(engine.board().at(1, 1), 0);
 }
 
-TEST_F(CandidatesTest, PutCandidatesStoresBoardAndTextByLength) {
-    Load(4, {});
-    engine.PutCandidates(4, 2, 3, "7");
-    engine.PutCandidates(4, 3, 3, "18");
-    engine.PutCandidates(4, 4, 3, "123456789");
-    EXPECT_EQ(engine.board().at(2, 3), -7);
-    EXPECT_EQ(Text(4, 2, 3), "-7");
+// A strike stores what is left of a list by its length: one digit is placed,
+// two are a pair, more a longer list.
+TEST_F(CandidatesTest, StrikeStoresWhatIsLeftByLength) {
+    Load(4, {{2, 3, "17"}, {3, 3, "138"}, {4, 3, "123456789"}});
+    engine.EditCell(2, 3, 1, EditAction::Strike);
+    engine.EditCell(3, 3, 3, EditAction::Strike);
+    engine.EditCell(4, 3, 9, EditAction::Strike);
+    EXPECT_EQ(engine.board().at(2, 3), -17);
+    EXPECT_EQ(Text(7, 2, 3), "-17");
     EXPECT_EQ(engine.board().at(3, 3), 0);
-    EXPECT_EQ(Text(4, 3, 3), "18");
-    EXPECT_EQ(Text(4, 4, 3), "123456789");
-    EXPECT_EQ(screen.calls, (std::vector<std::string>{"DrawDigit 2,3 7 solved", "DrawCands 3,3 \"18\" pair",
-                                                      "DrawCands 4,3 \"123456789\" list"}));
+    EXPECT_EQ(Text(7, 3, 3), "18");
+    EXPECT_EQ(Text(7, 4, 3), "12345678");
+    EXPECT_EQ(screen.Calls("Draw"),
+              (std::vector<std::string>{"DrawDigit 2,3 7 placed", "DrawFrame 2,3", "DrawCands 3,3 \"18\" pair",
+                                        "DrawFrame 3,3", "DrawCands 4,3 \"12345678\" list", "DrawFrame 4,3"}));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ Board BoardOf(std::string_view digits) {
         const int code = d == 0 ? 0 : (i % 3 == 0 ? d : i % 3 == 1 ? -d : -(d + 10));
         texts[CellAtLinePosition(i)] = std::to_string(code);
     }
-    e.TakeProblem(texts);
+    e.TakeProblem(texts, false);
     return e.board();
 }
 

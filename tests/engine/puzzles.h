@@ -48,13 +48,13 @@ inline StepTexts StepWith(std::initializer_list<Put> cells, StepTexts texts = {}
 
 // The puzzle as a problem file brings it, then confirmed with "初期化".
 inline void Confirm(Engine& e, std::string_view grid) {
-    e.TakeProblem(GridTexts(grid));
+    e.TakeProblem(GridTexts(grid), e.XMode());
     e.Confirm();
 }
 
 // The steps as a step file brings them: the last on show, replay allowed,
 // "進" disabled.
-inline void Load(Engine& e, const std::vector<StepTexts>& steps) { e.TakeRecord(steps); }
+inline void Load(Engine& e, const std::vector<StepTexts>& steps) { e.TakeRecord(steps, e.XMode()); }
 
 // Board of the step on show, row by row, digits only ('.' for open).
 inline std::string Digits(const Engine& e) {

@@ -19,8 +19,8 @@ inline const char* Name(Command c) {
         case Command::First: return "最初";
         case Command::Check: return "ﾁｪｯｸ";
         case Command::Save: return "保存";
-        case Command::SaveProblem: return "Save1";
-        case Command::SaveSteps: return "Save2";
+        case Command::SaveProblem: return "Data保存";
+        case Command::SaveSteps: return "手順保存";
         case Command::ModeB: return "B";
     }
     return "?";
@@ -62,7 +62,7 @@ public:
         stepLine = t;
         log("StepLine \"" + stepLine + "\"");
     }
-    bool XMode() const override { return xMode; }
+    void ShowMode(bool x) override { modeShown = x; }
     void ClearFields() override { log("ClearFields"); }
     void Message(std::string_view t) override {
         messages.emplace_back(t);
@@ -97,7 +97,7 @@ public:
     std::map<Command, bool> enabled;
     std::string stepLine;
     int beeps = 0;
-    bool xMode = false;
+    bool modeShown = false;
 
 private:
     static std::string cell(int c, int r) { return std::to_string(c) + "," + std::to_string(r); }

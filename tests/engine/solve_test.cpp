@@ -237,7 +237,7 @@ TEST_F(SolveTest, ReplayWalksTheRecordForward) {
     Replay();
     EXPECT_EQ(engine.CurStep(), 3);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"Beep", std::string("Message ") + text::kReplayEnd, "Enable ﾁｪｯｸ",
-                                                      "Enable Save2"}));
+                                                      "Enable 手順保存"}));
 }
 
 TEST_F(SolveTest, BackAtStepZeroOnlyBeeps) {
@@ -279,10 +279,10 @@ TEST_F(SolveTest, XModeSolvesAPuzzleThatNeedsTheDiagonals) {
     std::string grid(81, '.');
     for (int i = 1; i <= 8; ++i) grid[LinePosition(CellIndex(i, i))] = static_cast<char>('0' + i);
     testing::Confirm(engine, grid);
-    screen.xMode = true;
+    engine.SetMode(true);
     Step();
     EXPECT_EQ(engine.board().at(9, 9), -9);
-    screen.xMode = false;
+    engine.SetMode(false);
     engine.Back();
     Step();
     EXPECT_EQ(engine.board().at(9, 9), 0);
@@ -290,13 +290,13 @@ TEST_F(SolveTest, XModeSolvesAPuzzleThatNeedsTheDiagonals) {
 
 TEST_F(SolveTest, XPuzzleIsSolvedInXModeAndStallsInBasicMode) {
     testing::Confirm(engine, testing::kXPuzzle);
-    screen.xMode = true;
+    engine.SetMode(true);
     for (int i = 0; i < 30 && !engine.Finished(); ++i) Step();
     EXPECT_TRUE(engine.Finished());
     EXPECT_EQ(testing::Digits(engine), testing::kXSolution);
     EXPECT_TRUE(screen.messages.empty());
 
-    screen.xMode = false;
+    engine.SetMode(false);
     engine.First();
     for (int i = 0; i < 30 && engine.IsEnabled(Command::Step); ++i) Step();
     EXPECT_FALSE(engine.Finished());

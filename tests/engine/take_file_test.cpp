@@ -37,8 +37,10 @@ struct TakeFileTest : ::testing::Test {
 TEST_F(TakeFileTest, ProblemIsStepZeroReadyToStepWithItsTextsVerbatim) {
     SomeWork();
     const StepTexts step0 = StepWith({{1, 1, "  5"}, {2, 1, " -3"}, {3, 1, "-17"}, {4, 1, "  0"}});
-    engine.TakeProblem(step0);
+    engine.TakeProblem(step0, true);
 
+    EXPECT_TRUE(engine.XMode()) << "the file's mode";
+    EXPECT_TRUE(screen.modeShown);
     EXPECT_EQ(screen.calls.front(), "DrawBoard") << "the work is cleared first";
     EXPECT_EQ(engine.CurStep(), 0);
     EXPECT_EQ(engine.LastStep(), 0);
@@ -48,7 +50,7 @@ TEST_F(TakeFileTest, ProblemIsStepZeroReadyToStepWithItsTextsVerbatim) {
     EXPECT_EQ(engine.board().at(2, 1), -3);
     EXPECT_EQ(engine.board().at(3, 1), -17);
     EXPECT_EQ(screen.stepLine, "0");
-    EXPECT_EQ(Enabled(), "進 初期化 保存 Save1 B ");
+    EXPECT_EQ(Enabled(), "進 初期化 保存 Data保存 B ");
     EXPECT_TRUE(engine.ReplayOff());
     EXPECT_TRUE(engine.EditAllowed());
     EXPECT_EQ(engine.MarkCol(), 0);
@@ -65,14 +67,17 @@ TEST_F(TakeFileTest, RecordShowsItsLastStepWithTheReplayAllowed) {
     const StepTexts step0 = testing::GridTexts(testing::kEasy);
     const StepTexts step1 = StepWith({{3, 1, "124"}, {4, 1, "26"}}, step0);
     const StepTexts step2 = StepWith({{4, 1, "-6"}}, step1);
-    engine.TakeRecord({step0, step1, step2});
+    engine.SetMode(true);
+    engine.TakeRecord({step0, step1, step2}, false);
 
+    EXPECT_FALSE(engine.XMode()) << "the file's mode";
+    EXPECT_FALSE(screen.modeShown);
     EXPECT_EQ(engine.CurStep(), 2);
     EXPECT_EQ(engine.LastStep(), 2);
     EXPECT_EQ(screen.stepLine, "2");
     EXPECT_EQ(engine.board().at(4, 1), -6);
     EXPECT_EQ(engine.history().Texts(1), step1);
-    EXPECT_EQ(Enabled(), "戻 初期化 最初 保存 Save2 B ");
+    EXPECT_EQ(Enabled(), "戻 初期化 最初 保存 手順保存 B ");
     EXPECT_FALSE(engine.ReplayOff());
     EXPECT_TRUE(engine.EditAllowed());
     EXPECT_EQ(engine.MarkCol(), 0);

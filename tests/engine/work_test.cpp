@@ -27,7 +27,7 @@ TEST_F(WorkTest, ClearWorkResetsDataAndCommands) {
     ASSERT_FALSE(engine.ReplayOff());
     ASSERT_FALSE(engine.EditAllowed());
     ASSERT_EQ(engine.MarkCol(), 4);
-    screen.xMode = true;
+    engine.SetMode(true);
     screen.Forget();
 
     engine.ClearWork();
@@ -53,10 +53,10 @@ TEST_F(WorkTest, ClearWorkResetsDataAndCommands) {
         EXPECT_FALSE(engine.IsEnabled(c)) << testing::Name(c);
     EXPECT_TRUE(engine.IsEnabled(Command::Confirm));
     EXPECT_TRUE(engine.IsEnabled(Command::ModeB));
-    EXPECT_TRUE(screen.xMode) << "the mode is left as it was";
+    EXPECT_TRUE(engine.XMode()) << "the mode is left as it was";
 }
 
-TEST_F(WorkTest, PushStepCopiesTheStepAndDropsTheStepsAhead) {
+TEST_F(WorkTest, AnEditsNewStepIsACopyThatDropsTheStepsAhead) {
     std::vector<StepTexts> steps;
     for (int step = 0; step <= 7; ++step) steps.push_back(StepWith({{2, 5, std::to_string(step + 1).c_str()}}));
     steps[3] = StepWith({{9, 9, "  5"}}, steps[3]);
@@ -65,7 +65,9 @@ TEST_F(WorkTest, PushStepCopiesTheStepAndDropsTheStepsAhead) {
     ASSERT_EQ(engine.CurStep(), 3);
     ASSERT_EQ(engine.LastStep(), 7);
 
-    engine.PushStep();
+    // A strike on a digit is refused with a beep, but its step is recorded
+    // all the same: a copy of the step before.
+    engine.EditCell(2, 5, 3, EditAction::Strike);
 
     EXPECT_EQ(engine.CurStep(), 4);
     EXPECT_EQ(engine.LastStep(), 4);
@@ -115,7 +117,7 @@ TEST_F(WorkTest, TextsThatDoNotDecodeNeverEnterTheRecord) {
 
     for (const char* bad : {"x", "4x", "5 ", "-10", "-20", " "}) {
         EXPECT_THROW(testing::Load(engine, {StepTexts{}, StepWith({{9, 9, bad}})}), DecodeError) << bad;
-        EXPECT_THROW(engine.TakeProblem(StepWith({{9, 9, bad}})), DecodeError) << bad;
+        EXPECT_THROW(engine.TakeProblem(StepWith({{9, 9, bad}}), false), DecodeError) << bad;
         EXPECT_THROW(CellText{bad}, DecodeError) << bad;
     }
     EXPECT_TRUE(screen.calls.empty()) << "nothing drawn";

@@ -1,0 +1,197 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+#include <utility>
+
+#include "app/analysis_commands.h"
+#include "app/file_commands.h"
+#include "app/help_window.h"
+#include "app/output_commands.h"
+#include "app/text_commands.h"
+#include "app/window_screen.h"
+
+static void InitIconResource() { Q_INIT_RESOURCE(icon); }
+
+namespace masume {
+
+namespace {
+
+// The deferred redraw waits this long after the first request.
+constexpr int kRefreshDelayMs = 100;
+
+// Shows a window without making it modal, or brings it to the front.
+void ShowModeless(QWidget* w) {
+    if (!w) return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, int screenHeight, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+    // Before any widget exists: Qt keeps an accessible object once made.
+    InstallBoardAccessibility();
+    InitIconResource();
+    layout_ = Layout::ForScreenHeight(screenHeight);
+
+    CreateActions();
+    CreateMenus();
+    CreateWidgets();
+    PlaceWidgets();
+    StartWork();
+    ConnectSignals();
+
+    // The first tick of the refresh timer shows the empty board.
+    refreshTimer->start(kRefreshDelayMs);
+    move(365, 124);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::StartWork() {
+    view_ = std::make_unique<BoardView>(layout_, board->width(), board->height());
+    board->setSurface(&view_->image());
+    screen_ = std::make_unique<WindowScreen>(*this, *view_);
+    engine_ = std::make_unique<Engine>(*screen_);
+    pointer_ = std::make_unique<PointerEditor>(*engine_, layout_);
+    keyboard_ = std::make_unique<KeyboardEditor>(*engine_);
+    files_ = std::make_unique<FileCommands>(*this);
+    text_ = std::make_unique<TextCommands>(*this);
+    analysis_ = std::make_unique<AnalysisCommands>(*this);
+    output_ = std::make_unique<OutputCommands>(*this);
+
+    fileNameField->clear();
+    memoField->clear();
+    // ClearWork also leaves the replay refused, step 0 on show, no mark and
+    // edits allowed, as start-up wants them.
+    engine_->ClearWork();
+    helpFile_ = QDir::current().filePath(QStringLiteral("Masume.chm"));
+
+    // The labels of the fields stand on the grey of the board's surroundings,
+    // which fills the whole surface until the first tick.
+    const QColor frame = view_->colors().FrameColor;
+    for (QLabel* l : {fileNameLabel, memoLabel}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, frame);
+        l->setPalette(p);
+    }
+    view_->FillBackground();
+}
+
+QString MainWindow::BoardText() const {
+    if (!engine_) return QString();
+    QString text = QStringLiteral("ｽﾃｯﾌﾟ %1。").arg(stepLine_.isEmpty() ? QStringLiteral("なし") : stepLine_);
+    for (int row = 1; row <= 9; ++row) {
+        text += QStringLiteral("%1行：").arg(row);
+        for (int col = 1; col <= 9; ++col) {
+            const int d = CodeDigit(engine_->board().at(col, row));
+            text += d ? QString::number(d) : QStringLiteral("・");
+            text += col < 9 ? QStringLiteral(" ") : QStringLiteral("。");
+        }
+    }
+    return text;
+}
+
+void MainWindow::SetStepLine(const QString& line) {
+    stepLine_ = line;
+    stepDisplay->setPlainText(QStringLiteral("ｽﾃｯﾌﾟ：　") + QLatin1Char('\n') + line);
+}
+
+void MainWindow::Run(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        dialogs_.ErrorReport(QString::fromUtf8(e.what()));
+    }
+    board->update();
+}
+
+void MainWindow::RequestRefresh() {
+    ++refreshRequests_;
+    // A request while a tick is pending shares that tick.
+    if (!refreshTimer->isActive()) refreshTimer->start(kRefreshDelayMs);
+}
+
+void MainWindow::RefreshTick() {
+    Run([this] {
+        // Before any request, this is the start-up tick: the empty board.
+        if (refreshRequests_ != 0) engine_->ShowStep(engine_->CurStep());
+        else engine_->ClearWork();
+    });
+    // A file named on the command line comes in after the start-up tick,
+    // which would otherwise clear it away again.
+    startedUp_ = true;
+    if (!pendingOpen_.isEmpty()) OpenAnyPath(std::exchange(pendingOpen_, QString()));
+}
+
+void MainWindow::WindowClicked() {
+    Run([this] { engine_->ShowStep(engine_->CurStep()); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A click on the window's own surface, outside every control.  A label
+    // passes its clicks on to the surface; they do not count.
+    if (watched == centralWidget() && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && !centralWidget()->childAt(m->position().toPoint())) WindowClicked();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    emit closed();
+}
+
+// "進": the left button steps, any other replays.
+void MainWindow::StepPressed(Qt::MouseButton button) {
+    Run([&] { button == Qt::LeftButton ? engine_->Step() : engine_->Replay(); });
+}
+
+void MainWindow::BoardPressed(QMouseEvent* e) {
+    Run([&] { pointer_->Press(e->position().toPoint().x(), e->position().toPoint().y()); });
+}
+
+void MainWindow::BoardReleased(QMouseEvent* e) {
+    Run([&] {
+        pointer_->Release(e->button(), e->modifiers(), e->buttons(), e->position().toPoint().x(),
+                          e->position().toPoint().y());
+    });
+}
+
+bool MainWindow::BoardKey(QKeyEvent* e) {
+    bool taken = false;
+    Run([&] { taken = keyboard_->Key(e->key(), e->modifiers(), e->nativeScanCode()); });
+    return taken;
+}
+
+void MainWindow::OpenAnyPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mzd")) files_->OpenProblemPath(path);
+    else if (suffix == QLatin1String("mzt")) files_->OpenStepsPath(path);
+    else text_->ImportPath(path);
+}
+
+void MainWindow::OpenAtStart(const QString& path) {
+    if (startedUp_) OpenAnyPath(path);
+    else pendingOpen_ = path;
+}
+
+void MainWindow::setSecondaryWindows(QWidget* versionDialog, QWidget* colourDialog, HelpWindow* help) {
+    versionDialog_ = versionDialog;
+    colourDialog_ = colourDialog;
+    help_ = help;
+}
+
+void MainWindow::ShowColourDialog() { ShowModeless(colourDialog_); }
+void MainWindow::ShowVersionDialog() { ShowModeless(versionDialog_); }
+
+void MainWindow::ShowHelp() {
+    if (help_) help_->Show(this, helpFile_);
+}
+
+}  // namespace masume

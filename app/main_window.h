@@ -1,0 +1,199 @@
+// The main window: a two-row button bar, the menu, the board image with the
+// file-name and memo fields below the grid, start-up and the deferred
+// redraw of the board.
+//
+// Every command's own work is done by the engine (engine/engine.h), the
+// pointer and keyboard editing (view/) or a command class of its own
+// (file_commands.h, text_commands.h, analysis_commands.h,
+// output_commands.h); the window only binds them to its controls, and each
+// handler is one line.  The widgets keep, as their object names, the names
+// of the form design they were first laid out in (object_names.h).
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/command_context.h"
+#include "app/controls.h"
+#include "app/dialogs.h"
+#include "engine/engine.h"
+#include "view/board_view.h"
+#include "view/keyboard_editing.h"
+#include "view/pointer_editing.h"
+
+namespace masume {
+
+class WindowScreen;
+class HelpWindow;
+class FileCommands;
+class TextCommands;
+class AnalysisCommands;
+class OutputCommands;
+
+class MainWindow : public QMainWindow, public CommandContext {
+    Q_OBJECT
+public:
+    // screenHeight chooses the layout; the program passes the real screen's.
+    MainWindow(Dialogs& dialogs, int screenHeight, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // --- CommandContext ------------------------------------------------------
+    Engine& engine() override { return *engine_; }
+    BoardView& view() override { return *view_; }
+    Dialogs& dialogs() override { return dialogs_; }
+    QWidget* mainWindow() override { return this; }
+    QString memo() const override { return memoField->text(); }
+    void setMemo(const QString& memo) override { memoField->setText(memo); }
+    QString fileName() const override { return fileNameField->text(); }
+    void setFileName(const QString& name) override { fileNameField->setText(name); }
+    void Run(const std::function<void()>& command) override;
+    void UpdateBoard() override { board->update(); }
+
+    const Engine& engine() const { return *engine_; }
+    const Layout& layout() const { return layout_; }
+    const PointerEditor& pointer() const { return *pointer_; }
+    FileCommands& files() { return *files_; }
+    AnalysisCommands& analysis() { return *analysis_; }
+
+    // The deferred redraw asked for by the dialogs' OK: the board is redrawn
+    // in the current colours at the next tick of the refresh timer, 100 ms
+    // after the first request; requests before that tick share it.
+    void RequestRefresh();
+    // How many times a redraw has been asked for since start-up.
+    int refreshRequests() const { return refreshRequests_; }
+    // A click on the window's own surface, outside every control: the step
+    // on show is redrawn.
+    void WindowClicked();
+
+    // The help file's path, fixed at start-up: Masume.chm in the folder the
+    // program was started from.
+    const QString& helpFile() const { return helpFile_; }
+
+    // A file named on the command line (.mzd, .mzt, or a text form such as
+    // .sdk and .ss): opened once the window is up, after the start-up tick.
+    void OpenAtStart(const QString& path);
+
+    // The windows that the menu shows, and help; made at start-up after
+    // this window.
+    void setSecondaryWindows(QWidget* versionDialog, QWidget* colourDialog, HelpWindow* help);
+    void ShowVersionDialog();
+    void ShowColourDialog();
+    void ShowHelp();
+
+    // The second line of the step display.
+    void SetStepLine(const QString& line);
+    QString stepLine() const { return stepLine_; }
+    // The board on show as text, row by row, for assistive technology.
+    QString BoardText() const;
+
+signals:
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class WindowScreen;
+
+    // The constructor's parts, in order (main_window_widgets.cpp).
+    void CreateActions();
+    void CreateMenus();
+    void CreateWidgets();
+    void ConnectSignals();
+    // Places and sizes the widgets from the layout metrics.
+    void PlaceWidgets();
+    // Creates the engine and the editing on the board surface, and fills the
+    // surface grey until the first tick shows the empty board.
+    void StartWork();
+
+    void StepPressed(Qt::MouseButton button);
+    void BoardPressed(QMouseEvent* e);
+    void BoardReleased(QMouseEvent* e);
+    bool BoardKey(QKeyEvent* e);
+    void RefreshTick();
+    void OpenAnyPath(const QString& path);
+
+    // The button bar.
+    QWidget* buttonBar;
+    QPushButton* quitButton;     // 終了
+    StepButton* stepButton;      // 進: acts on the mouse press
+    QPushButton* clearButton;    // ｸﾘｱ
+    QPushButton* backButton;     // 戻
+    QPushButton* confirmButton;  // 初期化
+    QPushButton* firstButton;    // 最初
+    QPushButton* checkButton;    // ﾁｪｯｸ
+    QPushButton* openButton;     // 開く (problem file)
+    QPushButton* saveButton;     // 保存 (problem file)
+    QFrame* modePanel;
+    QLabel* modeLabel;            // ﾓｰﾄﾞ
+    QRadioButton* basicMode;      // B
+    QRadioButton* xMode;          // X
+    QPlainTextEdit* stepDisplay;  // read-only, two lines
+    // The board and the fields below it.
+    BoardImage* board;
+    QLabel* fileNameLabel;     // ﾌｧｲﾙ名：
+    QLineEdit* fileNameField;  // read-only
+    QLabel* memoLabel;         // メモ：
+    QLineEdit* memoField;
+    QTimer* refreshTimer;
+
+    // The menu.
+    QMenu* problemMenu;  // Dataファイル(&F)
+    QAction* openProblemAction;
+    QAction* saveProblemAction;
+    QAction* importAction;
+    QAction* printAction;
+    QAction* saveImageAction;
+    QAction* quitAction;
+    QMenu* stepsMenu;  // 手順ﾌｧｲﾙ(&T)
+    QAction* openStepsAction;
+    QAction* saveStepsAction;
+    QAction* stepsQuitAction;
+    QMenu* editMenu;  // 編集(&E)
+    QAction* pasteAction;
+    QAction* copyAction;
+    QAction* copyCandidatesAction;
+    QAction* coloursAction;  // 文字色(&C): the menu-bar entry is itself the command
+    QMenu* analysisMenu;     // 解析(&A)
+    QAction* hintAction;
+    QAction* applyHintAction;
+    QAction* countAction;
+    QMenu* helpMenu;  // ヘルプ(&H)
+    QAction* helpAction;
+    QAction* versionAction;
+
+    Dialogs& dialogs_;
+    Layout layout_;
+    std::unique_ptr<BoardView> view_;
+    std::unique_ptr<WindowScreen> screen_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PointerEditor> pointer_;
+    std::unique_ptr<KeyboardEditor> keyboard_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<TextCommands> text_;
+    std::unique_ptr<AnalysisCommands> analysis_;
+    std::unique_ptr<OutputCommands> output_;
+
+    int refreshRequests_ = 0;
+    QString helpFile_;
+    QString pendingOpen_;  // a file named at start, until the start-up tick
+    bool startedUp_ = false;
+    QString stepLine_;
+    QWidget* versionDialog_ = nullptr;
+    QWidget* colourDialog_ = nullptr;
+    HelpWindow* help_ = nullptr;
+};
+
+}  // namespace masume
