@@ -154,6 +154,7 @@ struct LogicalSolve {
     bool stopped = false;              // a stop request ended it
     std::optional<Technique> hardest;  // the last in the order above that was used
     std::vector<Step> trace;
+    std::vector<double> stepMicros;  // the time taken to find each step of the trace, in microseconds
 };
 LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique, std::stop_token stop = {});
 

@@ -1,6 +1,7 @@
 // NextStep, easiest technique first, and the whole logical solve.
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 #include "analysis/apply.h"
 #include "analysis/technique_table.h"
@@ -88,7 +89,9 @@ LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsU
             out.solved = true;
             break;
         }
+        const auto start = std::chrono::steady_clock::now();
         std::optional<Step> s = NextStepUpTo(p, puzzleIsUnique, maxLevel, stop);
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
         if (stop.stop_requested()) {
             out.stopped = true;
             break;
@@ -97,6 +100,7 @@ LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsU
         if (!out.hardest || *out.hardest < s->technique) out.hardest = s->technique;
         ApplyStep(p, *s);
         out.trace.push_back(std::move(*s));
+        out.stepMicros.push_back(took.count());
     }
     return out;
 }
