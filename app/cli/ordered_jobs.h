@@ -1,16 +1,16 @@
 // Work items run on several threads, their results handed on in the order
 // of the items: masume-analyze's --jobs, whose output must be the same
 // whatever the number of threads.  A result is handed on as soon as it and
-// every one before it are done, so output flows while work goes on, and only
-// the results waiting for an earlier one are held.
+// every one before it are done, so output flows while work goes on; a
+// thread does not start an item far ahead of the last one handed on, so
+// only a bounded number of results wait, however many items there are.
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <map>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -26,28 +26,38 @@ void RunInOrder(std::size_t count, int jobs, Work work, Write write) {
         for (std::size_t i = 0; i < count; ++i) write(i, work(i));
         return;
     }
-    std::vector<std::optional<Result>> done(count);
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> threads;
     const std::size_t threadCount = std::min<std::size_t>(static_cast<std::size_t>(jobs), count);
+    const std::size_t ahead = threadCount * 64;  // items started beyond the next one to write
+    std::map<std::size_t, Result> done;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0;     // the next item to start
+    std::size_t written = 0;  // items handed on
+    std::vector<std::jthread> threads;
     for (std::size_t t = 0; t < threadCount; ++t)
         threads.emplace_back([&] {
-            for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+            for (;;) {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return next >= count || next < written + ahead; });
+                if (next >= count) return;
+                const std::size_t i = next++;
+                lock.unlock();
                 Result r = work(i);
-                const std::lock_guard lock(mutex);
-                done[i] = std::move(r);
-                ready.notify_one();
+                lock.lock();
+                done.emplace(i, std::move(r));
+                changed.notify_all();
             }
         });
-    for (std::size_t i = 0; i < count; ++i) {
+    while (written < count) {
         std::unique_lock lock(mutex);
-        ready.wait(lock, [&] { return done[i].has_value(); });
-        Result r = std::move(*done[i]);
-        done[i].reset();
+        changed.wait(lock, [&] { return !done.empty() && done.begin()->first == written; });
+        Result r = std::move(done.begin()->second);
+        done.erase(done.begin());
         lock.unlock();
-        write(i, std::move(r));
+        write(written, std::move(r));
+        lock.lock();
+        ++written;
+        changed.notify_all();
     }
 }
 

@@ -255,21 +255,22 @@ TEST(GenerateLine, FieldsAndTheBareLineForm) {
     EXPECT_TRUE(Contains(*AnalyzeLine(puzzle, 1, Parsed({"--mode", "X"})), "\"level\": 2, \"level_name\": \"Easy\""));
 }
 
-// Items that finish out of order are still handed on in order, each once.
+// Items that finish out of order are still handed on in order, each once,
+// also when there are more than the threads may run ahead.
 TEST(RunInOrder, HandsResultsOnInOrderWhateverFinishesFirst) {
     for (int jobs : {1, 2, 4}) {
         std::vector<std::size_t> seen;
         RunInOrder(
-            40, jobs,
+            700, jobs,
             [](std::size_t i) {
-                if (i % 7 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (i % 97 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
                 return i * i;
             },
             [&](std::size_t i, std::size_t&& square) {
                 EXPECT_EQ(square, i * i);
                 seen.push_back(i);
             });
-        ASSERT_EQ(seen.size(), 40U) << jobs;
+        ASSERT_EQ(seen.size(), 700U) << jobs;
         for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i) << jobs;
     }
 }

@@ -94,6 +94,22 @@ TEST(RatePuzzle, TheLevelIsTheLowestWhoseTechniquesFinishThePuzzle) {
     for (int level = 1; level <= kHighestLevel; ++level) EXPECT_GT(seen[level], 0) << "no puzzle of level " << level;
 }
 
+// Puzzles of every level in both modes keep their level.
+TEST(RatePuzzle, SamplesOfEveryLevelInBothModes) {
+    std::map<std::pair<char, int>, int> seen;
+    for (const std::string& line : testing::LoadLines("level_samples.txt")) {
+        const int level = line[0] - '0';
+        const char mode = line[2];
+#ifdef MASUME_ANALYSIS_SLOW_BUILD
+        if (level == kHighestLevel && mode == 'B') continue;  // seconds each, unoptimised
+#endif
+        const Rating r = RatePuzzle(testing::FromRows(line.substr(4)), mode == 'X');
+        EXPECT_EQ(r.level, level) << line;
+        ++seen[{mode, level}];
+    }
+    EXPECT_GE(seen.size(), 11U);
+}
+
 TEST(RatePuzzle, PuzzlesWithoutOneSolutionAreBeyondLogic) {
     Digits clash = testing::LoadPuzzles("qqwing_simple.txt")[0];
     ASSERT_EQ(RatePuzzle(clash, false).level, 1);
