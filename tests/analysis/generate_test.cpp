@@ -109,6 +109,33 @@ TEST(GenerateAtLevel, EverySymmetryInBothModes) {
         }
 }
 
+// The same seed and options give these puzzles on every machine and build:
+// every random choice is our own arithmetic on a generator defined bit for
+// bit.
+TEST(GenerateAtLevel, PinnedPuzzles) {
+    struct Case {
+        bool xMode;
+        int level;
+        Symmetry symmetry;
+        std::uint64_t seed;
+        const char* puzzle;
+    };
+    const Case cases[] = {
+        {false, 3, Symmetry::Rotate180, 42,
+         "..2...48....72.6....9..5....9.18.75....9.2....15.47.9....4..5....1.76....34...1.."},
+        {true, 4, Symmetry::Mirror, 7,
+         ".7..9..8..........56.....21254...697.........7.......8...8.4.......2.....2.7.5.6."},
+        {false, 5, Symmetry::Diagonal, 2026,
+         "....9...5.8.6.2.1....7..946.28...4.17.......9.9.....8...69......52..1...9.328...."},
+    };
+    for (const Case& c : cases) {
+        const LevelRequest request{c.xMode, c.level, c.symmetry, c.seed};
+        const std::optional<LevelPuzzle> made = GenerateAtLevel(request);
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ(PuzzleLine(made->puzzle), c.puzzle) << c.seed;
+    }
+}
+
 TEST(GenerateAtLevel, DifferentSeedsDifferentPuzzles) {
     LevelRequest request;
     request.level = 2;
