@@ -76,8 +76,11 @@ enum class Technique : std::uint8_t {
     CellForcingChain,
     UnitForcingChain,
     ForcingChainContradiction,
+    // Forcing nets: the chains' rules with branching, then nested once (see forcing.h).
+    ForcingNet,
+    NestedForcingNet,
 };
-inline constexpr int kTechniqueCount = static_cast<int>(Technique::ForcingChainContradiction) + 1;
+inline constexpr int kTechniqueCount = static_cast<int>(Technique::NestedForcingNet) + 1;
 
 // The names and properties of each technique are in analysis/technique_table.h.
 const char* EnglishName(Technique t);   // "Hidden Single"
@@ -128,6 +131,9 @@ struct Step {
     std::string explanation{};               // one sentence in Japanese, UTF-8
     std::vector<ChainLink> links{};          // a chain's links, in order
     std::vector<std::vector<int>> groups{};  // cells that act as one: an almost locked set, a group node
+    // The explanation in full where `explanation` cuts a long net short (or
+    // leaves out the inner nets of a nested one); empty when it is complete.
+    std::string fullExplanation{};
 };
 
 // A grid as shown: digits, and the candidates of the open cells.
@@ -135,6 +141,7 @@ struct Position {
     bool xMode = false;
     Digits digits{};
     Candidates candidates{};  // open cells only; ignored where digits[c] != 0
+    friend bool operator==(const Position&, const Position&) = default;
 };
 
 // Fills in the candidates of every open cell whose mask is 0 by plain

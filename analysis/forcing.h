@@ -1,41 +1,58 @@
-// Forcing chains on candidates.  Each candidate is assumed true in turn and
-// the consequences followed by singles only (a placed digit leaves its
-// peers; a cell with one candidate left, or a unit with one place left for a
-// digit, is placed).  Every consequence is an implication of the
-// assumption, with the fact it came from recorded, so each conclusion below
-// comes with its chains:
+// Forcing chains and forcing nets on candidates.  Each candidate is assumed
+// true (for the plain net also false) in a branch (analysis/branch.h) and its
+// consequences followed, so each conclusion below comes with the facts it
+// rests on:
 //   cell forcing: whichever candidate a cell holds, the same fact follows;
 //   unit forcing: wherever a digit goes in a unit, the same fact follows;
-//   contradiction: assuming a candidate leads to an impossible position.
+//   contradiction: assuming a candidate leads to an impossible position;
+//   both ways (nets only): a candidate true and the same candidate false
+//     lead to the same fact.
+// The chains follow each assumption through singles and locked candidates,
+// and only when that finds nothing in any of the three forms through the
+// easier techniques as well; each branch is shown as one chain of facts.
+// The forcing net also assumes each candidate false and takes the harder
+// techniques of the easy families; the nested net instead takes, inside its
+// propagation, every candidate that an inner branch of singles shows to be
+// contradictory.  A net is shown with every fact its conclusion rests on.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "analysis/branch.h"
 #include "analysis/technique_table.h"
 #include "analysis/techniques.h"
 
 namespace masume::analysis {
 
-class Implications;
-
-// The consequences of assuming each candidate in turn, each followed when
-// first asked for and kept for the other forcing techniques of the same
-// NextStep call (they share their assumptions).
+// The branches of one NextStep call, each followed when first asked for and
+// kept for the other forcing techniques of the call (they share their
+// assumptions).
 class ForcingAssumptions {
 public:
-    explicit ForcingAssumptions(const Grid& g);
+    ForcingAssumptions(const Grid& g, const SharedWork& work);
     ~ForcingAssumptions();
-    const Implications& of(int cell, int digit);
+    const Branch& of(int cell, int digit, bool on, BranchRules rules);
 
 private:
+    struct Level {
+        BranchRules rules;
+        std::array<std::unique_ptr<Branch>, kCellCount * 20> at;
+    };
     const Grid& g_;
-    std::array<std::array<std::unique_ptr<Implications>, 10>, kCellCount> at_;
+    const SharedWork& work_;
+    std::vector<std::unique_ptr<Level>> levels_;
 };
 
 std::optional<Step> FindCellForcingChain(const Grid& g, SharedWork& work);
 std::optional<Step> FindUnitForcingChain(const Grid& g, SharedWork& work);
 std::optional<Step> FindForcingChainContradiction(const Grid& g, SharedWork& work);
+
+// nets.cpp: nesting 0 (the chains' rules, with branching and both ways) or
+// deeper.  The table offers 0 and 1: nesting 1 finishes every puzzle of the
+// hardest sets tried, and a second level costs about a hundred times more.
+std::optional<Step> FindForcingNet(const Grid& g, SharedWork& work, int nesting);
 
 }  // namespace masume::analysis

@@ -1,35 +1,22 @@
-// Seeded generation.  Every random choice (the full grid's guesses, the
-// order in which givens are removed) draws from one seeded engine through
-// our own arithmetic, never a standard distribution or std::shuffle, so a
-// seed gives the same puzzle on every machine and compiler.
+// Seeded generation: every random choice, the full grid's guesses and the
+// order in which givens are removed, draws from the analysis's own Random
+// (analysis/random.h), so a seed gives the same puzzle on every machine and
+// compiler.
 #include "analysis/generate.h"
 
 #include <array>
-#include <random>
-#include <vector>
 
+#include "analysis/random.h"
 #include "analysis/search.h"
 #include "engine/geometry.h"
 
 namespace masume::analysis {
 namespace {
 
-using Engine = std::mt19937;
-
-// Fisher-Yates from the back; j is drawn as rng() % (i + 1), fixed by our
-// own code.
-template <class T, std::size_t N>
-void ShuffleItems(Engine& rng, std::array<T, N>& items, std::size_t count) {
-    for (std::size_t i = count; i > 1; --i) {
-        const std::size_t j = rng() % i;
-        std::swap(items[i - 1], items[j]);
-    }
-}
-
-Digits RandomFullGrid(Engine& rng, bool xMode) {
+Digits RandomFullGrid(Random& random, bool xMode) {
     Digits empty{};
     Digits found[2]{};
-    SearchSolutions(empty, xMode, 1, found, &rng);
+    SearchSolutions(empty, xMode, 1, found, &random);
     return found[0];
 }
 
@@ -70,14 +57,14 @@ struct Attempt {
     std::optional<Rating> rating;  // at the target level, or nullopt
 };
 
-Attempt TryOnce(const LevelRequest& request, Engine& rng, const CellGroups& groups, std::stop_token stop) {
+Attempt TryOnce(const LevelRequest& request, Random& random, const CellGroups& groups, std::stop_token stop) {
     Attempt a;
-    const Digits solution = RandomFullGrid(rng, request.xMode);
+    const Digits solution = RandomFullGrid(random, request.xMode);
     a.solution = solution;
     a.puzzle = solution;
     std::array<int, kCellCount> order{};
     for (std::size_t i = 0; i < groups.count; ++i) order[i] = static_cast<int>(i);
-    ShuffleItems(rng, order, groups.count);
+    random.Shuffle(order.data(), groups.count);
     const bool keepWithinTarget = request.level < kFirstLevelRatedWhenMinimal;
     for (std::size_t i = 0; i < groups.count; ++i) {
         if (stop.stop_requested()) return a;
@@ -100,16 +87,13 @@ Attempt TryOnce(const LevelRequest& request, Engine& rng, const CellGroups& grou
 }  // namespace
 
 Generated GeneratePuzzle(std::uint32_t seed, bool xMode) {
-    Engine rng(seed);
+    Random random(seed);
     Generated g;
-    g.solution = RandomFullGrid(rng, xMode);
+    g.solution = RandomFullGrid(random, xMode);
     g.puzzle = g.solution;
     std::array<int, kCellCount> order;
     for (int i = 0; i < kCellCount; ++i) order[i] = i;
-    for (int i = kCellCount - 1; i > 0; --i) {
-        const int j = static_cast<int>(rng() % static_cast<unsigned>(i + 1));
-        std::swap(order[i], order[j]);
-    }
+    random.Shuffle(order.data(), order.size());
     for (int c : order) {
         const std::uint8_t keep = g.puzzle[c];
         g.puzzle[c] = 0;
@@ -148,13 +132,11 @@ int SymmetricPartner(int cell, Symmetry s) {
 std::optional<LevelPuzzle> GenerateAtLevel(const LevelRequest& request, std::stop_token stop,
                                            const std::function<void(int attempts)>& progress) {
     if (request.level < kLowestLevel || request.level > kHighestLevel) return std::nullopt;
-    // The engine takes 32 bits of seed; both halves of the 64-bit seed go in.
-    std::seed_seq seq{static_cast<std::uint32_t>(request.seed), static_cast<std::uint32_t>(request.seed >> 32)};
-    Engine rng(seq);
+    Random random(request.seed);
     const CellGroups groups = GroupsOf(request.symmetry);
     for (int attempts = 1;; ++attempts) {
         if (stop.stop_requested()) return std::nullopt;
-        Attempt a = TryOnce(request, rng, groups, stop);
+        Attempt a = TryOnce(request, random, groups, stop);
         if (a.rating) {
             LevelPuzzle out;
             out.puzzle = a.puzzle;
@@ -165,6 +147,27 @@ std::optional<LevelPuzzle> GenerateAtLevel(const LevelRequest& request, std::sto
         }
         if (progress) progress(attempts);
     }
+}
+
+SparseBoard MakeSparseBoard(std::uint64_t seed) {
+    Random random(seed);
+    SparseBoard board;
+    board.xMode = (seed & 1) != 0;
+    Digits empty{};
+    Digits found[2]{};
+    SearchSolutions(empty, board.xMode, 1, found, &random);
+    board.grid = found[0];
+    std::array<int, kCellCount> cells;
+    for (int i = 0; i < kCellCount; ++i) cells[i] = i;
+    random.Shuffle(cells.data(), cells.size());
+    const int count = 8 + static_cast<int>(random.Below(25));
+    for (int i = 0; i < count; ++i) board.givens[cells[i]] = board.grid[cells[i]];
+    board.altered = random.Below(3) == 0;
+    if (board.altered) {
+        const int c = cells[random.Below(static_cast<std::uint64_t>(count))];
+        board.givens[c] = static_cast<std::uint8_t>((board.givens[c] + random.Below(8)) % 9 + 1);
+    }
+    return board;
 }
 
 }  // namespace masume::analysis

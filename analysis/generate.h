@@ -60,4 +60,16 @@ struct LevelPuzzle {
 std::optional<LevelPuzzle> GenerateAtLevel(const LevelRequest& request, std::stop_token stop = {},
                                            const std::function<void(int attempts)>& progress = {});
 
+// A sparse board for sweeps of the solution count, the same for a seed
+// everywhere: Basic for even seeds, X for odd; 8 to 32 givens taken at
+// random from a random full grid; in one board of three, one given changed
+// to another digit, which mostly leaves no solution.
+struct SparseBoard {
+    bool xMode = false;
+    Digits givens{};
+    Digits grid{};         // the full grid the givens come from
+    bool altered = false;  // when true, one given differs from grid
+};
+SparseBoard MakeSparseBoard(std::uint64_t seed);
+
 }  // namespace masume::analysis

@@ -14,13 +14,18 @@ std::optional<Step> Plain(const Grid& g, SharedWork&) {
     return find(g, args...);
 }
 
+template <int nesting>
+std::optional<Step> Net(const Grid& g, SharedWork& work) {
+    return FindForcingNet(g, work, nesting);
+}
+
 }  // namespace
 
 SharedWork::SharedWork(const Grid& g, std::stop_token stop) : grid_(g), stop_(std::move(stop)) {}
 SharedWork::~SharedWork() = default;
 
 ForcingAssumptions& SharedWork::assumptions() {
-    if (!assumptions_) assumptions_ = std::make_unique<ForcingAssumptions>(grid_);
+    if (!assumptions_) assumptions_ = std::make_unique<ForcingAssumptions>(grid_, *this);
     return *assumptions_;
 }
 
@@ -62,6 +67,8 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::CellForcingChain, "Cell Forcing Chains", "セル強制チェーン", 6, 500, false, FindCellForcingChain},
     {Technique::UnitForcingChain, "Unit Forcing Chains", "ユニット強制チェーン", 6, 500, false, FindUnitForcingChain},
     {Technique::ForcingChainContradiction, "Forcing Chain Contradiction", "矛盾強制チェーン", 6, 500, false, FindForcingChainContradiction},
+    {Technique::ForcingNet, "Forcing Net", "強制ネット", 6, 700, false, Net<0>},
+    {Technique::NestedForcingNet, "Nested Forcing Net", "入れ子の強制ネット", 6, 800, false, Net<1>},
 }};
 // clang-format on
 

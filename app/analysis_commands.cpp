@@ -3,15 +3,18 @@
 #include <map>
 
 #include "analysis/analysis.h"
+#include "app/analysis_runner.h"
 #include "app/dialogs.h"
 #include "app/hint_window.h"
-#include "app/shown_position.h"
 #include "app/window_geometry.h"
 #include "view/board_marks.h"
 
 namespace masume {
 
 namespace {
+
+// The hint window's size where the screen has room for it.
+const QSize kHintWindowSize(300, 220);
 
 QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -32,6 +35,8 @@ QString TitleOf(const analysis::Hint& hint) {
     return QString();
 }
 
+QString TextOf(const analysis::Hint& hint) { return Utf8(hint.step ? hint.step->explanation : hint.message); }
+
 // What the board shows of a hint.
 BoardMarks MarksOf(const analysis::Hint& hint) {
     using analysis::Verdict;
@@ -48,6 +53,32 @@ BoardMarks MarksOf(const analysis::Hint& hint) {
     return marks;
 }
 
+// The changes that record a step: placements as solved digits, each of
+// whose digit also leaves the lists of the cell's peers, as the next 「進」
+// would strike it; removals shorten the cell's list as the analysis saw it.
+std::vector<CellChange> ChangesOf(const analysis::Step& step, const Engine& engine, const analysis::Position& shown) {
+    std::map<int, CellChange> changes;
+    auto strike = [&](int cell, int digit) {
+        CellChange& c = changes.try_emplace(cell, CellChange{cell, 0, shown.candidates[cell]}).first->second;
+        c.candidates = static_cast<CandidateSet>(c.candidates & ~DigitBit(digit));
+    };
+    for (const auto& r : step.removals) strike(r.cell, r.digit);
+    for (const auto& p : step.placements) {
+        const CellPeers& peers = kPeers[p.cell];
+        for (int i = 0; i < peers.count(shown.xMode); ++i) {
+            const int q = peers.cell[i];
+            // Only lists on show that hold the digit: a cell without a list
+            // gets one from 「進」.
+            const CellText& t = engine.history().slot(engine.CurStep(), q);
+            if (t.IsList() && (t.list() & DigitBit(p.digit))) strike(q, p.digit);
+        }
+    }
+    for (const auto& p : step.placements) changes[p.cell] = CellChange{p.cell, p.digit, 0};
+    std::vector<CellChange> list;
+    for (const auto& [cell, change] : changes) list.push_back(change);
+    return list;
+}
+
 }  // namespace
 
 HintWindow& AnalysisCommands::Hints() {
@@ -58,72 +89,124 @@ HintWindow& AnalysisCommands::Hints() {
     return *hintWindow_;
 }
 
-void AnalysisCommands::Show(const analysis::Hint& hint, const QString& prefix) {
+void AnalysisCommands::Show(const QString& title, const QString& text, bool applicable) {
     HintWindow& w = Hints();
-    w.ShowHint(prefix + TitleOf(hint), Utf8(hint.step ? hint.step->explanation : hint.message),
-               hint.verdict == analysis::Verdict::Step && prefix.isEmpty());
-    if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), QSize(300, 220));
+    w.ShowHint(title, text, applicable);
+    if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), kHintWindowSize);
     w.show();
     w.raise();
 }
 
+void AnalysisCommands::FollowMainWindow() {
+    if (hintWindow_ && hintWindow_->isVisible()) PlaceBeside(hintWindow_, context_.mainWindow(), kHintWindowSize);
+}
+
+QString AnalysisCommands::LimitNote() const {
+    const Engine& engine = context_.engine();
+    if (engine.CurStep() < kMaxStep || engine.Finished()) return QString();
+    return QStringLiteral(
+        "\n\n手順が100に達しました。「解析」→「盤面から続ける」（Ctrl+R）で、"
+        "今の盤面を新しい問題として続けられます。");
+}
+
+void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
+    Engine& engine = context_.engine();
+    Show(TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step);
+    // Marks from an earlier hint go first.
+    engine.ShowStep(engine.CurStep());
+    DrawMarks(context_.view(), MarksOf(hint), engine.history().Texts(engine.CurStep()));
+}
+
 void AnalysisCommands::ShowHint() {
-    context_.Run([this] {
-        Engine& engine = context_.engine();
-        const analysis::Hint hint = analysis::FindHint(Givens(engine), PositionOnShow(engine));
-        Show(hint, QString());
-        // Marks from an earlier hint go first.
-        engine.ShowStep(engine.CurStep());
-        DrawMarks(context_.view(), MarksOf(hint), engine.history().Texts(engine.CurStep()));
+    const AnalysisInput input = InputOnShow(context_.engine());
+    runner_.Start(QStringLiteral("ヒントを探しています…"), [this, input](std::stop_token stop) {
+        const analysis::Hint hint = analysis::FindHint(input.givens, input.shown, stop);
+        return [this, input, hint] {
+            if (InputOnShow(context_.engine()) != input) return;  // the board has changed since
+            hintShownFor_ = input;
+            context_.Run([&] { ShowFound(hint); });
+        };
     });
 }
 
 void AnalysisCommands::ApplyHint() {
-    context_.Run([this] {
-        Engine& engine = context_.engine();
-        const analysis::Position shown = PositionOnShow(engine);
-        const analysis::Hint hint = analysis::FindHint(Givens(engine), shown);
-        if (hint.verdict != analysis::Verdict::Step) {
-            context_.dialogs().Beep();
-            Show(hint, QString());
-            return;
-        }
-        // Placements become solved digits; removals shorten the cell's
-        // candidates as the analysis saw them.
-        std::map<int, CellChange> changes;
-        for (const auto& r : hint.step->removals) {
-            CellChange& c = changes.try_emplace(r.cell, CellChange{r.cell, 0, shown.candidates[r.cell]}).first->second;
-            c.candidates = static_cast<CandidateSet>(c.candidates & ~DigitBit(r.digit));
-        }
-        for (const auto& p : hint.step->placements) changes[p.cell] = CellChange{p.cell, p.digit, 0};
-        std::vector<CellChange> list;
-        for (const auto& [cell, change] : changes) list.push_back(change);
-        const int before = engine.CurStep();
-        engine.RecordChanges(list);
-        if (engine.CurStep() != before) Show(hint, QStringLiteral("適用しました："));
+    const AnalysisInput input = InputOnShow(context_.engine());
+    runner_.Start(QStringLiteral("ヒントを探しています…"), [this, input](std::stop_token stop) {
+        const analysis::Hint hint = analysis::FindHint(input.givens, input.shown, stop);
+        return [this, input, hint] {
+            Engine& engine = context_.engine();
+            if (InputOnShow(engine) != input) return;  // the board has changed since
+            context_.Run([&] {
+                if (hint.verdict != analysis::Verdict::Step) {
+                    context_.dialogs().Beep();
+                    hintShownFor_ = input;
+                    ShowFound(hint);
+                    return;
+                }
+                const int before = engine.CurStep();
+                engine.RecordChanges(ChangesOf(*hint.step, engine, input.shown));
+                if (engine.CurStep() == before) {  // refused: the record is full
+                    Show(QStringLiteral("適用できません"),
+                         QStringLiteral("これ以上手順を記録できません。") + LimitNote(), false);
+                    return;
+                }
+                // The window speaks of the step just recorded: what was applied.
+                hintShownFor_ = InputOnShow(engine);
+                Show(QStringLiteral("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true);
+            });
+        };
     });
 }
 
 void AnalysisCommands::CountSolutions() {
+    const AnalysisInput input = InputOnShow(context_.engine());
+    runner_.Start(QStringLiteral("解を数えています…"), [this, input](std::stop_token) {
+        const analysis::SolutionCount count = analysis::CountSolutions(input.givens, input.shown.xMode);
+        return [this, input, count] {
+            Engine& engine = context_.engine();
+            if (InputOnShow(engine) != input) return;  // the board has changed since
+            context_.Run([&] {
+                engine.ShowStep(engine.CurStep());
+                if (count.count == 2) {
+                    BoardMarks marks;
+                    for (int cell = 0; cell < kCellCount; ++cell)
+                        if (count.first[cell] != count.second[cell]) {
+                            marks.cells.push_back(cell);
+                            marks.notes.emplace_back(
+                                cell, std::to_string(count.first[cell]) + "|" + std::to_string(count.second[cell]));
+                        }
+                    DrawMarks(context_.view(), marks, engine.history().Texts(engine.CurStep()));
+                }
+                context_.UpdateBoard();
+                context_.dialogs().Message(count.count == 0   ? QStringLiteral("解がありません。")
+                                           : count.count == 1 ? QStringLiteral("解は1つです。")
+                                                              : QStringLiteral("解が複数あります。"));
+            });
+        };
+    });
+}
+
+void AnalysisCommands::ContinueFromBoard() {
+    runner_.Stop();
     context_.Run([this] {
         Engine& engine = context_.engine();
-        const analysis::SolutionCount count = analysis::CountSolutions(Givens(engine), engine.XMode());
-        engine.ShowStep(engine.CurStep());
-        if (count.count == 2) {
-            BoardMarks marks;
-            for (int cell = 0; cell < kCellCount; ++cell)
-                if (count.first[cell] != count.second[cell]) {
-                    marks.cells.push_back(cell);
-                    marks.notes.emplace_back(
-                        cell, std::to_string(count.first[cell]) + "|" + std::to_string(count.second[cell]));
-                }
-            DrawMarks(context_.view(), marks, engine.history().Texts(engine.CurStep()));
-        }
-        context_.UpdateBoard();
-        context_.dialogs().Message(count.count == 0   ? QStringLiteral("解がありません。")
-                                   : count.count == 1 ? QStringLiteral("解は1つです。")
-                                                      : QStringLiteral("解が複数あります。"));
+        const Digits digits = DigitsOnShow(engine);
+        StepTexts texts;
+        for (int cell = 0; cell < kCellCount; ++cell) texts[cell] = std::to_string(digits[cell]);
+        const QString memo = context_.memo();
+        engine.TakeProblem(texts, engine.XMode());  // clears the file name and the memo
+        context_.setMemo(memo);
     });
+}
+
+void AnalysisCommands::StepOnShowMayHaveChanged() {
+    if (!hintWindow_ || !hintWindow_->isVisible()) return;
+    const AnalysisInput input = InputOnShow(context_.engine());
+    if (hintShownFor_ == input) return;
+    hintShownFor_ = input;
+    hintWindow_->ShowHint(QStringLiteral("盤面が変わりました"), QStringLiteral("新しい盤面のヒントを探しています…"),
+                          false);
+    ShowHint();
 }
 
 }  // namespace masume

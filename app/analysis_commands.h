@@ -1,15 +1,24 @@
 // The analysis menu: the next logical step shown (「ヒント」) and applied
-// (「ヒントを適用」), and the solution count (「解の個数」).  The analysis
-// reads the step on show and the givens; an applied step is recorded as an
-// edit is, and 「戻」 takes it back.
+// (「ヒントを適用」), the solution count (「解の個数」), and going on from the
+// board on show as a new puzzle (「盤面から続ける」).
+//
+// The analysis reads the step on show and the givens and runs off the GUI
+// thread (AnalysisRunner); a result that arrives when the step on show is no
+// longer the one it was computed for is dropped.  An applied step is
+// recorded as an edit is, and 「戻」 takes it back.  While the hint window is
+// open it follows the step on show: whenever that changes, the window says
+// so and shows the hint for the new step as soon as it is found.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "app/command_context.h"
+#include "app/shown_position.h"
 
 namespace masume {
 
+class AnalysisRunner;
 class HintWindow;
 namespace analysis {
 struct Hint;
@@ -17,21 +26,39 @@ struct Hint;
 
 class AnalysisCommands {
 public:
-    explicit AnalysisCommands(CommandContext& context) : context_(context) {}
+    AnalysisCommands(CommandContext& context, AnalysisRunner& runner) : context_(context), runner_(runner) {}
 
     void ShowHint();
     void ApplyHint();
     void CountSolutions();
+    // The digits on show become a new puzzle, every digit a given, taken in
+    // as a problem file is (step 0, ready to step); the memo is kept and the
+    // file name emptied, so that 保存 does not overwrite the old file.
+    void ContinueFromBoard();
+
+    // Called after every command of the window.
+    void StepOnShowMayHaveChanged();
+    // Keeps the hint window beside the main window when that moves.
+    void FollowMainWindow();
 
     // The hint window, once a hint has been shown.
     HintWindow* hintWindow() const { return hintWindow_; }
 
 private:
     HintWindow& Hints();
-    void Show(const analysis::Hint& hint, const QString& prefix);
+    // Shows a hint in the window: its title (after prefix), its text and
+    // whether 「適用」 applies it; and places the window beside the main
+    // window when it is not yet on screen.
+    void Show(const QString& title, const QString& text, bool applicable);
+    void ShowFound(const analysis::Hint& hint);
+    // 「ステップ100 …」: said where the record is full and the board unsolved.
+    QString LimitNote() const;
 
     CommandContext& context_;
+    AnalysisRunner& runner_;
     HintWindow* hintWindow_ = nullptr;  // a child of the main window
+    // The step on show that the hint window speaks of.
+    std::optional<AnalysisInput> hintShownFor_;
 };
 
 }  // namespace masume

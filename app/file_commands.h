@@ -37,6 +37,12 @@ public:
     // the save dialogs propose them.
     const QString& problemFileName() const { return problemFileName_; }
     const QString& stepsFileName() const { return stepsFileName_; }
+    // The board is no longer that of a file: the save dialogs propose no
+    // name, so that no old file is overwritten unawares.
+    void ForgetFileNames() {
+        problemFileName_.clear();
+        stepsFileName_.clear();
+    }
 
 private:
     template <typename Record, typename Read>

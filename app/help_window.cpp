@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QShortcut>
 #include <QTextBrowser>
 
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
@@ -40,6 +41,8 @@ bool HelpWindow::Show(QWidget* window, const QString& chmFile) {
         browser_->setWindowTitle(QStringLiteral("マスメ（数独）の説明"));
         browser_->setAccessibleName(QStringLiteral("説明"));
         browser_->setSource(QUrl(QStringLiteral("qrc:/help/masume.html")));
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser_);
+        QObject::connect(escape, &QShortcut::activated, browser_, &QWidget::close);
         PlaceBeside(browser_, window, QSize(560, 640));
     }
     browser_->show();

@@ -1,11 +1,36 @@
 #include "app/hint_window.h"
 
 #include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "view/fonts.h"
 
 namespace masume {
+
+namespace {
+
+// Cell names such as 「6行2列」 and unit names such as 「12行」 are kept on one
+// line: a word joiner (U+2060) between their characters forbids a break.
+QString KeepNamesWhole(const QString& text) {
+    static const QRegularExpression kName(QStringLiteral("\\d+行\\d+列|\\d+[行列]|ブロック\\d"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = kName.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(at, m.capturedStart() - at);
+        const QString name = m.captured();
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (i > 0) out += QChar(0x2060);
+            out += name[i];
+        }
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+}  // namespace
 
 HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("HintWindow"));
@@ -20,7 +45,8 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("HintText"));
     text_->setWordWrap(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by the mouse, for copying; no caret to mislead a reader.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setAccessibleName(QStringLiteral("説明"));
     apply_ = new QPushButton(QStringLiteral("適用"), this);
@@ -40,11 +66,15 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
 
     connect(apply_, &QPushButton::clicked, this, &HintWindow::applyRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
 void HintWindow::ShowHint(const QString& title, const QString& text, bool applicable) {
-    title_->setText(title);
-    text_->setText(text);
+    title_->setText(KeepNamesWhole(title));
+    // The window's title says it too, for the window list and the task bar.
+    setWindowTitle(QStringLiteral("ヒント：") + title);
+    text_->setText(KeepNamesWhole(text));
     apply_->setEnabled(applicable);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/analysis_commands.h"
+#include "app/analysis_runner.h"
 #include "app/file_commands.h"
 #include "app/help_window.h"
 #include "app/output_commands.h"
@@ -59,9 +60,10 @@ void MainWindow::StartWork() {
     engine_ = std::make_unique<Engine>(*screen_);
     pointer_ = std::make_unique<PointerEditor>(*engine_, layout_);
     keyboard_ = std::make_unique<KeyboardEditor>(*engine_);
+    runner_ = std::make_unique<AnalysisRunner>(busyNote, this);
     files_ = std::make_unique<FileCommands>(*this);
     text_ = std::make_unique<TextCommands>(*this);
-    analysis_ = std::make_unique<AnalysisCommands>(*this);
+    analysis_ = std::make_unique<AnalysisCommands>(*this, *runner_);
     output_ = std::make_unique<OutputCommands>(*this);
 
     fileNameField->clear();
@@ -108,6 +110,8 @@ void MainWindow::Run(const std::function<void()>& command) {
         dialogs_.ErrorReport(QString::fromUtf8(e.what()));
     }
     board->update();
+    // An open hint window follows the step on show.
+    if (analysis_) analysis_->StepOnShowMayHaveChanged();
 }
 
 void MainWindow::RequestRefresh() {
@@ -140,6 +144,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         if (m->button() == Qt::LeftButton && !centralWidget()->childAt(m->position().toPoint())) WindowClicked();
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (analysis_) analysis_->FollowMainWindow();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The board has the focus at start, ready for keyboard entry (and no
+    // button is there for a stray Space to press).
+    if (!e->spontaneous()) board->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -36,6 +36,8 @@ namespace masume {
 
 class WindowScreen;
 class HelpWindow;
+class AnalysisRunner;
+class BusyNote;
 class FileCommands;
 class TextCommands;
 class AnalysisCommands;
@@ -65,6 +67,8 @@ public:
     const PointerEditor& pointer() const { return *pointer_; }
     FileCommands& files() { return *files_; }
     AnalysisCommands& analysis() { return *analysis_; }
+    // The analysis running off the GUI thread, and its busy note.
+    AnalysisRunner& analysisRunner() { return *runner_; }
 
     // The deferred redraw asked for by the dialogs' OK: the board is redrawn
     // in the current colours at the next tick of the refresh timer, 100 ms
@@ -103,6 +107,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     friend class WindowScreen;
@@ -148,6 +154,7 @@ private:
     QLabel* memoLabel;         // メモ：
     QLineEdit* memoField;
     QTimer* refreshTimer;
+    BusyNote* busyNote;  // over the board while the analysis is busy
 
     // The menu.
     QMenu* problemMenu;  // Dataファイル(&F)
@@ -165,11 +172,19 @@ private:
     QAction* pasteAction;
     QAction* copyAction;
     QAction* copyCandidatesAction;
+    // The stepping commands from the keyboard: each does what a press on its
+    // button does, and is enabled exactly when that button is.
+    QMenu* stepMenu;         // 手順(&S)
+    QAction* stepAction;     // 進: Ctrl+Right
+    QAction* replayAction;   // 進 with the right button: Ctrl+Shift+Right
+    QAction* backAction;     // 戻: Ctrl+Left
+    QAction* firstAction;    // 最初: Ctrl+Home
     QAction* coloursAction;  // 文字色(&C): the menu-bar entry is itself the command
     QMenu* analysisMenu;     // 解析(&A)
     QAction* hintAction;
     QAction* applyHintAction;
     QAction* countAction;
+    QAction* continueAction;
     QMenu* helpMenu;  // ヘルプ(&H)
     QAction* helpAction;
     QAction* versionAction;
@@ -181,6 +196,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PointerEditor> pointer_;
     std::unique_ptr<KeyboardEditor> keyboard_;
+    std::unique_ptr<AnalysisRunner> runner_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<TextCommands> text_;
     std::unique_ptr<AnalysisCommands> analysis_;

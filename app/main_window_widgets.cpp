@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/analysis_commands.h"
+#include "app/analysis_runner.h"
 #include "app/button_icons.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
@@ -51,6 +52,14 @@ void MainWindow::CreateActions() {
     copyAction = action(QStringLiteral("問題をコピー(&C)"), n::kCopyAction);
     copyAction->setShortcut(QKeySequence::Copy);
     copyCandidatesAction = action(QStringLiteral("候補付きでコピー(&K)"), n::kCopyCandidatesAction);
+    stepAction = action(QStringLiteral("進(&N)"), n::kStepAction);
+    stepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+    replayAction = action(QStringLiteral("記録を再生(&R)"), n::kReplayAction);
+    replayAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
+    backAction = action(QStringLiteral("戻(&B)"), n::kBackAction);
+    backAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    firstAction = action(QStringLiteral("最初(&F)"), n::kFirstAction);
+    firstAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
     coloursAction = action(QStringLiteral("文字色(&C)"), n::kColoursAction);
     hintAction = action(QStringLiteral("ヒント(&H)"), n::kHintAction);
     hintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -58,6 +67,8 @@ void MainWindow::CreateActions() {
     applyHintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     countAction = action(QStringLiteral("解の個数(&U)"), n::kCountAction);
     countAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    continueAction = action(QStringLiteral("盤面から続ける(&R)"), n::kContinueAction);
+    continueAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     helpAction = action(QStringLiteral("説明(&S)"), n::kHelpAction);
     versionAction = action(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), n::kVersionAction);
 }
@@ -77,9 +88,13 @@ void MainWindow::CreateMenus() {
     stepsMenu->addAction(stepsQuitAction);
     editMenu = Named(bar->addMenu(QStringLiteral("編集(&E)")), n::kEditMenu);
     editMenu->addActions({pasteAction, copyAction, copyCandidatesAction});
+    stepMenu = Named(bar->addMenu(QStringLiteral("手順(&S)")), n::kStepMenu);
+    stepMenu->addActions({stepAction, replayAction, backAction, firstAction});
     bar->addAction(coloursAction);
     analysisMenu = Named(bar->addMenu(QStringLiteral("解析(&A)")), n::kAnalysisMenu);
     analysisMenu->addActions({hintAction, applyHintAction, countAction});
+    analysisMenu->addSeparator();
+    analysisMenu->addAction(continueAction);
     helpMenu = Named(bar->addMenu(QStringLiteral("ヘルプ(&H)")), n::kHelpMenu);
     helpMenu->addAction(helpAction);
     helpMenu->addSeparator();
@@ -188,6 +203,8 @@ void MainWindow::CreateWidgets() {
 
     refreshTimer = Named(new QTimer(this), n::kRefreshTimer);
     refreshTimer->setSingleShot(true);
+
+    busyNote = new BusyNote(client);
 }
 
 void MainWindow::PlaceWidgets() {
@@ -227,6 +244,10 @@ void MainWindow::PlaceWidgets() {
                        static_cast<QWidget*>(memoLabel), static_cast<QWidget*>(memoField)})
         w->raise();
     setFixedSize(clientW, clientH + menuBar()->sizeHint().height());
+    // The busy note: over the lower middle of the grid.
+    const QSize note(240, 36);
+    busyNote->setGeometry(layout_.GridLeft + (9 * layout_.CellW - note.width()) / 2,
+                          kBarHeight + layout_.GridBottom() - note.height() - 8, note.width(), note.height());
 }
 
 void MainWindow::ConnectSignals() {
@@ -266,10 +287,18 @@ void MainWindow::ConnectSignals() {
     onTrigger(pasteAction, [this] { text_->Paste(); });
     onTrigger(copyAction, [this] { text_->Copy(); });
     onTrigger(copyCandidatesAction, [this] { text_->CopyWithCandidates(); });
+    onTrigger(stepAction, [this] { StepPressed(Qt::LeftButton); });
+    onTrigger(replayAction, [this] { StepPressed(Qt::RightButton); });
+    onTrigger(backAction, [this, &e] { Run([&e] { e.Back(); }); });
+    onTrigger(firstAction, [this, &e] { Run([&e] { e.First(); }); });
     onTrigger(coloursAction, [this] { ShowColourDialog(); });
     onTrigger(hintAction, [this] { analysis_->ShowHint(); });
     onTrigger(applyHintAction, [this] { analysis_->ApplyHint(); });
     onTrigger(countAction, [this] { analysis_->CountSolutions(); });
+    onTrigger(continueAction, [this] {
+        analysis_->ContinueFromBoard();
+        files_->ForgetFileNames();
+    });
     onTrigger(helpAction, [this] { ShowHelp(); });
     onTrigger(versionAction, [this] { ShowVersionDialog(); });
 }

@@ -54,10 +54,16 @@ inline constexpr char kEditMenu[] = "editMenu";                // 編集(&E)
 inline constexpr char kPasteAction[] = "pasteAction";
 inline constexpr char kCopyAction[] = "copyAction";
 inline constexpr char kCopyCandidatesAction[] = "copyCandidatesAction";
+inline constexpr char kStepMenu[] = "stepMenu";  // 手順(&S)
+inline constexpr char kStepAction[] = "stepAction";
+inline constexpr char kReplayAction[] = "replayAction";
+inline constexpr char kBackAction[] = "backAction";
+inline constexpr char kFirstAction[] = "firstAction";
 inline constexpr char kAnalysisMenu[] = "analysisMenu";  // 解析(&A)
 inline constexpr char kHintAction[] = "hintAction";
 inline constexpr char kApplyHintAction[] = "applyHintAction";
 inline constexpr char kCountAction[] = "countAction";
+inline constexpr char kContinueAction[] = "continueAction";
 
 // The version dialog.
 inline constexpr char kVersionDialog[] = "Form2";

@@ -19,7 +19,7 @@ namespace {
 // The part of the surface that holds the palette and the grid with its
 // outline, as the screen shows them.
 QRect BoardArea(const Layout& m) {
-    const int paletteBottom = m.GridTop + 4 + 10 * m.PalettePitch() + 5;
+    const int paletteBottom = m.PaletteSlotTop(10) + 5;
     return QRect(0, 0, m.GridRight() + 4, std::max(m.GridBottom(), paletteBottom) + 4);
 }
 

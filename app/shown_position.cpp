@@ -40,4 +40,8 @@ Digits Givens(const Engine& engine) {
     return confirmed ? givens : DigitsOnShow(engine);
 }
 
+AnalysisInput InputOnShow(const Engine& engine) {
+    return AnalysisInput{engine.CurStep(), Givens(engine), PositionOnShow(engine)};
+}
+
 }  // namespace masume

@@ -22,4 +22,15 @@ Candidates CandidatesOnShow(const Engine& engine);
 analysis::Position PositionOnShow(const Engine& engine);
 Digits Givens(const Engine& engine);
 
+// What an analysis job reads: the step on show (its number, the position as
+// the analysis reads it) and the givens.  A result is used only while the
+// step on show is still the one it was computed for.
+struct AnalysisInput {
+    int step = 0;
+    Digits givens{};
+    analysis::Position shown;
+    friend bool operator==(const AnalysisInput&, const AnalysisInput&) = default;
+};
+AnalysisInput InputOnShow(const Engine& engine);
+
 }  // namespace masume

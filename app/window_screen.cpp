@@ -35,10 +35,20 @@ void WindowScreen::DrawCands(int c, int r, std::string_view t, CandKind k) {
 void WindowScreen::Enable(Command c, bool on) {
     MainWindow& w = window_;
     switch (c) {
-        case Command::Step: w.stepButton->setEnabled(on); break;
-        case Command::Back: w.backButton->setEnabled(on); break;
+        case Command::Step:
+            w.stepButton->setEnabled(on);
+            w.stepAction->setEnabled(on);
+            w.replayAction->setEnabled(on);
+            break;
+        case Command::Back:
+            w.backButton->setEnabled(on);
+            w.backAction->setEnabled(on);
+            break;
         case Command::Confirm: w.confirmButton->setEnabled(on); break;
-        case Command::First: w.firstButton->setEnabled(on); break;
+        case Command::First:
+            w.firstButton->setEnabled(on);
+            w.firstAction->setEnabled(on);
+            break;
         case Command::Check: w.checkButton->setEnabled(on); break;
         case Command::Save: w.saveButton->setEnabled(on); break;
         case Command::SaveProblem: w.saveProblemAction->setEnabled(on); break;

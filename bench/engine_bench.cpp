@@ -5,22 +5,14 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "tests/engine/puzzles.h"
 #include "engine/null_screen.h"
 
 namespace {
 
 using namespace masume;
 
-constexpr std::string_view kPuzzle =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-
-void Confirm(Engine& e) {
-    StepTexts texts;
-    for (int i = 0; i < kCellCount; ++i)
-        texts[CellAtLinePosition(i)] = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
-    e.TakeProblem(texts, false);
-    e.Confirm();
-}
+void Confirm(Engine& e) { testing::Confirm(e, testing::kEasy); }
 
 // "進" from step 0, then "戻": one computed step with the reload of step 0
 // (Back redraws step 0 and forgets the stall baseline).

@@ -6,24 +6,19 @@
 #include <cstdlib>
 
 #include "engine/engine.h"
+#include "tests/engine/puzzles.h"
 #include "view/board_screen.h"
 
 namespace {
 
 using namespace masume;
 
-constexpr char kPuzzle[] = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-
 struct Board {
     BoardView view{Layout::ForScreenHeight(768), 522, 560};
     SurfaceScreen screen{view};
     Engine engine{screen};
     Board() {
-        StepTexts texts;
-        for (int i = 0; i < kCellCount; ++i)
-            texts[CellAtLinePosition(i)] = kPuzzle[i] == '.' ? "0" : std::string(1, kPuzzle[i]);
-        engine.TakeProblem(texts, false);
-        engine.Confirm();
+        testing::Confirm(engine, testing::kEasy);
         engine.Step();  // step 1: lists in every open cell
     }
 };

@@ -41,7 +41,7 @@ void Engine::EditCell(int col, int row, int pen, EditAction action) {
                 PutCandidateSet(CurStep_, cell, rest);
             }
         }
-        Enable(Command::Step, true);
+        StepRecorded();
     } else if (action == EditAction::Place) {
         PushStep();
         ForgetStallBaseline();
@@ -54,7 +54,7 @@ void Engine::EditCell(int col, int row, int pen, EditAction action) {
         }
         Board_.Put(cell, code);
         History_.PutCode(CurStep_, cell, code);
-        Enable(Command::Step, true);
+        StepRecorded();
     }
     screen_.DrawFrame(MarkCol_, MarkRow_);
 }
@@ -82,8 +82,20 @@ void Engine::RecordChanges(const std::vector<CellChange>& changes) {
         if (set == 0) continue;  // a cell left without candidates is not recorded
         PutCandidateSet(CurStep_, c.cell, set);
     }
-    Enable(Command::Step, true);
+    StepRecorded();
     ShowStep(CurStep_);
+}
+
+void Engine::StepRecorded() {
+    if (CurStep_ == kMaxStep) {
+        // The last step the record holds: the limit, as a computed step
+        // reaches it.
+        Enable(Command::Step, false);
+        SetStepLine(text::kLimit);
+        screen_.Beep();
+    } else {
+        Enable(Command::Step, true);
+    }
 }
 
 }  // namespace masume

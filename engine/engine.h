@@ -116,6 +116,9 @@ public:
 
 private:
     void PushStep();
+    // After an edit or a step recorded from outside: "進" goes on from it,
+    // unless it is step 100, the limit.
+    void StepRecorded();
     // The parts of a solve step.
     void CalcCell(int col, int row, int step);
     void PutCandidates(int step, int col, int row, std::string_view text);

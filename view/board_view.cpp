@@ -32,17 +32,18 @@ void BoardView::DrawBoard() {
 
     // The palette: digits 1 to 9, then the erase box.
     const TextStyle label{14, true, clBlack};
-    const int pitch = m.PalettePitch();
     const bool spaced = m.SpacedPalette();
     const int extra = spaced ? 0 : 5;  // packed boxes reach 5 pixels lower
     const int lift = spaced ? 0 : 2;   // and their labels sit 2 pixels higher
     for (int k = 0; k < 9; ++k) {
-        const int base = m.GridTop + 4 + k * pitch;
-        canvas_.Rectangle(6, base + m.PaletteTop, m.PaletteW + 6, base + m.PaletteH + extra, clWhite, clBlack);
+        const int base = m.PaletteSlotTop(k);
+        canvas_.Rectangle(m.PaletteLeft, base + m.PaletteTop, m.PaletteRight(), base + m.PaletteH + extra, clWhite,
+                          clBlack);
         canvas_.Text(20, base + m.PaletteTextTop - lift, QString::number(k + 1), label, clWhite);
     }
-    const int base9 = m.GridTop + 4 + 9 * pitch;
-    canvas_.Rectangle(6, base9 + m.PaletteTop, m.PaletteW + 6, m.GridTop + 4 + 10 * pitch + extra, clWhite, clBlack);
+    const int base9 = m.PaletteSlotTop(9);
+    canvas_.Rectangle(m.PaletteLeft, base9 + m.PaletteTop, m.PaletteRight(), m.PaletteSlotTop(10) + extra, clWhite,
+                      clBlack);
     canvas_.Text(16, base9 + m.PaletteTextTop - lift, QStringLiteral("消"), label, clWhite);
 }
 

@@ -23,12 +23,22 @@ struct Layout {
     int CandLine2 = 15;
     int CandLift = 5;
     int PaletteTop = 10;
+    // The palette's boxes span x from PaletteLeft to PaletteLeft + PaletteW;
+    // their pitch slots start 4 pixels below the grid's top.
+    int PaletteLeft = 6;
+    // A release left of this x edits no cell: two pixels left of the grid,
+    // so that a release on the grid's outline still hits column 1.
+    int ReleaseLeft = 50;
 
     static Layout ForScreenHeight(int screenH);
 
     bool SpacedPalette() const { return ScreenH > 500; }
     // Vertical pitch of the palette boxes.
     int PalettePitch() const { return SpacedPalette() ? PaletteH : PaletteH + 2; }
+    // The top of the pitch slot of palette box k: 0 to 8 the digits 1 to 9,
+    // 9 the erase box (and 10 where the slots end).
+    int PaletteSlotTop(int k) const { return GridTop + 4 + k * PalettePitch(); }
+    int PaletteRight() const { return PaletteLeft + PaletteW; }
     int GridRight() const { return GridLeft + 9 * CellW; }
     int GridBottom() const { return GridTop + 9 * CellH; }
     int CellLeft(int col) const { return GridLeft + (col - 1) * CellW; }

@@ -3,10 +3,10 @@
 namespace masume {
 
 int PenAt(const Layout& m, int x, int y) {
-    if (x <= 6 || x >= m.PaletteW + 6) return -1;
+    if (x <= m.PaletteLeft || x >= m.PaletteRight()) return -1;
     // Integer division truncating toward zero: everything above the box of 1
     // still picks 1.
-    const int pen = (y - 4 - m.GridTop - m.PaletteTop) / m.PalettePitch() + 1;
+    const int pen = (y - m.PaletteSlotTop(0) - m.PaletteTop) / m.PalettePitch() + 1;
     return pen > 9 ? 0 : pen;
 }
 
@@ -17,8 +17,7 @@ void PointerEditor::Press(int x, int y) {
 
 void PointerEditor::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, Qt::MouseButtons held, int x,
                             int y) {
-    // 50 is two pixels left of the grid: releases there still hit column 1.
-    if (x < 50 || PenDigit_ < 0) {
+    if (x < layout_.ReleaseLeft || PenDigit_ < 0) {
         engine_.EditCell(0, 0, PenDigit_, EditAction::None);  // refused with a message while locked
         return;
     }

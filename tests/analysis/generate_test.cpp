@@ -16,13 +16,28 @@
 namespace masume::analysis {
 namespace {
 
-TEST(GeneratePuzzle, SameSeedSamePuzzleAndTheCommittedSetIsReproduced) {
+struct PinnedPuzzle {
+    std::uint32_t seed;
+    bool xMode;
+    const char* puzzle;
+};
+
+// What the generator makes today.  A change here means every seed gives
+// other puzzles than before: fine when the generator or the search's guesses
+// changed on purpose (then pin the new ones), a fault otherwise.
+const PinnedPuzzle kPinned[] = {
+    {1, false, ".....4...3.7.2..542.85..7..5.6...8..47...2..6.23.5......2....48......931....6...."},
+    {2, false, ".1...46.9.6.37.........5.3...7...2..3.28.1.7.....6.......1....89.....3..87.....4."},
+    {1, true, "...79.3.2..4........21....58........6...8.13.....49...............6............2."},
+    {2, true, ".......5..8.........976.......6..3.7...9..5...3...........23............2..51.7.."},
+};
+
+TEST(GeneratePuzzle, SameSeedSamePuzzleOnEveryMachine) {
     EXPECT_EQ(GeneratePuzzle(7, true).puzzle, GeneratePuzzle(7, true).puzzle);
     EXPECT_NE(GeneratePuzzle(7, true).puzzle, GeneratePuzzle(8, true).puzzle);
-    // x_minimal.txt holds seeds 1 to 100.
-    const auto set = testing::LoadPuzzles("x_minimal.txt");
-    EXPECT_EQ(GeneratePuzzle(1, true).puzzle, set[0]);
-    EXPECT_EQ(GeneratePuzzle(2, true).puzzle, set[1]);
+    for (const PinnedPuzzle& p : kPinned)
+        EXPECT_EQ(PuzzleLine(GeneratePuzzle(p.seed, p.xMode).puzzle), p.puzzle)
+            << "seed " << p.seed << " x " << p.xMode;
 }
 
 TEST(GeneratePuzzle, UniqueMinimalAndValidInBothModes) {
@@ -122,11 +137,11 @@ TEST(GenerateAtLevel, PinnedPuzzles) {
     };
     const Case cases[] = {
         {false, 3, Symmetry::Rotate180, 42,
-         "..2...48....72.6....9..5....9.18.75....9.2....15.47.9....4..5....1.76....34...1.."},
+         "...7..65....2..1.7.8.......2...3.4....51829....3.9...6.......4.9.6..4....28..5..."},
         {true, 4, Symmetry::Mirror, 7,
-         ".7..9..8..........56.....21254...697.........7.......8...8.4.......2.....2.7.5.6."},
+         "8.......2............1.4.....6.3.8...7.5.8.6.3..9.6..7...6.1.....7.4.2..4...9...5"},
         {false, 5, Symmetry::Diagonal, 2026,
-         "....9...5.8.6.2.1....7..946.28...4.17.......9.9.....8...69......52..1...9.328...."},
+         "9.68.......5......41.3..2..7.2..4........6.74...59.1.8..9..874.....4.892....23.6."},
     };
     for (const Case& c : cases) {
         const LevelRequest request{c.xMode, c.level, c.symmetry, c.seed};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <stop_token>
 
 #include "analysis/analysis.h"
 #include "engine/geometry.h"
@@ -15,7 +16,7 @@ using testing::FromRows;
 
 // qqwing expert; its solution starts 683154972 / 159372846.
 const char* const kPuzzle = "6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7";
-// Easter Monster: no technique of the program gets past its start.
+// Easter Monster: only a nested forcing net gets past its start.
 const char* const kEasterMonster = "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1";
 
 Position Shown(const Digits& digits, bool xMode = false) {
@@ -98,10 +99,15 @@ TEST(FindHint, NextStepFromTheStartInBothModes) {
     }
 }
 
+// No known puzzle is beyond the nested nets, so a search stopped before it
+// starts stands for one that finds nothing: the hint falls back to the
+// solution's digit in the cell with the fewest candidates.
 TEST(FindHint, NoTechniqueOffersTheSolutionsDigitInTheCellWithFewestCandidates) {
     const Digits givens = FromRows(kEasterMonster);
     const Position shown = Normalised(Shown(givens));
-    const Hint h = FindHint(givens, shown);
+    std::stop_source stopped;
+    stopped.request_stop();
+    const Hint h = FindHint(givens, shown, stopped.get_token());
     ASSERT_EQ(h.verdict, Verdict::NoTechnique);
     ASSERT_GE(h.cell, 0);
     EXPECT_EQ(shown.digits[h.cell], 0);
@@ -112,6 +118,20 @@ TEST(FindHint, NoTechniqueOffersTheSolutionsDigitInTheCellWithFewestCandidates) 
     }
     EXPECT_EQ(h.digit, CountSolutions(givens, false).first[h.cell]);
     EXPECT_TRUE(Contains(h.message, "解から取った答え")) << h.message;
+}
+
+// The hint at Easter Monster's start is a logical step, not the solution's
+// digit, and it agrees with the solution.
+TEST(FindHint, EasterMonsterGetsANestedNet) {
+    const Digits givens = FromRows(kEasterMonster);
+    const Hint h = FindHint(givens, Normalised(Shown(givens)));
+    ASSERT_EQ(h.verdict, Verdict::Step) << h.message;
+    ASSERT_TRUE(h.step.has_value());
+    EXPECT_EQ(h.step->technique, Technique::NestedForcingNet);
+    const Digits solution = CountSolutions(givens, false).first;
+    for (const CellDigit& p : h.step->placements) EXPECT_EQ(solution[p.cell], p.digit);
+    for (const CellDigit& r : h.step->removals) EXPECT_NE(solution[r.cell], r.digit);
+    EXPECT_FALSE(Contains(h.message, "解から取った答え"));
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // the board, applied as one recorded step, and the solution count.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "analysis/analysis.h"
+#include "app/analysis_runner.h"
 #include "app/hint_window.h"
 #include "app/main_window.h"
+#include "app/shown_position.h"
 #include "engine/messages.h"
 #include "files/puzzle_files.h"
 #include "tests/app/fake_dialogs.h"
@@ -36,6 +40,13 @@ protected:
         dialogs.Forget();
     }
     HintWindow* Hints() { return window.findChild<HintWindow*>(QStringLiteral("HintWindow")); }
+    // The analysis runs off the GUI thread: a command, then its result.
+    void Trigger(QAction* action) {
+        action->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    }
+    // A label's text as read, without the word joiners that keep names whole.
+    static QString Read(const QLabel* label) { return label->text().remove(QChar(0x2060)); }
     int Pixels(const QColor& c) { return Count(window.view().image(), window.view().image().rect(), c); }
 };
 
@@ -55,7 +66,7 @@ TEST_F(AnalysisCommandsTest, HintAfterAStallIsShownInItsWindowAndOnTheBoard) {
     Confirm(kStalls);
     StepToTheStall();
     const int step = window.engine().CurStep();
-    w.hintAction->trigger();
+    Trigger(w.hintAction);
 
     HintWindow* hints = Hints();
     ASSERT_NE(hints, nullptr);
@@ -82,7 +93,7 @@ TEST_F(AnalysisCommandsTest, AppliedHintIsOneStepThatStepAndBackGoOnFrom) {
     const StepTexts before = window.engine().history().Texts(step);
     ASSERT_FALSE(w.stepButton->isEnabled());
 
-    w.applyHintAction->trigger();
+    Trigger(w.applyHintAction);
     EXPECT_EQ(window.engine().CurStep(), step + 1);
     EXPECT_EQ(window.stepLine(), QString::number(step + 1));
     EXPECT_TRUE(w.stepButton->isEnabled()) << "the stall is over";
@@ -96,11 +107,11 @@ TEST_F(AnalysisCommandsTest, AppliedHintIsOneStepThatStepAndBackGoOnFrom) {
         EXPECT_TRUE(IsCandidateList(t) || (t.size() == 2 && t[0] == '-')) << "ordinary texts only: " << t;
     }
     EXPECT_GT(changed, 0);
-    EXPECT_TRUE(Hints()->title()->text().startsWith("適用しました"));
+    EXPECT_TRUE(Read(Hints()->title()).startsWith("適用しました"));
 
     QTest::mouseClick(w.backButton, Qt::LeftButton);  // 「戻」 takes it back
     EXPECT_EQ(window.engine().CurStep(), step);
-    w.applyHintAction->trigger();
+    Trigger(w.applyHintAction);
     Step();
     EXPECT_EQ(window.engine().CurStep(), step + 2) << "「進」 goes on";
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join("|").toStdString();
@@ -110,7 +121,7 @@ TEST_F(AnalysisCommandsTest, HintsCarryTheSolveToTheEnd) {
     Confirm(kStalls);
     for (int i = 0; i < 200 && !window.engine().Finished(); ++i) {
         if (w.stepButton->isEnabled()) Step();
-        else w.applyHintAction->trigger();
+        else Trigger(w.applyHintAction);
         dialogs.Forget();
     }
     ASSERT_TRUE(window.engine().Finished());
@@ -123,31 +134,31 @@ TEST_F(AnalysisCommandsTest, WrongDigitIsNamedInsteadOfAStep) {
     // (4, 1) is 2 in the solution; place a 9 there.
     QTest::mousePress(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40 * 9 - 10));
     QTest::mouseRelease(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(52 + 50 * 4 - 25, 6 + 25));
-    w.hintAction->trigger();
-    EXPECT_EQ(Hints()->title()->text(), "盤に誤りがあります");
-    EXPECT_TRUE(Hints()->text()->text().contains("1行4列")) << Hints()->text()->text().toStdString();
+    Trigger(w.hintAction);
+    EXPECT_EQ(Read(Hints()->title()), "盤に誤りがあります");
+    EXPECT_TRUE(Read(Hints()->text()).contains("1行4列")) << Read(Hints()->text()).toStdString();
     EXPECT_FALSE(Hints()->applyButton()->isEnabled());
     const int step = window.engine().CurStep();
-    w.applyHintAction->trigger();
+    Trigger(w.applyHintAction);
     EXPECT_EQ(window.engine().CurStep(), step) << "nothing to apply";
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
 TEST_F(AnalysisCommandsTest, SolutionCountSaysOneNoneOrSeveralAndMarksWhereTwoDiffer) {
     Confirm(kStalls);
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解は1つです。"});
 
     std::string twice(kStalls);
     twice[1] = '6';  // two 6s in row 1
     Confirm(twice);
     dialogs.Forget();
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解がありません。"});
 
     Confirm(std::string(81, '.'));
     dialogs.Forget();
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解が複数あります。"});
     EXPECT_GT(Pixels(color::kMarkBack), 100) << "the cells where two solutions differ";
     EXPECT_GT(Pixels(color::kMarkPlace), 10) << "with both digits";
@@ -162,11 +173,148 @@ TEST_F(AnalysisCommandsTest, BeforeConfirmationThePlacedDigitsAreTheGivens) {
         QTest::mouseRelease(w.board, Qt::LeftButton, Qt::NoModifier,
                             QPoint(52 + 50 * ColOf(cell) - 25, 6 + 50 * RowOf(cell) - 25));
     }
-    w.countAction->trigger();
+    Trigger(w.countAction);
     EXPECT_EQ(dialogs.messages, QStringList{"解は1つです。"});
     dialogs.Forget();
+    Trigger(w.hintAction);
+    EXPECT_TRUE(Hints()->applyButton()->isEnabled()) << Read(Hints()->text()).toStdString();
+}
+
+// A result that arrives for a step no longer on show is dropped: the
+// command runs off the GUI thread, and the board changes before its result
+// comes back.
+TEST_F(AnalysisCommandsTest, ResultsForAStepNoLongerOnShowAreDropped) {
+    Confirm(kStalls);
+    StepToTheStall();
     w.hintAction->trigger();
-    EXPECT_TRUE(Hints()->applyButton()->isEnabled()) << Hints()->text()->text().toStdString();
+    Click(w.backButton);  // before the result is back
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    QTest::qWait(50);
+    EXPECT_TRUE(Hints() == nullptr || !Hints()->isVisible()) << "no hint for a step gone";
+    EXPECT_EQ(Pixels(color::kMarkBack), 0) << "and no marks";
+
+    Click(w.firstButton);
+    Step();
+    w.applyHintAction->trigger();
+    Click(w.backButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    EXPECT_EQ(window.engine().CurStep(), 0) << "nothing applied to the step on show now";
+}
+
+// An open hint window speaks only of the step on show: when that changes
+// (戻, a paste, the mode), it says so at once and then shows the new step's
+// hint.
+TEST_F(AnalysisCommandsTest, OpenHintWindowFollowsTheStepOnShow) {
+    Confirm(kStalls);
+    StepToTheStall();
+    Trigger(w.hintAction);
+    ASSERT_TRUE(Hints()->isVisible());
+    auto expectHintForTheStepOnShow = [&](const char* after) {
+        const analysis::Hint expected = analysis::FindHint(Givens(window.engine()), PositionOnShow(window.engine()));
+        const QString text = QString::fromUtf8(expected.step ? expected.step->explanation : expected.message);
+        EXPECT_TRUE(Read(Hints()->text()).startsWith(text)) << after << ": " << Read(Hints()->text()).toStdString();
+        EXPECT_NE(Read(Hints()->title()), "盤面が変わりました") << after;
+    };
+
+    Click(w.backButton);
+    EXPECT_EQ(Read(Hints()->title()), "盤面が変わりました") << "said at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    EXPECT_NE(Read(Hints()->title()), "解けています");
+    expectHintForTheStepOnShow("戻");
+
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(std::string(testing::kEasy).c_str()));
+    w.pasteAction->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    expectHintForTheStepOnShow("a paste");
+
+    w.xMode->click();
+    EXPECT_EQ(Read(Hints()->title()), "盤面が変わりました");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    expectHintForTheStepOnShow("the mode");
+}
+
+// Reaching step 100 by an applied hint is the limit, as by 「進」; the hint
+// window then points to 「盤面から続ける」, which takes the digits on show as
+// a new puzzle.
+TEST_F(AnalysisCommandsTest, StepHundredByAHintIsTheLimitAndTheBoardGoesOnAsANewPuzzle) {
+    Confirm(kStalls);
+    StepToTheStall();
+    const StepTexts stalled = window.engine().history().Texts(window.engine().CurStep());
+    window.engine().TakeRecord(std::vector<StepTexts>(kMaxStep, stalled), false);  // steps 0 to 99
+    w.memoField->setText("メモ");
+    w.fileNameField->setText("old.mzt");
+    const std::string digits = testing::Digits(window.engine());
+
+    Trigger(w.applyHintAction);
+    EXPECT_EQ(window.engine().CurStep(), kMaxStep);
+    EXPECT_EQ(window.stepLine(), "Limit");
+    EXPECT_FALSE(w.stepButton->isEnabled());
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(Read(Hints()->text()).contains("盤面から続ける")) << Read(Hints()->text()).toStdString();
+
+    EXPECT_EQ(w.continueAction->text(), "盤面から続ける(&R)");
+    EXPECT_EQ(w.continueAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    const std::string after = testing::Digits(window.engine());
+    w.continueAction->trigger();
+    EXPECT_EQ(window.engine().CurStep(), 0);
+    EXPECT_EQ(window.engine().LastStep(), 0);
+    EXPECT_EQ(window.stepLine(), "0");
+    EXPECT_EQ(testing::Digits(window.engine()), after);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const int code = window.engine().board().at(cell);
+        EXPECT_TRUE(code >= 0 && code <= 9) << "every digit a given";
+    }
+    EXPECT_EQ(w.memoField->text(), "メモ");
+    EXPECT_EQ(w.fileNameField->text(), "");
+    EXPECT_TRUE(w.stepButton->isEnabled()) << "ready to step";
+    EXPECT_NE(digits, after);
+}
+
+// An applied placement also strikes its digit from the lists of the cell's
+// peers, in the same step, as the next 「進」 would.
+TEST_F(AnalysisCommandsTest, AppliedPlacementLeavesThePeersLists) {
+    Confirm(testing::kEasy);
+    Step();
+    Trigger(w.hintAction);
+    const analysis::Hint hint = analysis::FindHint(Givens(window.engine()), PositionOnShow(window.engine()));
+    ASSERT_TRUE(hint.step && !hint.step->placements.empty());
+    Trigger(w.applyHintAction);
+    const Engine& e = window.engine();
+    for (const analysis::CellDigit& p : hint.step->placements) {
+        EXPECT_EQ(e.board().digit(p.cell), p.digit);
+        for (int i = 0; i < kPeers[p.cell].basic; ++i) {
+            const CellText& t = e.history().slot(e.CurStep(), kPeers[p.cell].cell[i]);
+            EXPECT_FALSE(t.IsList() && (t.list() & DigitBit(p.digit)))
+                << "peer " << kPeers[p.cell].cell[i] << " still lists " << p.digit << ": " << t.text();
+        }
+    }
+}
+
+// The hint window goes with the main window when it moves, shows no caret,
+// keeps a cell name on one line and closes with Escape.
+TEST_F(AnalysisCommandsTest, HintWindowFollowsTheMainWindowAndReadsWell) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Confirm(kStalls);
+    QTest::mousePress(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(20, 40 * 9 - 10));
+    QTest::mouseRelease(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(52 + 50 * 4 - 25, 6 + 25));
+    Trigger(w.hintAction);
+    HintWindow* hints = Hints();
+    ASSERT_TRUE(hints->isVisible());
+    EXPECT_FALSE(hints->frameGeometry().intersects(window.frameGeometry()));
+    const QPoint before = hints->pos();
+    window.move(window.pos() + QPoint(30, 20));
+    EXPECT_EQ(hints->pos(), before + QPoint(30, 20)) << "it follows";
+    EXPECT_FALSE(hints->frameGeometry().intersects(window.frameGeometry()));
+
+    EXPECT_FALSE(hints->text()->textInteractionFlags() & Qt::TextSelectableByKeyboard) << "no caret";
+    const QString joiner(QChar(0x2060));
+    EXPECT_TRUE(hints->text()->text().contains("1" + joiner + "行" + joiner + "4" + joiner + "列"))
+        << hints->text()->text().toStdString();
+
+    hints->activateWindow();
+    QTest::keyClick(hints, Qt::Key_Escape);
+    EXPECT_FALSE(hints->isVisible());
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(DialogsTest, OkRedrawsTheBoardOnceAfterTheTickInTheNewColours) {
 }
 
 TEST_F(DialogsTest, SizesFollowTheControls) {
-    // Outer sizes as designed; the inside takes off the frame, as the main
+    // Their outer sizes; the inside takes off the frame, as the main
     // window's does.
     EXPECT_EQ(colourDialog.size(), InnerSize(353, 479));
     EXPECT_EQ(versionDialog.size(), InnerSize(182, 192));

@@ -161,7 +161,7 @@ TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
 
 TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
     // A puzzle that elimination solves, with a blank-padded step 0.
-    const char* easy = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    const std::string_view easy = testing::kEasy;
     std::array<int, 81> board{};
     for (int i = 0; i < 81; ++i) board[CellAtLinePosition(i)] = easy[i] == '.' ? 0 : easy[i] - '0';
     Write("p.mzd", WriteProblemFile(board, false, "\x83\x81\x83\x82"));

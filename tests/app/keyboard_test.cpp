@@ -132,6 +132,72 @@ TEST_F(KeyboardTest, BoardTakesTheFocusByAClickOrTabAndTheMemoKeepsItsKeys) {
     EXPECT_TRUE(reached) << "Tab reaches the board";
 }
 
+// A keyboard user starts on the board (where a stray Space presses nothing)
+// and steps with the keys of the 手順 menu, each doing what a press on its
+// button does and enabled exactly when that button is.
+class KeyboardStepTest : public testing::WindowTest {
+protected:
+    KeyboardStepTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, mods);
+    }
+    void ExpectActionsFollowTheButtons(const char* when) {
+        EXPECT_EQ(w.stepAction->isEnabled(), w.stepButton->isEnabled()) << when;
+        EXPECT_EQ(w.replayAction->isEnabled(), w.stepButton->isEnabled()) << when;
+        EXPECT_EQ(w.backAction->isEnabled(), w.backButton->isEnabled()) << when;
+        EXPECT_EQ(w.firstAction->isEnabled(), w.firstButton->isEnabled()) << when;
+    }
+};
+
+TEST_F(KeyboardStepTest, StartsOnTheBoardAndStepsWithTheMenuKeys) {
+    EXPECT_EQ(QApplication::focusWidget(), w.board) << "the focus starts on the board";
+    const struct {
+        QAction* action;
+        const char* text;
+        QKeySequence key;
+    } items[] = {
+        {w.stepAction, "進(&N)", QKeySequence(Qt::CTRL | Qt::Key_Right)},
+        {w.replayAction, "記録を再生(&R)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+        {w.backAction, "戻(&B)", QKeySequence(Qt::CTRL | Qt::Key_Left)},
+        {w.firstAction, "最初(&F)", QKeySequence(Qt::CTRL | Qt::Key_Home)},
+    };
+    for (const auto& item : items) {
+        EXPECT_EQ(item.action->text(), item.text);
+        EXPECT_EQ(item.action->shortcut(), item.key) << item.text;
+        EXPECT_TRUE(w.stepMenu->actions().contains(item.action)) << item.text;
+    }
+    ExpectActionsFollowTheButtons("at start");
+
+    TakeProblem(testing::kEasy);
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(window.isVisible()) << "Space quits nothing";
+    EXPECT_EQ(window.engine().CurStep(), 0);
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().CurStep(), 2);
+    ExpectActionsFollowTheButtons("after two steps");
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().CurStep(), 1);
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().CurStep(), 0);
+    ExpectActionsFollowTheButtons("after 最初");
+    Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.beeps, 1) << "replay without an opened record: a beep, as a right press";
+
+    // A record as a step file brings it: replay walks it again.
+    const std::vector<StepTexts> record = window.engine().RecordToStepOnShow();
+    window.engine().TakeRecord({record[0], testing::StepWith({{3, 1, "4"}}, record[0])}, false);
+    ExpectActionsFollowTheButtons("a record loaded");
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().CurStep(), 0);
+    Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window.engine().CurStep(), 1);
+    EXPECT_EQ(window.engine().board().at(3, 1), 4) << "the recorded step, not a computed one";
+}
+
 TEST(DigitOfKey, TakesTheKeyOrItsPlaceInTheNumberRow) {
     EXPECT_EQ(DigitOfKey(Qt::Key_7, 0), 7);
     EXPECT_EQ(DigitOfKey(Qt::Key_Exclam, 10), 1);     // Shift+1, X11 key code 10

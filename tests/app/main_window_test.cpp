@@ -141,9 +141,9 @@ TEST_F(MainWindowTest, ClickOnALabelDoesNotRedraw) {
     EXPECT_EQ(At(Surface(), 65, 25), Rgb(Qt::white));
 }
 
-// Outer sizes as designed, one frame rule for every window, and the designed
-// place on the screen.
-TEST_F(MainWindowTest, WindowIsPlacedAndSizedAsDesigned) {
+// The outer size 522 x 646, one frame rule for every window, and the place
+// on the screen, (365, 124).
+TEST_F(MainWindowTest, WindowHasItsPlaceAndOuterSize) {
     EXPECT_EQ(window.pos(), QPoint(365, 124));
     EXPECT_EQ(window.centralWidget()->size(), InnerSize(522, 646, true));
 }
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, CommandStatesFollowEntryConfirmationAndSteps) {
     EXPECT_EQ(States(), "進 初期化 B");
 
     // A puzzle that elimination solves.
-    const char* puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    const std::string_view puzzle = testing::kEasy;
     Click(w.clearButton);
     EXPECT_EQ(States(), "初期化 B");
     for (int i = 0; i < 81; ++i)

@@ -26,7 +26,7 @@ namespace {
 
 using testing::FakeDialogs;
 
-constexpr const char* kLine = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kLine(testing::kEasy);
 
 class TextCommandsTest : public testing::WindowTest {
 protected:
@@ -61,7 +61,7 @@ TEST_F(TextCommandsTest, EditMenuFollowsTheStepFileMenu) {
     EXPECT_EQ(w.importAction->text(), "読み込み(&I)…");
     EXPECT_EQ(w.printAction->text(), "印刷(&P)…");
     EXPECT_EQ(w.saveImageAction->text(), "画像として保存(&G)…");
-    // The design's items keep their places: 開く, 保存 first, 終了 last.
+    // The first items keep their places: 開く, 保存 first, 終了 last.
     const QList<QAction*> data = w.problemMenu->actions();
     EXPECT_EQ(data.first(), w.openProblemAction);
     EXPECT_EQ(data.value(1), w.saveProblemAction);

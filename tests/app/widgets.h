@@ -67,11 +67,17 @@ struct Widgets {
     MASUME_WIDGET(QAction, pasteAction, kPasteAction);
     MASUME_WIDGET(QAction, copyAction, kCopyAction);
     MASUME_WIDGET(QAction, copyCandidatesAction, kCopyCandidatesAction);
+    MASUME_WIDGET(QMenu, stepMenu, kStepMenu);
+    MASUME_WIDGET(QAction, stepAction, kStepAction);
+    MASUME_WIDGET(QAction, replayAction, kReplayAction);
+    MASUME_WIDGET(QAction, backAction, kBackAction);
+    MASUME_WIDGET(QAction, firstAction, kFirstAction);
     MASUME_WIDGET(QAction, coloursAction, kColoursAction);
     MASUME_WIDGET(QMenu, analysisMenu, kAnalysisMenu);
     MASUME_WIDGET(QAction, hintAction, kHintAction);
     MASUME_WIDGET(QAction, applyHintAction, kApplyHintAction);
     MASUME_WIDGET(QAction, countAction, kCountAction);
+    MASUME_WIDGET(QAction, continueAction, kContinueAction);
     MASUME_WIDGET(QMenu, helpMenu, kHelpMenu);
     MASUME_WIDGET(QAction, helpAction, kHelpAction);
     MASUME_WIDGET(QAction, versionAction, kVersionAction);

@@ -30,7 +30,7 @@ stall=$((presses - 1))
 echo "stalled at step $stall"
 
 xdotool windowfocus --sync "$main" key ctrl+h
-wait_window 'ヒント'
+wait_window 'ヒント：.*'
 sleep 0.3
 shot
 marked=$("$PROBE" count "$work/shot.png" "$ox" "$oy" 504 460 fffacd)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -184,6 +185,48 @@ TEST_F(EditTest, RecordedChangesAreRefusedWhereEditsAre) {
     engine.RecordChanges({{CellIndex(3, 1), 4, 0}});
     EXPECT_EQ(screen.calls, std::vector<std::string>{"Beep"});
     EXPECT_EQ(engine.CurStep(), kMaxStep);
+}
+
+}  // namespace
+}  // namespace masume
+
+namespace masume {
+namespace {
+
+// Reaching step 100 by an edit or by a step recorded from outside is the
+// limit, as reaching it by "進" is: "Limit" in the step display, a beep,
+// "進" disabled.  "戻" makes it available again.
+TEST_F(EditTest, AnEditOrARecordedStepThatReachesStepHundredIsTheLimit) {
+    const std::vector<StepTexts> ninetyNine(kMaxStep, testing::GridTexts(testing::kEasy));
+    const struct {
+        const char* what;
+        std::function<void(Engine&)> record;
+        int beeps;
+    } cases[] = {
+        {"placement", [](Engine& e) { e.EditCell(3, 1, 4, EditAction::Place); }, 1},
+        // A strike on a given is refused with a beep of its own, but still recorded.
+        {"strike", [](Engine& e) { e.EditCell(1, 1, 4, EditAction::Strike); }, 2},
+        {"recorded",
+         [](Engine& e) {
+             e.RecordChanges({{CellIndex(3, 1), 4, 0}});
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        testing::Load(engine, ninetyNine);
+        engine.Back();
+        engine.Step();  // step 99, computed
+        ASSERT_EQ(engine.CurStep(), kMaxStep - 1) << c.what;
+        ASSERT_TRUE(engine.IsEnabled(Command::Step));
+        screen.Forget();
+        c.record(engine);
+        EXPECT_EQ(engine.CurStep(), kMaxStep) << c.what;
+        EXPECT_EQ(screen.stepLine, text::kLimit) << c.what;
+        EXPECT_EQ(screen.beeps, c.beeps) << c.what;
+        EXPECT_FALSE(engine.IsEnabled(Command::Step)) << c.what;
+        engine.Back();
+        EXPECT_TRUE(engine.IsEnabled(Command::Step)) << c.what;
+    }
 }
 
 }  // namespace

@@ -15,12 +15,13 @@
 #include "engine/puzzle_line.h"
 #include "files/pencil_mark_grid.h"
 #include "files/puzzle_reader.h"
+#include "tests/engine/puzzles.h"
 
 namespace masume {
 namespace {
 
 // Row by row, as the newspapers print it.
-const std::string kClassic = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string kClassic(testing::kEasy);
 // From qqwing, with its solution.
 const std::string kQqwing = "..3.....4....657....6....28...........2....4..5.7..3..7..54..9.6...98..2.94..65.3";
 const std::string kQqwingSolution = "173982654289465731546317928917634285362859147458721369721543896635198472894276513";

@@ -22,8 +22,9 @@ namespace {
 const char* const kPuzzle = "5.......9.......1...4...7.....9.5.......2.......3.1.....7...4...1.....8.8.......5";
 
 QString WorkFile(const QString& name) {
-    QDir().mkpath(QStringLiteral(MASUME_VIEW_TEST_OUTPUT));
-    return QStringLiteral(MASUME_VIEW_TEST_OUTPUT) + "/" + name;
+    const QString folder = QStringLiteral(MASUME_TEST_OUTPUT_DIR) + "/booklet";
+    QDir().mkpath(folder);
+    return folder + "/" + name;
 }
 
 std::vector<BookletPuzzle> Puzzles(int count, bool xMode) {

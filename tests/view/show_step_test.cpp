@@ -31,8 +31,7 @@ TEST_F(ShowStepTest, PlacedDigitIsDrawnBoldInPickColorOnWhite) {
 }
 
 TEST_F(ShowStepTest, MidSolutionStepIsWrittenToAPicture) {
-    const char* puzzle = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-    testing::Confirm(engine, puzzle);
+    testing::Confirm(engine, testing::kEasy);
     engine.Step();
     engine.EditCell(3, 1, 2, EditAction::Strike);  // strike 2 from (3, 1)
     engine.EditCell(4, 1, 6, EditAction::Place);
@@ -43,7 +42,8 @@ TEST_F(ShowStepTest, MidSolutionStepIsWrittenToAPicture) {
     EXPECT_GT(Count(img, img.rect(), view.colors().AnswerColor), 0);
     EXPECT_GT(Count(img, img.rect(), view.colors().PickColor), 0);
     EXPECT_GT(Count(img, img.rect(), view.colors().PairColor), 0);
-    const QString path = QDir::current().filePath("board.png");
+    // Into the build folder, whence the README takes the picture.
+    const QString path = QDir(QStringLiteral(MASUME_TEST_OUTPUT_DIR)).filePath("board.png");
     ASSERT_TRUE(img.save(path)) << path.toStdString();
 }
 

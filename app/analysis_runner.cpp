@@ -1,0 +1,94 @@
+#include "app/analysis_runner.h"
+
+#include <QHBoxLayout>
+
+namespace masume {
+
+namespace {
+
+// The note shows only for work that takes longer than this.
+constexpr int kNoteDelayMs = 200;
+
+}  // namespace
+
+BusyNote::BusyNote(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("busyNote"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    setAccessibleName(QStringLiteral("計算中"));
+    label_ = new QLabel(QStringLiteral("計算中…"), this);
+    stop_ = new QPushButton(QStringLiteral("中止"), this);
+    stop_->setObjectName(QStringLiteral("busyStopButton"));
+    stop_->setToolTip(QStringLiteral("計算をやめます。（Esc）"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 4, 4);
+    layout->addWidget(label_, 1);
+    layout->addWidget(stop_);
+    hide();
+}
+
+AnalysisRunner::AnalysisRunner(BusyNote* note, QWidget* escapeScope) : note_(note) {
+    noteDelay_.setSingleShot(true);
+    connect(&noteDelay_, &QTimer::timeout, this, [this] {
+        if (!busy_) return;
+        note_->show();
+        note_->raise();
+    });
+    connect(note_->stopButton(), &QPushButton::clicked, this, &AnalysisRunner::Stop);
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), escapeScope);
+    escape_->setContext(Qt::WindowShortcut);
+    escape_->setEnabled(false);
+    connect(escape_, &QShortcut::activated, this, &AnalysisRunner::Stop);
+}
+
+AnalysisRunner::~AnalysisRunner() {
+    // The jthreads ask their jobs to stop and wait for them.
+    worker_.thread.request_stop();
+    for (Worker& w : stopped_) w.thread.request_stop();
+}
+
+void AnalysisRunner::Start(const QString& what, Work work) {
+    Stop();
+    const std::uint64_t job = ++job_;
+    note_->setText(what);
+    worker_ = Worker{};
+    worker_.thread = std::jthread([this, job, done = worker_.done, work = std::move(work)](std::stop_token stop) {
+        Deliver deliver = work(stop);
+        if (!stop.stop_requested())
+            QMetaObject::invokeMethod(
+                this, [this, job, deliver = std::move(deliver)] { Finished(job, deliver); }, Qt::QueuedConnection);
+        *done = true;
+    });
+    SetBusy(true);
+    noteDelay_.start(kNoteDelayMs);
+}
+
+void AnalysisRunner::Stop() {
+    std::erase_if(stopped_, [](const Worker& w) { return w.done->load(); });  // joined as they go
+    if (worker_.thread.joinable()) {
+        worker_.thread.request_stop();
+        stopped_.push_back(std::move(worker_));
+    }
+    ++job_;  // whatever the old job still sends is dropped
+    SetBusy(false);
+}
+
+void AnalysisRunner::Finished(std::uint64_t job, const Deliver& deliver) {
+    if (job != job_) return;
+    if (worker_.thread.joinable()) worker_.thread.join();  // it has handed its result over
+    SetBusy(false);
+    if (deliver) deliver();
+}
+
+void AnalysisRunner::SetBusy(bool busy) {
+    if (!busy) {
+        noteDelay_.stop();
+        note_->hide();
+    }
+    escape_->setEnabled(busy);
+    if (busy == busy_) return;
+    busy_ = busy;
+    emit busyChanged(busy);
+}
+
+}  // namespace masume

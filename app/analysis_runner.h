@@ -1,0 +1,83 @@
+// Runs the analysis off the GUI thread, so that the window keeps answering
+// however long a search takes.
+//
+// One job at a time: starting a job stops the one before.  A job is work
+// that runs on a thread of its own with a stop token, and returns what is
+// to be done with its result on the GUI thread.  If the job is still busy
+// after 200 ms, a busy note with 「中止」 shows over the board; 「中止」 or
+// Escape stops it.  The result of a stopped (or replaced) job is dropped.
+// The caller checks, when a result arrives, that it still fits the step on
+// show (see AnalysisInput).
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QObject>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+namespace masume {
+
+// The note: 「計算中…」 and 「中止」.
+class BusyNote : public QFrame {
+    Q_OBJECT
+public:
+    explicit BusyNote(QWidget* parent);
+    QPushButton* stopButton() const { return stop_; }
+    void setText(const QString& text) { label_->setText(text); }
+
+private:
+    QLabel* label_;
+    QPushButton* stop_;
+};
+
+class AnalysisRunner : public QObject {
+    Q_OBJECT
+public:
+    // What to do with a result on the GUI thread.
+    using Deliver = std::function<void()>;
+    using Work = std::function<Deliver(std::stop_token)>;
+
+    // note: the busy note, a child of the window it shows in, placed by the
+    // caller; escapeScope: the window where Escape stops the job.
+    AnalysisRunner(BusyNote* note, QWidget* escapeScope);
+    ~AnalysisRunner() override;
+
+    // Starts the work, stopping any job before.  what names it in the note.
+    void Start(const QString& what, Work work);
+    // Stops the running job, if any; its result will be dropped.
+    void Stop();
+    bool busy() const { return busy_; }
+
+signals:
+    // Busy or idle again (after a result, a stop or a replacement).
+    void busyChanged(bool busy);
+
+private:
+    void Finished(std::uint64_t job, const Deliver& deliver);
+    void SetBusy(bool busy);
+
+    BusyNote* note_;
+    QShortcut* escape_;
+    QTimer noteDelay_;
+    struct Worker {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+    };
+    Worker worker_;
+    // Jobs that were stopped and may still be finishing: each is joined once
+    // it is done, or at the end.
+    std::vector<Worker> stopped_;
+    std::uint64_t job_ = 0;
+    bool busy_ = false;
+};
+
+}  // namespace masume

@@ -1,0 +1,88 @@
+// The analysis off the GUI thread: the busy note shows only for work that
+// takes a while, 「中止」 and Escape stop it, and a stopped or replaced job's
+// result is dropped.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "app/analysis_runner.h"
+
+namespace masume {
+namespace {
+
+using namespace std::chrono_literals;
+
+class AnalysisRunnerTest : public ::testing::Test {
+protected:
+    AnalysisRunnerTest() : note(new BusyNote(&window)), runner(note, &window) {
+        window.resize(300, 200);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Work that runs until it is stopped, then says it was delivered.
+    AnalysisRunner::Work UntilStopped(bool& delivered) {
+        return [&delivered](std::stop_token stop) -> AnalysisRunner::Deliver {
+            while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+            return [&delivered] { delivered = true; };
+        };
+    }
+    bool Idle() {
+        return QTest::qWaitFor([&] { return !runner.busy(); }, 5000);
+    }
+
+    QWidget window;
+    BusyNote* note;
+    AnalysisRunner runner;
+};
+
+TEST_F(AnalysisRunnerTest, QuickWorkDeliversWithoutANote) {
+    bool delivered = false;
+    runner.Start("…", [&](std::stop_token) -> AnalysisRunner::Deliver { return [&] { delivered = true; }; });
+    EXPECT_TRUE(runner.busy());
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(delivered);
+    QTest::qWait(300);
+    EXPECT_FALSE(note->isVisible()) << "no note for work done at once";
+}
+
+TEST_F(AnalysisRunnerTest, LongWorkShowsTheNoteAndItsButtonStopsIt) {
+    bool delivered = false;
+    runner.Start("数えています", UntilStopped(delivered));
+    QTest::qWait(50);
+    EXPECT_FALSE(note->isVisible()) << "not at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }, 2000));
+    QTest::mouseClick(note->stopButton(), Qt::LeftButton);
+    EXPECT_FALSE(runner.busy());
+    EXPECT_FALSE(note->isVisible());
+    QTest::qWait(100);
+    EXPECT_FALSE(delivered) << "a stopped job's result is dropped";
+}
+
+TEST_F(AnalysisRunnerTest, EscapeStopsTheWork) {
+    bool delivered = false;
+    runner.Start("…", UntilStopped(delivered));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(runner.busy());
+    QTest::qWait(100);
+    EXPECT_FALSE(delivered);
+}
+
+TEST_F(AnalysisRunnerTest, ANewJobReplacesTheOneBefore) {
+    bool first = false, second = false;
+    runner.Start("…", [&](std::stop_token) -> AnalysisRunner::Deliver {
+        std::this_thread::sleep_for(50ms);  // still at work when the second starts
+        return [&] { first = true; };
+    });
+    runner.Start("…", [&](std::stop_token) -> AnalysisRunner::Deliver { return [&] { second = true; }; });
+    ASSERT_TRUE(Idle());
+    QTest::qWait(100);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
+}  // namespace
+}  // namespace masume

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The hints as a user meets them, through the real window: the hint window
+# follows the step on show; a record that reaches step 100 by an applied
+# hint is at its limit (「進」 and the step-file save are off); and
+# 「盤面から続ける」 takes the board on show as a new puzzle, which saves as a
+# problem of givens with the memo kept.
+#
+#   hints_test.sh MASUME PROBE FIXTURES
+set -euo pipefail
+MASUME=$1 PROBE=$2 fixtures=$3
+. "$(dirname "$0")/xsession.sh"
+cp "$fixtures/stalls.mzd" "$work/stalls.mzd"
+start_masume
+main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+hint_title() { xdotool search --onlyvisible --name '^ヒント：' getwindowname 2>/dev/null | head -1; }
+wait_title() {  # a pattern the hint window's title comes to match
+  for _ in $(seq 100); do
+    hint_title | grep -qE "$1" && return 0
+    sleep 0.1
+  done
+  fail "the hint window's title is '$(hint_title)', not /$1/"
+}
+
+through_dialog "$main" "alt+f o" 'Dataを読み込みます。' "$work/stalls.mzd"
+sleep 0.3
+stall=0
+for _ in $(seq 30); do
+  xdotool mousemove $(button 2 5) click 1
+  sleep 0.3
+  if xdotool search --onlyvisible --name '^Masume$' >/dev/null 2>&1; then break; fi
+  stall=$((stall + 1))
+done
+xdotool key Return
+wait_window 'Masume' gone
+echo "stalled at step $stall"
+
+# The hint window follows the step on show.
+xdotool windowfocus --sync "$main" key ctrl+h
+wait_title '（'
+first=$(hint_title)
+echo "hint: $first"
+xdotool mousemove $(button 2 3) click 1  # 戻
+wait_title '（'
+second=$(hint_title)
+echo "after 戻: $second"
+[ "$second" != 'ヒント：解けています' ] || fail "the hint window speaks of another step"
+xdotool mousemove $(button 2 2) click 1  # 最初
+wait_title '（'
+echo "after 最初: $(hint_title)"
+
+# A record of 100 steps: the stalled step repeated up to step 99, then a hint
+# applied.  The step-file save acts only while 「進」 is on, so at the limit
+# its dialog does not open.
+xdotool mousemove $(button 2 5) click 1
+through_dialog "$main" "alt+t s" '手順Dataを保存します。' "$work/stall.mzt"
+for _ in $(seq 50); do [ -s "$work/stall.mzt" ] && break; sleep 0.1; done
+awk -v RS='\r\n' -v ORS='\r\n' '
+  NR == 1 { split($0, h, ","); last = h[2]; print h[1] ",99"; next }
+  NR == 2 { print; next }
+  { lines[++n] = $0 }
+  END {
+    for (i = 1; i <= n; ++i) print lines[i]
+    for (k = last + 1; k <= 99; ++k) { print k; for (i = n - 8; i <= n; ++i) print lines[i] }
+  }' "$work/stall.mzt" >"$work/ninety-nine.mzt"
+through_dialog "$main" "alt+t o" '手順Dataを読み込みます。' "$work/ninety-nine.mzt"
+sleep 0.3
+if xdotool search --onlyvisible --name '^Masume$' >/dev/null 2>&1; then fail "the 99-step record was refused"; fi
+xdotool windowfocus --sync "$main" key ctrl+shift+h
+wait_title '適用しました'
+echo "applied at step 99: $(hint_title)"
+xdotool windowfocus --sync "$main" key alt+t s
+sleep 1
+if xdotool search --onlyvisible --name '^手順Dataを保存します。$' >/dev/null 2>&1; then
+  fail "the step-file save opened its dialog at step 100: 進 is still on"
+fi
+
+# 盤面から続ける: a new puzzle of the digits on show, ready to save as a
+# problem with the memo kept.
+xdotool windowfocus --sync "$main" key ctrl+r
+sleep 0.3
+through_dialog "$main" "alt+f s" 'Dataを保存します。' "$work/continued.mzd"
+for _ in $(seq 50); do [ -s "$work/continued.mzd" ] && break; sleep 0.1; done
+negative=$(head -9 "$work/continued.mzd" | grep -c -- '-' || true)
+mode=$(sed -n 10p "$work/continued.mzd" | tr -d '\r')
+echo "continued: $negative rows with a non-given, mode $mode"
+[ "$negative" = 0 ] && [ "$mode" = B ] || fail "the continued puzzle is not a problem of givens"
+kill -0 "$app" || fail "the program ended"
+echo "PASS"
