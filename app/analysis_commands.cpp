@@ -36,6 +36,7 @@ QString TitleOf(const analysis::Hint& hint) {
 }
 
 QString TextOf(const analysis::Hint& hint) { return Utf8(hint.step ? hint.step->explanation : hint.message); }
+QString FullTextOf(const analysis::Hint& hint) { return hint.step ? Utf8(hint.step->fullExplanation) : QString(); }
 
 // What the board shows of a hint.
 BoardMarks MarksOf(const analysis::Hint& hint) {
@@ -89,9 +90,9 @@ HintWindow& AnalysisCommands::Hints() {
     return *hintWindow_;
 }
 
-void AnalysisCommands::Show(const QString& title, const QString& text, bool applicable) {
+void AnalysisCommands::Show(const QString& title, const QString& text, bool applicable, const QString& fullText) {
     HintWindow& w = Hints();
-    w.ShowHint(title, text, applicable);
+    w.ShowHint(title, text, applicable, fullText);
     if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), kHintWindowSize);
     w.show();
     w.raise();
@@ -111,7 +112,7 @@ QString AnalysisCommands::LimitNote() const {
 
 void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
     Engine& engine = context_.engine();
-    Show(TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step);
+    Show(TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step, FullTextOf(hint));
     // Marks from an earlier hint go first.
     engine.ShowStep(engine.CurStep());
     DrawMarks(context_.view(), MarksOf(hint), engine.history().Texts(engine.CurStep()));
@@ -152,7 +153,8 @@ void AnalysisCommands::ApplyHint() {
                 }
                 // The window speaks of the step just recorded: what was applied.
                 hintShownFor_ = InputOnShow(engine);
-                Show(QStringLiteral("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true);
+                Show(QStringLiteral("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true,
+                     FullTextOf(hint));
             });
         };
     });

@@ -49,7 +49,7 @@ private:
     // Shows a hint in the window: its title (after prefix), its text and
     // whether 「適用」 applies it; and places the window beside the main
     // window when it is not yet on screen.
-    void Show(const QString& title, const QString& text, bool applicable);
+    void Show(const QString& title, const QString& text, bool applicable, const QString& fullText = QString());
     void ShowFound(const analysis::Hint& hint);
     // 「ステップ100 …」: said where the record is full and the board unsolved.
     QString LimitNote() const;

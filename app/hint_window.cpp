@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -54,27 +55,47 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     apply_->setToolTip(QStringLiteral("この一手を手順として記録します。"));
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("HintClose"));
+    full_ = new QPushButton(QStringLiteral("すべて表示"), this);
+    full_->setObjectName(QStringLiteral("HintFull"));
+    full_->setToolTip(QStringLiteral("縮めずに、推論のすべてを表示します。"));
+    full_->hide();
+    // A long net scrolls rather than stretching the window.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(text_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(full_);
     buttons->addStretch();
     buttons->addWidget(apply_);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
-    layout->addWidget(text_, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
     connect(apply_, &QPushButton::clicked, this, &HintWindow::applyRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(full_, &QPushButton::clicked, this, [this] {
+        showingFull_ = !showingFull_;
+        text_->setText(KeepNamesWhole(showingFull_ ? fullText_ : shortText_));
+        full_->setText(showingFull_ ? QStringLiteral("短く表示") : QStringLiteral("すべて表示"));
+    });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
-void HintWindow::ShowHint(const QString& title, const QString& text, bool applicable) {
+void HintWindow::ShowHint(const QString& title, const QString& text, bool applicable, const QString& fullText) {
     title_->setText(KeepNamesWhole(title));
     // The window's title says it too, for the window list and the task bar.
     setWindowTitle(QStringLiteral("ヒント：") + title);
+    shortText_ = text;
+    fullText_ = fullText;
+    showingFull_ = false;
     text_->setText(KeepNamesWhole(text));
+    full_->setText(QStringLiteral("すべて表示"));
+    full_->setVisible(!fullText.isEmpty());
     apply_->setEnabled(applicable);
 }
 

@@ -15,12 +15,15 @@ public:
     explicit HintWindow(QWidget* parent = nullptr);
 
     // Shows a hint: its title (the technique, or what kind of answer it is),
-    // its text, and whether it can be applied.
-    void ShowHint(const QString& title, const QString& text, bool applicable);
+    // its text, and whether it can be applied.  fullText, when given, is the
+    // whole of a text shortened for the window (a long net): 「すべて表示」
+    // switches to it and back.
+    void ShowHint(const QString& title, const QString& text, bool applicable, const QString& fullText = QString());
 
     QLabel* title() const { return title_; }
     QLabel* text() const { return text_; }
     QPushButton* applyButton() const { return apply_; }
+    QPushButton* fullButton() const { return full_; }
 
 signals:
     void applyRequested();
@@ -29,6 +32,9 @@ private:
     QLabel* title_;
     QLabel* text_;
     QPushButton* apply_;
+    QPushButton* full_;
+    QString shortText_, fullText_;
+    bool showingFull_ = false;
 };
 
 }  // namespace masume

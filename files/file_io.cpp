@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
+
+#include "files/system_errors.h"
 
 namespace masume {
 
 namespace {
 
-std::string Reason() { return std::strerror(errno); }
+std::string Reason() { return SystemErrorText(errno); }
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');

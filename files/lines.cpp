@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+
+#include "files/system_errors.h"
 
 namespace masume {
 
@@ -32,7 +33,7 @@ bool FileLines::Open(const std::string& path) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer forever.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-        error_ = std::strerror(errno);
+        error_ = SystemErrorText(errno);
         return false;
     }
     struct stat st {};
@@ -57,7 +58,7 @@ bool FileLines::ReadMore() {
         const ssize_t n = ::read(fd_, piece, sizeof piece);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error_ = std::strerror(errno);
+            error_ = SystemErrorText(errno);
             return false;
         }
         if (n == 0) end_ = true;

@@ -1,44 +1,31 @@
-// The board surface: a QImage that keeps what is drawn on it, with the few
-// drawing operations the board needs, each pixel exact and without
-// antialiasing.
-//
-//   Fill(l, t, r, b)        paints l <= x < r, t <= y < b in the brush colour
-//   Rectangle(l, t, r, b)   the same area in the brush colour, with a 1-pixel
-//                           outline in the pen colour on x = l, x = r - 1,
-//                           y = t, y = b - 1
-//   Line(x1, y1, x2, y2)    a horizontal or vertical line of the pen's width,
-//                           centred on the segment (an even width puts its
-//                           extra pixel above or left), with square ends that
-//                           reach half the width beyond both end points, so
-//                           that the corners of a polyline are closed
-//   Text(x, y, s)           the text box (advance by font height) is filled
-//                           with the brush colour, then s is drawn on it
+// The board surface: a QImage that keeps what is drawn on it, at the screen's
+// device pixel ratio, with the few drawing operations the board needs in
+// layout pixels (view/board_painter.h says how they become device pixels).
+// At a ratio of 1 each layout pixel is one pixel of the image, drawn exactly
+// and without antialiasing.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+
+#include "view/board_painter.h"
 
 namespace masume {
 
-struct Pen {
-    QColor color;
-    int width = 1;
-};
-
-struct TextStyle {
-    int points = 10;
-    bool bold = false;
-    QColor color = Qt::black;
-};
-
 class Canvas {
 public:
-    Canvas(int width, int height);
+    // width and height in layout pixels; the image has their product with
+    // the ratio, rounded up, in device pixels, and carries the ratio.
+    Canvas(int width, int height, qreal devicePixelRatio = 1);
 
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    qreal devicePixelRatio() const { return ratio_; }
 
     void Fill(int l, int t, int r, int b, QColor brush);
     void Rectangle(int l, int t, int r, int b, QColor brush, QColor pen);
@@ -46,10 +33,26 @@ public:
     void Polyline(const int (*points)[2], int count, const Pen& pen);
     void Text(int x, int y, const QString& s, const TextStyle& style, QColor brush);
 
-    // The board's face (view/fonts.h) in the style's size and weight.
+    // The board's face (view/fonts.h) in the style's size and weight, as
+    // glyphs are drawn on this surface.
     QFont Font(const TextStyle& style) const;
 
+    // A painter on the surface in layout pixels, for as long as it lives.
+    class Painting {
+    public:
+        explicit Painting(Canvas& canvas);
+        BoardPainter& board() { return board_; }
+
+    private:
+        QImage pixels_;  // the canvas's pixels, seen without the ratio
+        QPainter painter_;
+        BoardPainter board_;
+    };
+
 private:
+    int width_;
+    int height_;
+    qreal ratio_;
     QImage image_;
 };
 

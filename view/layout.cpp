@@ -1,5 +1,9 @@
 #include "view/layout.h"
 
+#include <cmath>
+
+#include "engine/geometry.h"
+
 namespace masume {
 
 Layout Layout::ForScreenHeight(int screenH) {
@@ -28,6 +32,12 @@ WindowSizes WindowSizes::For(const Layout& m) {
     s.labelTop = s.fieldTop + 4;
     s.outerHeight = 10 * m.CellH + m.GridTop + 140;
     return s;
+}
+
+std::optional<int> CellAt(const Layout& m, double x, double y) {
+    const double col = std::floor((x - m.GridLeft) / m.CellW), row = std::floor((y - m.GridTop) / m.CellH);
+    if (col < 0 || col > 8 || row < 0 || row > 8) return std::nullopt;
+    return CellIndex(static_cast<int>(col) + 1, static_cast<int>(row) + 1);
 }
 
 }  // namespace masume

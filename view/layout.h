@@ -7,6 +7,8 @@
 // packed palette.
 #pragma once
 
+#include <optional>
+
 namespace masume {
 
 struct Layout {
@@ -44,6 +46,11 @@ struct Layout {
     int CellLeft(int col) const { return GridLeft + (col - 1) * CellW; }
     int CellTop(int row) const { return GridTop + (row - 1) * CellH; }
 };
+
+// The cell (its index, engine/geometry.h) under a surface position in layout
+// pixels, which may lie between pixels; none off the grid, the palette
+// included.
+std::optional<int> CellAt(const Layout& m, double x, double y);
 
 // Outer sizes of the main window and the places of its sized controls.
 struct WindowSizes {

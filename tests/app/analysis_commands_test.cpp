@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTest>
+#include <sstream>
 
 #include "analysis/analysis.h"
 #include "app/analysis_runner.h"
@@ -315,6 +316,44 @@ TEST_F(AnalysisCommandsTest, HintWindowFollowsTheMainWindowAndReadsWell) {
     hints->activateWindow();
     QTest::keyClick(hints, Qt::Key_Escape);
     EXPECT_FALSE(hints->isVisible());
+}
+
+// A long net is shortened in the window; 「すべて表示」 shows the whole of it
+// and goes back.  (The position is the forcing net's of the analysis tests.)
+TEST_F(AnalysisCommandsTest, LongNetShowsInFullOnRequest) {
+    const char* position =
+        ".14679 .139 .469 .45689 .45689 .45678 .1567 .13567 2 "
+        ".467 .237 8 .2456 1 .24567 9 .3567 .367 "
+        "5 .127 .2679 .269 .269 3 .167 4 8 "
+        ".478 .2578 .2457 1 .24568 9 3 .2567 .467 "
+        ".1479 6 .24579 .245 3 .245 .12457 8 .1479 "
+        ".1489 .12589 3 7 .24568 .24568 .12456 .12569 .1469 "
+        ".6789 4 .679 .23689 .2689 .1268 .1267 .123679 5 "
+        "3 .59 1 .24569 7 .2456 8 .269 .469 "
+        "2 .5789 .5679 .345689 .45689 .14568 .1467 .13679 .134679 ";
+    StepTexts texts;
+    std::istringstream in(position);
+    std::string token;
+    for (int i = 0; in >> token; ++i) texts[CellAtLinePosition(i)] = token[0] == '.' ? token.substr(1) : token;
+    window.engine().TakeRecord({texts}, false);
+    Trigger(w.hintAction);
+    ASSERT_TRUE(Read(Hints()->title()).contains("Forcing Net")) << Read(Hints()->title()).toStdString();
+    const QString shortened = Read(Hints()->text());
+    EXPECT_TRUE(shortened.contains("…"));
+    ASSERT_TRUE(Hints()->fullButton()->isVisible());
+    Hints()->fullButton()->click();
+    const QString full = Read(Hints()->text());
+    EXPECT_GT(full.size(), shortened.size());
+    EXPECT_FALSE(full.contains("…"));
+    EXPECT_EQ(Hints()->fullButton()->text(), "短く表示");
+    Hints()->fullButton()->click();
+    EXPECT_EQ(Read(Hints()->text()), shortened);
+
+    // A short hint has nothing more to show.
+    Confirm(testing::kEasy);
+    Step();
+    Trigger(w.hintAction);
+    EXPECT_FALSE(Hints()->fullButton()->isVisible());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ wait_window 'ヒント：.*'
 sleep 0.3
 shot
 marked=$("$PROBE" count "$work/shot.png" "$ox" "$oy" 504 460 fffacd)
-placed=$("$PROBE" count "$work/shot.png" "$ox" "$oy" 504 460 ff8c00)
+placed=$("$PROBE" count "$work/shot.png" "$ox" "$oy" 504 460 2d2d2d)  # kMarkPlace, charcoal
 echo "hint: $marked marked pixels, $placed pixels of the digit to place"
 [ "$marked" -gt 100 ] && [ "$placed" -gt 10 ] || fail "the hint is not shown on the board"
 

@@ -1,0 +1,15 @@
+// Why the system refused to open, read or write a file, in the interface's
+// language: the messages that name a file the program cannot open or save
+// end with one of these sentences instead of the C library's English.
+#pragma once
+
+#include <string>
+
+namespace masume {
+
+// The reason for an error number (errno) as one Japanese sentence:
+// 「ファイルまたはフォルダがありません。」 for ENOENT.  A number the table does
+// not know is named by its number.
+std::string SystemErrorText(int errorNumber);
+
+}  // namespace masume
