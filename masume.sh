@@ -14,7 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
-  qqwing libqqwing-dev poppler-utils clang-format
+  qqwing libqqwing-dev poppler-utils clang-format parallel
 )
 
 setup() {

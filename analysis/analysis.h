@@ -29,25 +29,28 @@ SolutionCount CountSolutions(const Digits& givens, bool xMode);
 
 // --- Techniques ---------------------------------------------------------------
 
-// Easiest first; the order is the order in which they are tried.
+// Easiest first; the order is the order in which they are tried.  It is
+// sorted by level (analysis/technique_table.h), so the hardest technique an
+// easiest-first solve uses has the lowest level that finishes the puzzle.
 enum class Technique : std::uint8_t {
+    // Level 1, Simple: what plain elimination does.
     FullHouse,
     NakedSingle,
+    // Level 2, Easy.
     HiddenSingle,
+    // Level 3, Medium.
     LockedPointing,
     LockedClaiming,
     NakedPair,
     HiddenPair,
     NakedTriple,
     HiddenTriple,
+    // Level 4, Hard.
     NakedQuad,
     HiddenQuad,
     XWing,
     Swordfish,
     Jellyfish,
-    FinnedXWing,
-    FinnedSwordfish,
-    FinnedJellyfish,
     XYWing,
     XYZWing,
     WWing,
@@ -55,16 +58,21 @@ enum class Technique : std::uint8_t {
     TwoStringKite,
     EmptyRectangle,
     SimpleColoring,
-    XChain,
-    XYChain,
     UniqueRectangle1,
     UniqueRectangle2,
     UniqueRectangle3,
     UniqueRectangle4,
     BugPlusOne,
+    // Level 5, Expert.
+    FinnedXWing,
+    FinnedSwordfish,
+    FinnedJellyfish,
+    XChain,
+    XYChain,
     Aic,
     AlsXz,
-    // Forcing chains: singles followed from each assumption (see forcing.h).
+    // Level 6, Extreme.  Forcing chains: singles followed from each
+    // assumption (see forcing.h).
     CellForcingChain,
     UnitForcingChain,
     ForcingChainContradiction,
@@ -153,6 +161,7 @@ struct LogicalSolve {
     bool stopped = false;              // a stop request ended it
     std::optional<Technique> hardest;  // the last in the order above that was used
     std::vector<Step> trace;
+    std::vector<double> stepMicros;  // the time taken to find each step of the trace, in microseconds
 };
 LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique, std::stop_token stop = {});
 

@@ -1,6 +1,7 @@
 // NextStep, easiest technique first, and the whole logical solve.
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 #include "analysis/apply.h"
 #include "analysis/technique_table.h"
@@ -36,10 +37,15 @@ Position Normalised(Position p) {
 }
 
 std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique, std::stop_token stop) {
+    return NextStepUpTo(p, puzzleIsUnique, kTechniques.back().level, std::move(stop));
+}
+
+std::optional<Step> NextStepUpTo(const Position& p, bool puzzleIsUnique, int maxLevel, std::stop_token stop) {
     const Grid g(p);
     SharedWork work(g, stop);
     for (const TechniqueInfo& t : kTechniques) {
         if (stop.stop_requested()) return std::nullopt;
+        if (t.level > maxLevel) break;  // the table is sorted by level
         if (t.needsUniqueness && !puzzleIsUnique) continue;
         if (auto s = t.find(g, work)) {
             SortCellDigits(s->placements);
@@ -66,6 +72,11 @@ void ApplyStep(Position& p, const Step& s) {
 }
 
 LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique, std::stop_token stop) {
+    return SolveLogicallyUpTo(givens, xMode, puzzleIsUnique, kTechniques.back().level, std::move(stop));
+}
+
+LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsUnique, int maxLevel,
+                                std::stop_token stop) {
     LogicalSolve out;
     Position p;
     p.xMode = xMode;
@@ -78,7 +89,9 @@ LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUniqu
             out.solved = true;
             break;
         }
-        std::optional<Step> s = NextStep(p, puzzleIsUnique, stop);
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<Step> s = NextStepUpTo(p, puzzleIsUnique, maxLevel, stop);
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
         if (stop.stop_requested()) {
             out.stopped = true;
             break;
@@ -87,6 +100,7 @@ LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUniqu
         if (!out.hardest || *out.hardest < s->technique) out.hardest = s->technique;
         ApplyStep(p, *s);
         out.trace.push_back(std::move(*s));
+        out.stepMicros.push_back(took.count());
     }
     return out;
 }

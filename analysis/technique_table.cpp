@@ -45,9 +45,6 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::XWing, "X-Wing", "Xウィング", 4, 140, false, Plain<FindFish, 2, false>},
     {Technique::Swordfish, "Swordfish", "ソードフィッシュ", 4, 150, false, Plain<FindFish, 3, false>},
     {Technique::Jellyfish, "Jellyfish", "ジェリーフィッシュ", 4, 160, false, Plain<FindFish, 4, false>},
-    {Technique::FinnedXWing, "Finned X-Wing", "フィン付きXウィング", 5, 130, false, Plain<FindFish, 2, true>},
-    {Technique::FinnedSwordfish, "Finned Swordfish", "フィン付きソードフィッシュ", 5, 200, false, Plain<FindFish, 3, true>},
-    {Technique::FinnedJellyfish, "Finned Jellyfish", "フィン付きジェリーフィッシュ", 5, 240, false, Plain<FindFish, 4, true>},
     {Technique::XYWing, "XY-Wing", "XYウィング", 4, 160, false, Plain<FindXYWing>},
     {Technique::XYZWing, "XYZ-Wing", "XYZウィング", 4, 180, false, Plain<FindXYZWing>},
     {Technique::WWing, "W-Wing", "Wウィング", 4, 150, false, Plain<FindWWing>},
@@ -55,13 +52,16 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::TwoStringKite, "2-String Kite", "2ストリングカイト", 4, 150, false, Plain<FindTwoStringKite>},
     {Technique::EmptyRectangle, "Empty Rectangle", "エンプティレクタングル", 4, 120, false, Plain<FindEmptyRectangle>},
     {Technique::SimpleColoring, "Simple Colors", "シンプルカラーリング", 4, 150, false, Plain<FindSimpleColoring>},
-    {Technique::XChain, "X-Chain", "Xチェーン", 5, 260, false, Plain<FindXChain>},
-    {Technique::XYChain, "XY-Chain", "XYチェーン", 5, 260, false, Plain<FindXYChain>},
     {Technique::UniqueRectangle1, "Unique Rectangle Type 1", "ユニークレクタングル タイプ1", 4, 100, true, Plain<FindUniqueRectangle, 1>},
     {Technique::UniqueRectangle2, "Unique Rectangle Type 2", "ユニークレクタングル タイプ2", 4, 100, true, Plain<FindUniqueRectangle, 2>},
     {Technique::UniqueRectangle3, "Unique Rectangle Type 3", "ユニークレクタングル タイプ3", 4, 100, true, Plain<FindUniqueRectangle, 3>},
     {Technique::UniqueRectangle4, "Unique Rectangle Type 4", "ユニークレクタングル タイプ4", 4, 100, true, Plain<FindUniqueRectangle, 4>},
     {Technique::BugPlusOne, "BUG+1", "BUG+1", 4, 100, true, Plain<FindBugPlusOne>},
+    {Technique::FinnedXWing, "Finned X-Wing", "フィン付きXウィング", 5, 130, false, Plain<FindFish, 2, true>},
+    {Technique::FinnedSwordfish, "Finned Swordfish", "フィン付きソードフィッシュ", 5, 200, false, Plain<FindFish, 3, true>},
+    {Technique::FinnedJellyfish, "Finned Jellyfish", "フィン付きジェリーフィッシュ", 5, 240, false, Plain<FindFish, 4, true>},
+    {Technique::XChain, "X-Chain", "Xチェーン", 5, 260, false, Plain<FindXChain>},
+    {Technique::XYChain, "XY-Chain", "XYチェーン", 5, 260, false, Plain<FindXYChain>},
     {Technique::Aic, "AIC", "交互推論チェーン", 5, 280, false, Plain<FindAic>},
     {Technique::AlsXz, "ALS-XZ", "ALS-XZ", 5, 300, false, Plain<FindAlsXz>},
     {Technique::CellForcingChain, "Cell Forcing Chains", "セル強制チェーン", 6, 500, false, FindCellForcingChain},
@@ -78,6 +78,16 @@ constexpr bool InTheEnumsOrder() {
     return true;
 }
 static_assert(InTheEnumsOrder(), "the table lists the techniques in the order of the enum");
+
+// An easiest-first solve then uses a technique of a higher level only when
+// nothing of a lower level applies, so its hardest technique's level is the
+// lowest level whose techniques finish the puzzle.
+constexpr bool SortedByLevel() {
+    for (int i = 1; i < kTechniqueCount; ++i)
+        if (kTechniques[i].level < kTechniques[i - 1].level) return false;
+    return true;
+}
+static_assert(SortedByLevel(), "the table lists the techniques by level, easiest first");
 
 const char* EnglishName(Technique t) { return InfoOf(t).english; }
 const char* JapaneseName(Technique t) { return InfoOf(t).japanese; }

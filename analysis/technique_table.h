@@ -59,4 +59,11 @@ extern const std::array<TechniqueInfo, kTechniqueCount> kTechniques;
 
 inline const TechniqueInfo& InfoOf(Technique t) { return kTechniques[static_cast<int>(t)]; }
 
+// NextStep and SolveLogically with the techniques up to a level only: the
+// rating and the generator ask whether a puzzle is finished by the
+// techniques of its target level without ever trying harder ones.
+std::optional<Step> NextStepUpTo(const Position& p, bool puzzleIsUnique, int maxLevel, std::stop_token stop = {});
+LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsUnique, int maxLevel,
+                                std::stop_token stop = {});
+
 }  // namespace masume::analysis

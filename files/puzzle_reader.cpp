@@ -244,39 +244,15 @@ private:
     std::optional<std::string_view> plainComment_;
 };
 
-// The first unit, in unit order, that holds a digit twice.
-std::optional<TextRefusal> FindDuplicate(const Digits& digits, bool xMode) {
-    for (int u = 0; u < UnitCount(xMode); ++u) {
-        const Unit& unit = kUnits[u];
-        std::array<int, 10> seen{};
-        for (int cell : unit.cells) ++seen[digits[cell]];
-        for (int cell : unit.cells) {
-            const int d = digits[cell];
-            if (d == 0 || seen[d] < 2) continue;
-            std::string cells;
-            int listed = 0;
-            for (int other : unit.cells) {
-                if (digits[other] != d) continue;
-                ++listed;
-                if (listed > 1) cells += listed == seen[d] ? "と" : "、";
-                cells += CellName(other);
-            }
-            return Refuse(UnitName(u) + "に " + Num(d) + " が" + Num(seen[d]) + "つあります（" + cells + "）。");
-        }
+// The refusal of a digit twice in a unit, naming the cells.
+TextRefusal DuplicateRefusal(const DuplicateDigit& duplicate) {
+    std::string cells;
+    for (size_t i = 0; i < duplicate.cells.size(); ++i) {
+        if (i > 0) cells += i + 1 == duplicate.cells.size() ? "と" : "、";
+        cells += CellName(duplicate.cells[i]);
     }
-    return std::nullopt;
-}
-
-// The first 81 cells of a whole line, which holds at least that many before
-// any character other than blanks and |.
-Digits ReadWholeLine(std::string_view t) {
-    Digits digits{};
-    size_t at = 0;
-    for (int position = 0; position < kCellCount; ++position) {
-        while (at < t.size() && !IsCellChar(t[at])) ++at;  // blanks or | between cells
-        if (at < t.size()) digits[CellAtLinePosition(position)] = static_cast<std::uint8_t>(CellValue(t[at++]));
-    }
-    return digits;
+    return Refuse(UnitName(duplicate.unit) + "に " + Num(duplicate.digit) + " が" +
+                  Num(static_cast<int>(duplicate.cells.size())) + "つあります（" + cells + "）。");
 }
 
 }  // namespace
@@ -311,7 +287,7 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
         if (rowCount == 0) {
             // Before the puzzle: skip what is not one.
             if (kind == LineKind::Comment) memo.Take(t);
-            if (kind == LineKind::WholeLine) whole = ReadWholeLine(t);
+            if (kind == LineKind::WholeLine) whole = ReadLineCells(t).digits;
             continue;
         }
         // Inside a grid: only frame lines between bands.
@@ -343,9 +319,38 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
     bool anyDigit = false;
     for (std::uint8_t d : puzzle.digits) anyDigit = anyDigit || d != 0;
     if (!anyDigit) return Refuse(kNoDigit);
-    if (auto duplicate = FindDuplicate(puzzle.digits, xMode)) return *duplicate;
+    if (auto duplicate = FindDuplicateDigit(puzzle.digits, xMode)) return DuplicateRefusal(*duplicate);
     puzzle.memo = memo.Memo();
     return puzzle;
+}
+
+LineCells ReadLineCells(std::string_view line) {
+    LineCells read;
+    std::size_t at = 0;
+    for (; at < line.size() && read.count < kCellCount; ++at) {
+        const int v = CellValue(line[at]);
+        if (v >= 0) read.digits[CellAtLinePosition(read.count++)] = static_cast<std::uint8_t>(v);
+        else if (!IsBlank(line[at]) && line[at] != '|') break;
+    }
+    read.stop = at;
+    return read;
+}
+
+std::optional<DuplicateDigit> FindDuplicateDigit(const Digits& digits, bool xMode) {
+    for (int u = 0; u < UnitCount(xMode); ++u) {
+        const Unit& unit = kUnits[u];
+        std::array<int, 10> seen{};
+        for (int cell : unit.cells) ++seen[digits[cell]];
+        for (int cell : unit.cells) {
+            const int d = digits[cell];
+            if (d == 0 || seen[d] < 2) continue;
+            DuplicateDigit duplicate{u, d, {}};
+            for (int other : unit.cells)
+                if (digits[other] == d) duplicate.cells.push_back(other);
+            return duplicate;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace masume

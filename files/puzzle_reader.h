@@ -46,9 +46,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/digits.h"
 
@@ -69,5 +71,25 @@ inline constexpr std::size_t kMaxPuzzleTextBytes = std::size_t{1} << 20;
 // Reads the first puzzle of a text (UTF-8; a UTF-8 BOM is skipped; lines may
 // end in CR LF, LF or CR).  xMode adds the two diagonals to the duplicate check.
 std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool xMode);
+
+// One line in the 81-character form, read as ReadPuzzleText reads it: cell
+// characters from the start (1-9, and 0 . _ * x for an open cell), blanks
+// and | between them skipped, up to the 81st cell; whatever follows that is
+// not looked at.  The command-line analyser reads each input line so.
+struct LineCells {
+    Digits digits{};       // the cells read; a whole puzzle when count == 81
+    int count = 0;         // cells read, at most 81
+    std::size_t stop = 0;  // where reading stopped: after the 81st cell, or at the character that is no cell
+};
+LineCells ReadLineCells(std::string_view line);
+
+// The first unit, in unit order (rows, columns, boxes, then the diagonals
+// when xMode is true), that holds a digit twice: the digit and its cells.
+struct DuplicateDigit {
+    int unit = 0;
+    int digit = 0;
+    std::vector<int> cells;  // in the unit's order
+};
+std::optional<DuplicateDigit> FindDuplicateDigit(const Digits& digits, bool xMode);
 
 }  // namespace masume

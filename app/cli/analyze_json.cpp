@@ -2,15 +2,18 @@
 // the shapes are fixed and small, and the program stays free of libraries.
 #include "app/cli/analyze_json.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <istream>
-#include <ostream>
+#include <limits>
 
 #include "analysis/analysis.h"
-#include "analysis/generate.h"
-#include "engine/puzzle_line.h"
+#include "analysis/rating.h"
 #include "engine/geometry.h"
+#include "engine/puzzle_line.h"
+#include "files/lines.h"
+#include "files/puzzle_reader.h"
 
 namespace masume::cli {
 namespace {
@@ -27,58 +30,219 @@ std::string CellDigits(const std::vector<CellDigit>& v) {
     return s + "]";
 }
 
-std::string Error(int lineNo, const std::string& what) {
+std::string Error(long lineNo, const std::string& what) {
     return "{\"line\": " + std::to_string(lineNo) + ", \"error\": " + JsonString(what) + "}";
 }
 
-// What is wrong with a puzzle line, or empty when nothing is.
-std::string Problem(const std::string& line) {
-    if (line.size() != 81) return "expected 81 characters, got " + std::to_string(line.size());
-    for (size_t i = 0; i < line.size(); ++i) {
-        const unsigned char ch = static_cast<unsigned char>(line[i]);
-        if (ch == '.' || (ch >= '0' && ch <= '9')) continue;
-        std::string what = "unexpected character ";
-        if (ch >= 0x20 && ch < 0x7F) {
-            what += "'";
-            what += static_cast<char>(ch);
-            what += "'";
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "0x%02X", ch);
-            what += hex;
-        }
-        return what + " at position " + std::to_string(i + 1);
+std::string Micros(double micros) { return std::to_string(static_cast<long long>(micros + 0.5)); }
+
+std::string CharacterName(char ch) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    if (u >= 0x20 && u < 0x7F) return std::string("'") + ch + "'";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", u);
+    return hex;
+}
+
+std::string EnglishUnitName(int unit) {
+    const Unit& u = kUnits[unit];
+    switch (u.kind) {
+        case UnitKind::Row: return "row " + std::to_string(u.number);
+        case UnitKind::Column: return "column " + std::to_string(u.number);
+        case UnitKind::Box: return "box " + std::to_string(u.number);
+        case UnitKind::Diagonal: break;
     }
-    return {};
+    return u.number == 1 ? "the main diagonal" : "the anti-diagonal";
+}
+
+// "digit 5 given 2 times in row 1: r1c2, r1c7"
+std::string DuplicateReason(const DuplicateDigit& duplicate) {
+    std::string s = "digit " + std::to_string(duplicate.digit) + " given " + std::to_string(duplicate.cells.size()) +
+                    " times in " + EnglishUnitName(duplicate.unit) + ":";
+    for (size_t i = 0; i < duplicate.cells.size(); ++i)
+        s += std::string(i ? ", " : " ") + "r" + std::to_string(RowOf(duplicate.cells[i])) + "c" +
+             std::to_string(ColOf(duplicate.cells[i]));
+    return s;
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& out) {
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc{} && at == end;
 }
 
 }  // namespace
 
-std::optional<Options> ParseOptions(const std::vector<std::string>& args) {
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
     Options o;
+    bool levelGiven = false, symmetryGiven = false, seedGiven = false, formGiven = false, perPageGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string mode;
-        if (a == "--steps") {
-            o.steps = true;
-            continue;
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
         }
-        if (a == "--mode") {
-            if (i + 1 >= args.size()) return std::nullopt;
-            mode = args[++i];
-        } else if (a.rfind("--mode=", 0) == 0) {
-            mode = a.substr(7);
+        const auto flag = [&](bool& field) {
+            if (value) return "'" + name + "' takes no value";
+            field = true;
+            return std::string();
+        };
+        std::string error;
+        if (name == "--steps") {
+            error = flag(o.steps);
+        } else if (name == "--solutions") {
+            error = flag(o.bookletSolutions);
+        } else if (name == "--help" || name == "-h") {
+            error = flag(o.help);
+        } else if (name == "--version") {
+            error = flag(o.version);
         } else {
-            return std::nullopt;
+            static const char* const kWithValue[] = {"--mode", "--jobs",   "--generate", "--level",    "--symmetry",
+                                                     "--seed", "--format", "--booklet",  "--per-page", "--first-line"};
+            if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue))
+                return "unknown option '" + args[i] + "'";
+            if (!value) {
+                if (i + 1 >= args.size()) return "'" + name + "' needs a value";
+                value = args[++i];
+            }
+            const std::string& v = *value;
+            const auto bad = [&](const char* expected) {
+                return "bad value '" + v + "' for " + name + " (expected " + expected + ")";
+            };
+            if (name == "--mode") {
+                if (v == "B" || v == "b") o.xMode = false;
+                else if (v == "X" || v == "x") o.xMode = true;
+                else return bad("B or X");
+            } else if (name == "--jobs") {
+                if (!ParseNumber(v, o.jobs) || o.jobs < 1 || o.jobs > 1024) return bad("a number from 1 to 1024");
+            } else if (name == "--generate") {
+                long n = 0;
+                if (!ParseNumber(v, n) || n < 0) return bad("a number of puzzles, 0 or more");
+                o.generate = n;
+            } else if (name == "--level") {
+                if (!ParseNumber(v, o.level) || o.level < analysis::kLowestLevel || o.level > analysis::kHighestLevel)
+                    return bad("a level from 1 to 6");
+                levelGiven = true;
+            } else if (name == "--symmetry") {
+                const auto s = analysis::SymmetryNamed(v);
+                if (!s) return bad("none, rotate180, mirror or diagonal");
+                o.symmetry = *s;
+                symmetryGiven = true;
+            } else if (name == "--seed") {
+                std::uint64_t seed = 0;
+                if (!ParseNumber(v, seed)) return bad("a number from 0 to 18446744073709551615");
+                o.seed = seed;
+                seedGiven = true;
+            } else if (name == "--format") {
+                if (v == "json") o.form = OutputForm::Json;
+                else if (v == "line") o.form = OutputForm::Line;
+                else return bad("json or line");
+                formGiven = true;
+            } else if (name == "--booklet") {
+                if (v.empty()) return bad("a file name");
+                o.booklet = v;
+            } else if (name == "--per-page") {
+                if (!ParseNumber(v, o.perPage) ||
+                    (o.perPage != 1 && o.perPage != 2 && o.perPage != 4 && o.perPage != 6))
+                    return bad("1, 2, 4 or 6");
+                perPageGiven = true;
+            } else if (name == "--first-line") {
+                if (!ParseNumber(v, o.firstLine) || o.firstLine < 1) return bad("a line number, 1 or more");
+            }
         }
-        if (mode == "B") o.xMode = false;
-        else if (mode == "X") o.xMode = true;
-        else return std::nullopt;
+        if (!error.empty()) return error;
+    }
+    if (!o.generate) {
+        if (levelGiven) return std::string("'--level' needs '--generate'");
+        if (symmetryGiven) return std::string("'--symmetry' needs '--generate'");
+        if (seedGiven) return std::string("'--seed' needs '--generate'");
+        if (formGiven) return std::string("'--format' needs '--generate'");
+    } else if (o.steps) {
+        return std::string("'--steps' is for analysing puzzles read, not with '--generate'");
+    }
+    if (o.booklet.empty()) {
+        if (perPageGiven) return std::string("'--per-page' needs '--booklet'");
+        if (o.bookletSolutions) return std::string("'--solutions' needs '--booklet'");
     }
     return o;
 }
 
-std::string JsonString(const std::string& s) {
+std::string Usage() {
+    return std::string(kUsageLine) + R"(
+
+Analyses sudoku puzzles read from standard input, one per line, or makes
+puzzles of a chosen level; writes one JSON object per line.
+
+Reading: a line holds a puzzle as 81 cells from the top row down: a digit
+1-9 for a given, and 0 . _ * or x for an open cell; blanks and | between
+cells are skipped and whatever follows the 81st cell is ignored (a rating or
+a comment).  Blank lines and lines starting with # are skipped, and still
+counted for "line".  A UTF-8 byte-order mark is skipped; CR LF, LF and CR
+alone all end lines.
+
+Options:
+  --mode B|X          Basic (default) or X: both main diagonals hold 1-9 too
+  --steps             add every step of the logical solve ("trace")
+  --jobs N            work on N threads (default: one per core); the output
+                      is in input order and, apart from "micros", the same
+                      for every N
+  --first-line N      number the first input line N (default 1), for a piece
+                      of a larger file, as `parallel --pipe -N` makes them
+  --generate N        make N puzzles instead of reading any
+  --level L           their level, 1 to 6 (default 3)
+  --symmetry S        how their givens lie: none, rotate180 (default),
+                      mirror or diagonal
+  --seed K            puzzle i (from 0) is made from seed K+i, so any one can
+                      be made again alone (default: a seed from the clock)
+  --format json|line  with --generate: JSON objects (default) or bare
+                      81-character lines
+  --booklet FILE.pdf  also write the puzzles (those read that have one
+                      solution, or those made) to a PDF booklet
+  --per-page 1|2|4|6  puzzles per page of the booklet (default 4)
+  --solutions         add the solutions at the end of the booklet
+  --help              this text
+  --version           the program's version
+
+Levels: 1 Simple (plain elimination: full house, naked single), 2 Easy
+(hidden single), 3 Medium (locked candidates, naked and hidden pairs and
+triples), 4 Hard (quads, X-Wing, Swordfish, Jellyfish, XY-Wing, XYZ-Wing,
+W-Wing, Skyscraper, 2-String Kite, Empty Rectangle, simple colouring, unique
+rectangles, BUG+1), 5 Expert (finned fish, X-Chain, XY-Chain, AIC, ALS-XZ),
+6 Extreme (forcing chains), 0 Beyond logic (the logical solve stops, or the
+puzzle has no solution or several).
+
+Fields of an analysed line:
+  line             its input line number
+  puzzle           its 81 cells as written
+  mode             "B" or "X"
+  solutions        0, 1, or 2 meaning two or more
+  reason           (with 0 solutions) why: a digit twice in a unit, with its
+                   cells, or that no solution exists
+  solution         the solution when there is exactly one, else ""
+  solved_by_logic  whether the logical solve filled every cell
+  level            1 to 6, or 0 beyond logic
+  level_name       Simple, Easy, Medium, Hard, Expert, Extreme, Beyond logic
+  score            the sum of the weights of the solve's steps
+  hardest          the hardest technique the solve used ("" for none)
+  steps            the number of steps of the solve
+  micros           the time of the solve in microseconds
+  trace            (with --steps) every step: "technique", "place" and
+                   "remove" (lists of {"r": row, "c": column, "d": digit})
+                   and "micros", the time taken to find it
+A line that holds no puzzle gives {"line": n, "error": "..."}.
+
+Fields of a made puzzle: puzzle, solution, level, level_name, score, seed,
+mode, symmetry.
+
+Exit status: 0 done, 1 input or output failed, 2 a bad argument.
+)";
+}
+
+std::string JsonString(std::string_view s) {
     std::string out = "\"";
     for (char ch : s) {
         const unsigned char u = static_cast<unsigned char>(ch);
@@ -101,14 +265,30 @@ std::string JsonString(const std::string& s) {
     return out + "\"";
 }
 
-std::optional<std::string> AnalyzeLine(const std::string& raw, int lineNo, const Options& options) {
-    std::string line = raw;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') return std::nullopt;
-    if (std::string problem = Problem(line); !problem.empty()) return Error(lineNo, problem);
+std::optional<LineResult> AnalyzeInputLine(std::string_view line, long lineNo, const Options& options) {
+    size_t first = 0;
+    while (first < line.size() && IsBlank(line[first])) ++first;
+    if (first == line.size() || line[first] == '#') return std::nullopt;
 
-    const Digits givens = *ReadPuzzleLine(line);
-    const analysis::SolutionCount count = analysis::CountSolutions(givens, options.xMode);
+    LineResult result;
+    const LineCells cells = ReadLineCells(line);
+    if (cells.count < kCellCount) {
+        result.text =
+            Error(lineNo, cells.stop < line.size()
+                              ? "unexpected character " + CharacterName(line[cells.stop]) + " at position " +
+                                    std::to_string(cells.stop + 1) + " after " + std::to_string(cells.count) + " cells"
+                              : "expected 81 cells, got " + std::to_string(cells.count));
+        return result;
+    }
+    // The cells as written: everything before the stop but blanks and |.
+    std::string written;
+    for (size_t i = 0; i < cells.stop; ++i)
+        if (!IsBlank(line[i]) && line[i] != '|') written += line[i];
+
+    const Digits& givens = cells.digits;
+    const std::optional<DuplicateDigit> duplicate = FindDuplicateDigit(givens, options.xMode);
+    analysis::SolutionCount count;
+    if (!duplicate) count = analysis::CountSolutions(givens, options.xMode);
     analysis::LogicalSolve solve;
     double micros = 0;
     if (count.count > 0) {
@@ -116,36 +296,72 @@ std::optional<std::string> AnalyzeLine(const std::string& raw, int lineNo, const
         solve = analysis::SolveLogically(givens, options.xMode, count.count == 1);
         micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
-    std::string json = "{\"puzzle\": " + JsonString(line) + ", \"mode\": \"" + (options.xMode ? "X" : "B") +
-                       "\", \"solutions\": " + std::to_string(count.count) +
-                       ", \"solution\": " + JsonString(count.count == 1 ? PuzzleLine(count.first) : "") +
-                       ", \"solved_by_logic\": " + (solve.solved ? "true" : "false") +
-                       ", \"hardest\": " + JsonString(solve.hardest ? analysis::EnglishName(*solve.hardest) : "") +
-                       ", \"steps\": " + std::to_string(solve.trace.size()) +
-                       ", \"micros\": " + std::to_string(static_cast<long long>(micros + 0.5));
+    const analysis::Rating rating = analysis::RateSolve(solve, count.count);
+    std::string& json = result.text;
+    json = "{\"line\": " + std::to_string(lineNo) + ", \"puzzle\": " + JsonString(written) + ", \"mode\": \"" +
+           (options.xMode ? "X" : "B") + "\", \"solutions\": " + std::to_string(count.count);
+    if (count.count == 0)
+        json += ", \"reason\": " + JsonString(duplicate ? DuplicateReason(*duplicate) : "no solution exists");
+    json += ", \"solution\": " + JsonString(count.count == 1 ? PuzzleLine(count.first) : "") +
+            ", \"solved_by_logic\": " + (solve.solved ? "true" : "false") +
+            ", \"level\": " + std::to_string(rating.level) +
+            ", \"level_name\": " + JsonString(analysis::LevelEnglishName(rating.level)) +
+            ", \"score\": " + std::to_string(rating.score) +
+            ", \"hardest\": " + JsonString(solve.hardest ? analysis::EnglishName(*solve.hardest) : "") +
+            ", \"steps\": " + std::to_string(solve.trace.size()) + ", \"micros\": " + Micros(micros);
     if (options.steps) {
         json += ", \"trace\": [";
-        bool first = true;
-        for (const analysis::Step& s : solve.trace) {
-            if (!first) json += ", ";
-            first = false;
+        for (size_t i = 0; i < solve.trace.size(); ++i) {
+            const analysis::Step& s = solve.trace[i];
+            if (i > 0) json += ", ";
             json += "{\"technique\": " + JsonString(analysis::EnglishName(s.technique)) +
-                    ", \"place\": " + CellDigits(s.placements) + ", \"remove\": " + CellDigits(s.removals) + "}";
+                    ", \"place\": " + CellDigits(s.placements) + ", \"remove\": " + CellDigits(s.removals) +
+                    ", \"micros\": " + Micros(solve.stepMicros[i]) + "}";
         }
         json += "]";
     }
-    return json + "}";
+    json += "}";
+    if (count.count == 1) result.puzzle = PuzzleOut{givens, count.first, rating.level, std::nullopt};
+    return result;
 }
 
-bool AnalyzeStream(std::istream& in, std::ostream& out, const Options& options) {
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (auto json = AnalyzeLine(line, lineNo, options)) out << *json << '\n';
+std::optional<std::string> AnalyzeLine(std::string_view line, long lineNo, const Options& options) {
+    std::optional<LineResult> r = AnalyzeInputLine(line, lineNo, options);
+    if (!r) return std::nullopt;
+    return std::move(r->text);
+}
+
+LineResult GenerateLine(std::uint64_t seed, const Options& options) {
+    analysis::LevelRequest request;
+    request.xMode = options.xMode;
+    request.level = options.level;
+    request.symmetry = options.symmetry;
+    request.seed = seed;
+    const std::optional<analysis::LevelPuzzle> made = analysis::GenerateAtLevel(request);
+    LineResult result;
+    if (!made) return result;  // only a stop request ends it without a puzzle, and none is made here
+    result.puzzle = PuzzleOut{made->puzzle, made->solution, made->rating.level, seed};
+    if (options.form == OutputForm::Line) {
+        result.text = PuzzleLine(made->puzzle);
+        return result;
     }
-    out.flush();
-    return in.eof() && !in.bad();
+    result.text = "{\"puzzle\": " + JsonString(PuzzleLine(made->puzzle)) +
+                  ", \"solution\": " + JsonString(PuzzleLine(made->solution)) +
+                  ", \"level\": " + std::to_string(made->rating.level) +
+                  ", \"level_name\": " + JsonString(analysis::LevelEnglishName(made->rating.level)) +
+                  ", \"score\": " + std::to_string(made->rating.score) + ", \"seed\": " + std::to_string(seed) +
+                  ", \"mode\": \"" + (options.xMode ? "X" : "B") +
+                  "\", \"symmetry\": " + JsonString(analysis::SymmetryName(options.symmetry)) + "}";
+    return result;
+}
+
+std::vector<std::string_view> InputLines(std::string_view text) {
+    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+    if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+    std::vector<std::string_view> lines;
+    TextLines reader(text);
+    while (const std::optional<std::string_view> line = reader.Next()) lines.push_back(*line);
+    return lines;
 }
 
 }  // namespace masume::cli

@@ -1,34 +1,77 @@
 // masume-analyze's parsing and formatting, apart from main() so the tests
-// can drive it: options, one input line to one JSON object, and the loop
-// over a stream.
+// can drive it: the options, one input line to one JSON object, one
+// generated puzzle to one output line, and the usage text.
 #pragma once
 
-#include <iosfwd>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
+#include "analysis/generate.h"
+#include "engine/digits.h"
+
 namespace masume::cli {
+
+enum class OutputForm : std::uint8_t { Json, Line };
 
 struct Options {
     bool xMode = false;
     bool steps = false;
+    int jobs = 0;        // 0: one per core
+    long firstLine = 1;  // the number the first input line gets (a piece of a larger input)
+    // --generate N: make puzzles instead of reading them.
+    std::optional<long> generate;
+    int level = 3;
+    analysis::Symmetry symmetry = analysis::Symmetry::Rotate180;
+    std::optional<std::uint64_t> seed;  // without --seed, main() takes one from the clock
+    OutputForm form = OutputForm::Json;
+    // --booklet FILE.pdf
+    std::string booklet;
+    int perPage = 4;
+    bool bookletSolutions = false;
+    bool help = false;
+    bool version = false;
 };
 
-inline constexpr const char* kUsage = "usage: masume-analyze [--mode B|X] [--steps] < puzzles";
+// The error names the argument that is wrong.
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);
 
-// nullopt for an unknown option or a bad mode.
-std::optional<Options> ParseOptions(const std::vector<std::string>& args);
+// Every option and every output field (--help).
+std::string Usage();
+inline constexpr const char* kUsageLine =
+    "usage: masume-analyze [--mode B|X] [--steps] [--jobs N] < puzzles\n"
+    "       masume-analyze --generate N [--level L] [--mode B|X] [--symmetry S] [--seed K] [--format json|line]\n"
+    "       (either with [--booklet FILE.pdf [--per-page 1|2|4|6] [--solutions]]; --help tells more)";
 
-std::string JsonString(const std::string& s);  // quoted and escaped
+std::string JsonString(std::string_view s);  // quoted and escaped
 
-// The JSON object for input line number `lineNo` (1-based), or nullopt for
-// a line to skip (empty, or a comment starting with '#').  A trailing CR is
-// ignored.
-std::optional<std::string> AnalyzeLine(const std::string& line, int lineNo, const Options& options);
+// What a puzzle of the output is, for the booklet.
+struct PuzzleOut {
+    Digits puzzle{};
+    Digits solution{};
+    int level = 0;
+    std::optional<std::uint64_t> seed;
+};
 
-// Every line of `in` to `out`, one object per line.  False when `in` could
-// not be read to its end.
-bool AnalyzeStream(std::istream& in, std::ostream& out, const Options& options);
+struct LineResult {
+    std::string text;                 // the output line, without its end
+    std::optional<PuzzleOut> puzzle;  // a puzzle with one solution
+};
+
+// The result for input line number `lineNo`, or nullopt for a line to skip
+// (blank, or a comment starting with '#').  The line has no line end.
+std::optional<LineResult> AnalyzeInputLine(std::string_view line, long lineNo, const Options& options);
+// The same, its text only (tests).
+std::optional<std::string> AnalyzeLine(std::string_view line, long lineNo, const Options& options);
+
+// The puzzle of --generate made from `seed`, as its output line.
+LineResult GenerateLine(std::uint64_t seed, const Options& options);
+
+// The lines of an input: a UTF-8 byte-order mark at its start is skipped;
+// CR LF, LF and CR alone end lines.
+std::vector<std::string_view> InputLines(std::string_view text);
 
 }  // namespace masume::cli

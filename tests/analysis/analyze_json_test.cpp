@@ -1,10 +1,15 @@
-// masume-analyze's line handling and JSON: skipped lines, CR, malformed
-// lines, the fields of a result, --steps, escaping and the options.
+// masume-analyze's reading, JSON and options: the lines it reads as the
+// window reads a pasted line, the fields of a result (level, score, the
+// reason a puzzle has no solution), --steps, generated lines, the option
+// errors, and the ordered threads behind --jobs.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <chrono>
+#include <thread>
 
 #include "app/cli/analyze_json.h"
+#include "app/cli/ordered_jobs.h"
+#include "engine/puzzle_line.h"
 
 namespace masume::cli {
 namespace {
@@ -14,50 +19,79 @@ const std::string kSolution = "6831549721593728467429863518276451394967312853152
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(AnalyzeLine, SkipsCommentsAndEmptyLinesAndIgnoresATrailingCr) {
-    const Options o;
-    EXPECT_FALSE(AnalyzeLine("", 1, o).has_value());
-    EXPECT_FALSE(AnalyzeLine("\r", 1, o).has_value());
-    EXPECT_FALSE(AnalyzeLine("# a comment", 1, o).has_value());
-    const auto plain = AnalyzeLine(kPuzzle, 1, o);
-    const auto withCr = AnalyzeLine(kPuzzle + "\r", 1, o);
-    ASSERT_TRUE(plain && withCr);
-    EXPECT_TRUE(Contains(*withCr, "\"puzzle\": \"" + kPuzzle + "\""));
-    EXPECT_FALSE(Contains(*withCr, "\\r"));
+Options Parsed(const std::vector<std::string>& args) {
+    const auto parsed = ParseOptions(args);
+    if (const std::string* error = std::get_if<std::string>(&parsed)) ADD_FAILURE() << *error;
+    return std::get_if<Options>(&parsed) ? std::get<Options>(parsed) : Options{};
 }
 
-TEST(AnalyzeLine, ResultFields) {
-    const auto json = AnalyzeLine(kPuzzle, 1, Options{});
+std::string ErrorOf(const std::vector<std::string>& args) {
+    const auto parsed = ParseOptions(args);
+    return std::holds_alternative<std::string>(parsed) ? std::get<std::string>(parsed) : "(accepted)";
+}
+
+// The texts of every result of an input, as main() makes them.
+std::vector<std::string> Results(const std::string& input, const Options& o = {}) {
+    std::vector<std::string> out;
+    long lineNo = 0;
+    for (std::string_view line : InputLines(input))
+        if (auto r = AnalyzeLine(line, ++lineNo, o)) out.push_back(*r);
+    return out;
+}
+
+TEST(AnalyzeLine, ResultFieldsInOrder) {
+    const auto json = AnalyzeLine(kPuzzle, 3, Options{});
     ASSERT_TRUE(json);
-    EXPECT_EQ(json->rfind("{\"puzzle\": \"" + kPuzzle + "\", \"mode\": \"B\", \"solutions\": 1, \"solution\": \"" +
-                              kSolution + "\", \"solved_by_logic\": true, \"hardest\": \"",
+    EXPECT_EQ(json->rfind("{\"line\": 3, \"puzzle\": \"" + kPuzzle +
+                              "\", \"mode\": \"B\", \"solutions\": 1, \"solution\": \"" + kSolution +
+                              "\", \"solved_by_logic\": true, \"level\": 5, \"level_name\": \"Expert\", \"score\": ",
                           0),
               0U)
         << *json;
-    EXPECT_TRUE(Contains(*json, "\"steps\": "));
+    EXPECT_TRUE(Contains(*json, ", \"hardest\": \"AIC\", \"steps\": "));
     EXPECT_TRUE(Contains(*json, "\"micros\": "));
     EXPECT_FALSE(Contains(*json, "trace"));
     EXPECT_EQ(json->back(), '}');
 }
 
-TEST(AnalyzeLine, ZerosAreOpenCellsAndEchoedAsGiven) {
-    std::string zeros = kPuzzle;
-    for (char& ch : zeros)
-        if (ch == '.') ch = '0';
-    const auto json = AnalyzeLine(zeros, 1, Options{});
-    ASSERT_TRUE(json);
-    EXPECT_TRUE(Contains(*json, "\"puzzle\": \"" + zeros + "\""));
-    EXPECT_TRUE(Contains(*json, "\"solution\": \"" + kSolution + "\""));
+// Each input as the window reads a pasted line, and what becomes of it.
+TEST(InputLines, ReadAsTheWindowReadsAPastedLine) {
+    const std::string puzzleResult = "\"puzzle\": \"" + kPuzzle + "\"";
+    struct Case {
+        const char* what;
+        std::string input;
+        std::vector<std::string> starts;  // the start of each result, in order
+    };
+    const std::string first = "{\"line\": ";
+    const Case cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + kPuzzle + "\n", {first + "1, " + puzzleResult}},
+        {"CR alone ends lines", "# set\r" + kPuzzle + "\r\r" + kPuzzle, {first + "2, ", first + "4, "}},
+        {"CR LF", kPuzzle + "\r\n" + kPuzzle + "\r\n", {first + "1, ", first + "2, "}},
+        {"a comment after the puzzle", kPuzzle + " # from the forum, SE 9.1\n", {first + "1, " + puzzleResult}},
+        {"a rating right after the 81st cell", kPuzzle + ";9.1;elev\n", {first + "1, " + puzzleResult}},
+        {"blank and # lines skipped but counted", "\n   \n\t\n  # note\n" + kPuzzle, {first + "5, "}},
+        {"blanks and | between cells",
+         kPuzzle.substr(0, 9) + " | " + kPuzzle.substr(9, 9) + "\t" + kPuzzle.substr(18) + "\n",
+         {first + "1, " + puzzleResult}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> results = Results(c.input);
+        ASSERT_EQ(results.size(), c.starts.size()) << c.what;
+        for (size_t i = 0; i < results.size(); ++i) {
+            EXPECT_EQ(results[i].rfind(c.starts[i], 0), 0U) << c.what << ": " << results[i];
+            EXPECT_TRUE(Contains(results[i], "\"solutions\": 1")) << c.what << ": " << results[i];
+        }
+    }
 }
 
-TEST(AnalyzeLine, NoAndManySolutions) {
-    std::string none = kPuzzle;
-    none[8] = '6';  // a second 6 in row 1
-    const auto a = AnalyzeLine(none, 1, Options{});
-    EXPECT_TRUE(Contains(*a, "\"solutions\": 0, \"solution\": \"\", \"solved_by_logic\": false, \"hardest\": \"\""))
-        << *a;
-    const auto b = AnalyzeLine(std::string(81, '.'), 1, Options{});
-    EXPECT_TRUE(Contains(*b, "\"solutions\": 2, \"solution\": \"\", \"solved_by_logic\": false")) << *b;
+TEST(AnalyzeLine, OpenCellCharactersAreEchoedAsWritten) {
+    std::string written = kPuzzle;
+    const char open[] = "0_*x.";
+    for (size_t i = 0, k = 0; i < written.size(); ++i)
+        if (written[i] == '.') written[i] = open[k++ % 5];
+    const auto json = AnalyzeLine(written, 1, Options{});
+    EXPECT_TRUE(Contains(*json, "\"puzzle\": \"" + written + "\"")) << *json;
+    EXPECT_TRUE(Contains(*json, "\"solution\": \"" + kSolution + "\""));
 }
 
 TEST(AnalyzeLine, MalformedLinesSayWhatIsWrong) {
@@ -66,11 +100,13 @@ TEST(AnalyzeLine, MalformedLinesSayWhatIsWrong) {
         std::string error;
     };
     const Case cases[] = {
-        {kPuzzle.substr(0, 80), "expected 81 characters, got 80"},
-        {kPuzzle + "1", "expected 81 characters, got 82"},
-        {std::string("x").append(kPuzzle, 1), "unexpected character 'x' at position 1"},
-        {kPuzzle.substr(0, 80) + "\"", "unexpected character '\\\"' at position 81"},
-        {kPuzzle.substr(0, 40) + "\t" + kPuzzle.substr(41), "unexpected character 0x09 at position 41"},
+        {kPuzzle.substr(0, 80), "expected 81 cells, got 80"},
+        {kPuzzle.substr(0, 80) + "  ", "expected 81 cells, got 80"},
+        {"12345", "expected 81 cells, got 5"},
+        {"Puzzle 12", "unexpected character 'P' at position 1 after 0 cells"},
+        {kPuzzle.substr(0, 80) + "\"", "unexpected character '\\\"' at position 81 after 80 cells"},
+        {kPuzzle.substr(0, 40) + "\x01" + kPuzzle.substr(40),
+         "unexpected character 0x01 at position 41 after 40 cells"},
     };
     for (const Case& c : cases) {
         const auto json = AnalyzeLine(c.line, 7, Options{});
@@ -79,23 +115,52 @@ TEST(AnalyzeLine, MalformedLinesSayWhatIsWrong) {
     }
 }
 
-TEST(AnalyzeLine, StepsTraceShape) {
+TEST(AnalyzeLine, NoSolutionSaysWhy) {
+    struct Case {
+        std::string puzzle;
+        bool xMode;
+        std::string reason;
+    };
+    std::string inRow = kPuzzle;
+    inRow[8] = '6';  // a second 6 in row 1
+    std::string onDiagonal(81, '.');
+    onDiagonal[0] = '4';   // r1c1
+    onDiagonal[80] = '4';  // r9c9
+    // No digit twice, yet r1c9 can hold nothing: 1-8 in its row, 9 in its column.
+    std::string blocked = "12345678." + std::string(72, '.');
+    blocked[8 + 9 * 4] = '9';
+    const Case cases[] = {
+        {inRow, false, "digit 6 given 2 times in row 1: r1c1, r1c9"},
+        {onDiagonal, true, "digit 4 given 2 times in the main diagonal: r1c1, r9c9"},
+        {blocked, false, "no solution exists"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.xMode = c.xMode;
+        const auto json = AnalyzeLine(c.puzzle, 1, o);
+        EXPECT_TRUE(Contains(*json, "\"solutions\": 0, \"reason\": \"" + c.reason +
+                                        "\", \"solution\": \"\", \"solved_by_logic\": false, \"level\": 0, "
+                                        "\"level_name\": \"Beyond logic\", \"score\": 0"))
+            << *json;
+    }
+    EXPECT_TRUE(Contains(*AnalyzeLine(onDiagonal, 1, Options{}), "\"solutions\": 2, \"solution\": \"\""));
+}
+
+TEST(AnalyzeLine, StepsTraceWithTheTimeOfEachStep) {
     Options o;
     o.steps = true;
     const auto json = AnalyzeLine(kPuzzle, 1, o);
     ASSERT_TRUE(json);
     EXPECT_TRUE(Contains(*json, ", \"trace\": [{\"technique\": \""));
     EXPECT_TRUE(Contains(*json, "\"place\": [{\"r\": "));
-    EXPECT_TRUE(Contains(*json, "\"remove\": []"));  // singles remove nothing
-    EXPECT_EQ(json->substr(json->size() - 2), "]}");
+    EXPECT_TRUE(Contains(*json, "\"remove\": [], \"micros\": "));  // singles remove nothing
+    EXPECT_EQ(json->substr(json->size() - 3), "}]}");
 }
 
 TEST(AnalyzeLine, XModeUsesTheDiagonals) {
     // Minimal X puzzle: one solution in X mode, more without the diagonals.
     const std::string x = "..8..3...3.4........2.79.......5..7.8....1......4......1.....6...............81..";
-    Options o;
-    o.xMode = true;
-    EXPECT_TRUE(Contains(*AnalyzeLine(x, 1, o), "\"mode\": \"X\", \"solutions\": 1"));
+    EXPECT_TRUE(Contains(*AnalyzeLine(x, 1, Parsed({"--mode", "x"})), "\"mode\": \"X\", \"solutions\": 1"));
     EXPECT_TRUE(Contains(*AnalyzeLine(x, 1, Options{}), "\"mode\": \"B\", \"solutions\": 2"));
 }
 
@@ -104,29 +169,110 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
     EXPECT_EQ(JsonString("ブロック4"), "\"ブロック4\"");
 }
 
-TEST(ParseOptions, ModesStepsAndErrors) {
-    EXPECT_FALSE(ParseOptions({})->xMode);
-    EXPECT_TRUE(ParseOptions({"--mode", "X"})->xMode);
-    EXPECT_TRUE(ParseOptions({"--mode=X", "--steps"})->steps);
-    EXPECT_FALSE(ParseOptions({"--mode", "B"})->xMode);
-    EXPECT_FALSE(ParseOptions({"--mode", "Y"}).has_value());
-    EXPECT_FALSE(ParseOptions({"--mode"}).has_value());
-    EXPECT_FALSE(ParseOptions({"--fast"}).has_value());
+TEST(ParseOptions, EveryOptionInBothForms) {
+    EXPECT_FALSE(Parsed({}).xMode);
+    EXPECT_TRUE(Parsed({"--mode", "X"}).xMode);
+    EXPECT_TRUE(Parsed({"--mode=x"}).xMode);
+    EXPECT_FALSE(Parsed({"--mode", "b"}).xMode);
+    EXPECT_TRUE(Parsed({"--steps"}).steps);
+    EXPECT_EQ(Parsed({"--jobs", "3"}).jobs, 3);
+    EXPECT_EQ(Parsed({"--first-line=1001"}).firstLine, 1001);
+    const Options g = Parsed({"--generate", "5", "--level=6", "--symmetry", "mirror", "--seed", "18446744073709551615",
+                              "--format", "line", "--booklet", "out.pdf", "--per-page", "6", "--solutions"});
+    EXPECT_EQ(g.generate, 5);
+    EXPECT_EQ(g.level, 6);
+    EXPECT_EQ(g.symmetry, analysis::Symmetry::Mirror);
+    EXPECT_EQ(g.seed, 18446744073709551615ULL);
+    EXPECT_EQ(g.form, OutputForm::Line);
+    EXPECT_EQ(g.booklet, "out.pdf");
+    EXPECT_EQ(g.perPage, 6);
+    EXPECT_TRUE(g.bookletSolutions);
+    const Options defaults = Parsed({"--generate", "1"});
+    EXPECT_EQ(defaults.level, 3);
+    EXPECT_EQ(defaults.symmetry, analysis::Symmetry::Rotate180);
+    EXPECT_FALSE(defaults.seed.has_value());
+    EXPECT_EQ(defaults.perPage, 4);
+    EXPECT_TRUE(Parsed({"--help"}).help);
+    EXPECT_TRUE(Parsed({"--version"}).version);
 }
 
-TEST(AnalyzeStream, OneObjectPerLineWithInputLineNumbers) {
-    std::istringstream in("# set\n" + kPuzzle + "\r\n\nbad\n" + kPuzzle + "\n");
-    std::ostringstream out;
-    EXPECT_TRUE(AnalyzeStream(in, out, Options{}));
-    std::istringstream lines(out.str());
-    std::string l1, l2, l3, rest;
-    std::getline(lines, l1);
-    std::getline(lines, l2);
-    std::getline(lines, l3);
-    EXPECT_FALSE(std::getline(lines, rest));
-    EXPECT_TRUE(Contains(l1, "\"solutions\": 1"));
-    EXPECT_EQ(l2, "{\"line\": 4, \"error\": \"expected 81 characters, got 3\"}");
-    EXPECT_TRUE(Contains(l3, "\"solutions\": 1"));
+TEST(ParseOptions, ABadArgumentIsNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"puzzles.txt"}, "unknown option 'puzzles.txt'"},
+        {{"--mode"}, "'--mode' needs a value"},
+        {{"--mode", "Y"}, "bad value 'Y' for --mode (expected B or X)"},
+        {{"--jobs", "0"}, "bad value '0' for --jobs (expected a number from 1 to 1024)"},
+        {{"--jobs", "2x"}, "bad value '2x' for --jobs (expected a number from 1 to 1024)"},
+        {{"--generate", "-1"}, "bad value '-1' for --generate (expected a number of puzzles, 0 or more)"},
+        {{"--generate", "1", "--level", "7"}, "bad value '7' for --level (expected a level from 1 to 6)"},
+        {{"--generate", "1", "--symmetry", "spiral"},
+         "bad value 'spiral' for --symmetry (expected none, rotate180, mirror or diagonal)"},
+        {{"--generate", "1", "--seed", "-3"},
+         "bad value '-3' for --seed (expected a number from 0 to 18446744073709551615)"},
+        {{"--generate", "1", "--format", "csv"}, "bad value 'csv' for --format (expected json or line)"},
+        {{"--booklet", "b.pdf", "--per-page", "3"}, "bad value '3' for --per-page (expected 1, 2, 4 or 6)"},
+        {{"--steps=yes"}, "'--steps' takes no value"},
+        {{"--level", "2"}, "'--level' needs '--generate'"},
+        {{"--seed", "2"}, "'--seed' needs '--generate'"},
+        {{"--format", "line"}, "'--format' needs '--generate'"},
+        {{"--generate", "2", "--steps"}, "'--steps' is for analysing puzzles read, not with '--generate'"},
+        {{"--solutions"}, "'--solutions' needs '--booklet'"},
+        {{"--per-page", "2"}, "'--per-page' needs '--booklet'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.args), c.error);
+}
+
+TEST(Usage, NamesEveryOptionAndField) {
+    const std::string usage = Usage();
+    for (const char* word :
+         {"--mode",     "--steps",  "--jobs",    "--first-line", "--generate",  "--level",  "--symmetry",
+          "--seed",     "--format", "--booklet", "--per-page",   "--solutions", "--help",   "--version",
+          "line",       "puzzle",   "mode",      "solutions",    "reason",      "solution", "solved_by_logic",
+          "level_name", "score",    "hardest",   "steps",        "micros",      "trace",    "error",
+          "seed",       "symmetry"})
+        EXPECT_TRUE(Contains(usage, word)) << word;
+}
+
+TEST(GenerateLine, FieldsAndTheBareLineForm) {
+    Options o = Parsed({"--generate", "1", "--level", "2", "--mode", "X", "--symmetry", "diagonal"});
+    const LineResult json = GenerateLine(42, o);
+    ASSERT_TRUE(json.puzzle.has_value());
+    const std::string puzzle = PuzzleLine(json.puzzle->puzzle);
+    EXPECT_EQ(json.text.rfind("{\"puzzle\": \"" + puzzle + "\", \"solution\": \"" + PuzzleLine(json.puzzle->solution) +
+                                  "\", \"level\": 2, \"level_name\": \"Easy\", \"score\": ",
+                              0),
+              0U)
+        << json.text;
+    EXPECT_TRUE(Contains(json.text, ", \"seed\": 42, \"mode\": \"X\", \"symmetry\": \"diagonal\"}")) << json.text;
+    o.form = OutputForm::Line;
+    EXPECT_EQ(GenerateLine(42, o).text, puzzle);
+    // The line analysed again gives the same level.
+    EXPECT_TRUE(Contains(*AnalyzeLine(puzzle, 1, Parsed({"--mode", "X"})), "\"level\": 2, \"level_name\": \"Easy\""));
+}
+
+// Items that finish out of order are still handed on in order, each once,
+// also when there are more than the threads may run ahead.
+TEST(RunInOrder, HandsResultsOnInOrderWhateverFinishesFirst) {
+    for (int jobs : {1, 2, 4}) {
+        std::vector<std::size_t> seen;
+        RunInOrder(
+            700, jobs,
+            [](std::size_t i) {
+                if (i % 97 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                return i * i;
+            },
+            [&](std::size_t i, std::size_t&& square) {
+                EXPECT_EQ(square, i * i);
+                seen.push_back(i);
+            });
+        ASSERT_EQ(seen.size(), 700U) << jobs;
+        for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i) << jobs;
+    }
 }
 
 }  // namespace

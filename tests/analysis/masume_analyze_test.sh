@@ -1,25 +1,77 @@
 #!/bin/sh
-# Runs the built masume-analyze on a few lines and checks its output and exit
-# status: a comment, a puzzle with CR LF, a bad line, X mode, --steps, and a
-# bad option.
+# Runs the built masume-analyze and checks its output and exit status: the
+# reader's cases (comment, CR LF, CR alone, byte-order mark, a comment after
+# the puzzle, a bad line), the result fields, X mode in lower case, --steps,
+# --jobs against one thread, --generate in both forms, --help, --version,
+# bad arguments, and --booklet (written with Qt, refused without).
+# usage: masume_analyze_test.sh PROGRAM DATA_DIR WORK_DIR BOOKLET(0|1)
 set -u
 prog=$1
+data=$2
+work=$3
+booklet=$4
+mkdir -p "$work"
 puzzle='6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7'
 fail() { echo "FAIL: $*"; exit 1; }
+line() { printf '%s\n' "$1" | sed -n "$2p"; }
+nomicros() { sed 's/"micros": [0-9]*//g' "$@"; }
 
-out=$(printf '# comment\r\n%s\r\n12345\n' "$puzzle" | "$prog") || fail "exit status $?"
-[ "$(printf '%s\n' "$out" | wc -l)" -eq 2 ] || fail "expected two lines, got: $out"
-printf '%s\n' "$out" | sed -n 1p | grep -q "\"puzzle\": \"$puzzle\", \"mode\": \"B\", \"solutions\": 1" || fail "first line: $out"
-printf '%s\n' "$out" | sed -n 2p | grep -qx '{"line": 3, "error": "expected 81 characters, got 5"}' || fail "second line: $out"
+out=$(printf '\357\273\277# comment\r\n%s\r\n12345\r%s # a comment\r' "$puzzle" "$puzzle" | "$prog") || fail "exit status $?"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected three lines, got: $out"
+line "$out" 1 | grep -q "^{\"line\": 2, \"puzzle\": \"$puzzle\", \"mode\": \"B\", \"solutions\": 1, " || fail "first line: $out"
+line "$out" 1 | grep -q '"level": 5, "level_name": "Expert", "score": [0-9]*, "hardest": "AIC"' || fail "level: $out"
+line "$out" 2 | grep -qx '{"line": 3, "error": "expected 81 cells, got 5"}' || fail "second line: $out"
+line "$out" 3 | grep -q "^{\"line\": 4, \"puzzle\": \"$puzzle\"" || fail "third line: $out"
 
 xpuzzle='..8..3...3.4........2.79.......5..7.8....1......4......1.....6...............81..'
-out=$(printf '%s\n' "$xpuzzle" | "$prog" --mode X --steps) || fail "exit status $?"
+out=$(printf '%s\n' "$xpuzzle" | "$prog" --mode x --steps) || fail "exit status $?"
 printf '%s\n' "$out" | grep -q '"mode": "X", "solutions": 1' || fail "mode: $out"
-printf '%s\n' "$out" | grep -q '"trace": \[{"technique": ' || fail "trace: $out"
+printf '%s\n' "$out" | grep -q '"trace": \[{"technique": "[^"]*", "place": \[[^]]*\], "remove": \[[^]]*\], "micros": [0-9]*}' ||
+  fail "trace: $out"
 
-"$prog" --mode Q </dev/null 2>/tmp/masume_analyze_err.$$ >/dev/null
-status=$?
-grep -q '^usage: masume-analyze' /tmp/masume_analyze_err.$$ || fail "no usage line"
-rm -f /tmp/masume_analyze_err.$$
-[ "$status" -eq 2 ] || fail "bad option gave status $status"
+# --jobs: the same output, in input order, apart from the times.
+sample="$data/qqwing_mixed.txt"
+"$prog" --jobs 1 < "$sample" > "$work/one.json" || fail "--jobs 1"
+"$prog" --jobs 3 < "$sample" > "$work/three.json" || fail "--jobs 3"
+"$prog" < "$sample" > "$work/default.json" || fail "default jobs"
+nomicros "$work/one.json" > "$work/one.txt"
+nomicros "$work/three.json" | cmp -s - "$work/one.txt" || fail "--jobs 3 differs from --jobs 1"
+nomicros "$work/default.json" | cmp -s - "$work/one.txt" || fail "the default jobs differ from --jobs 1"
+[ "$(wc -l < "$work/one.json")" -eq 90 ] || fail "expected 90 results"
+
+# --generate: seeds K, K+1, ...; a line made alone is the same.
+"$prog" --generate 4 --level 2 --seed 70 --jobs 2 > "$work/gen.json" || fail "--generate"
+[ "$(wc -l < "$work/gen.json")" -eq 4 ] || fail "expected four puzzles"
+grep -c '"level": 2, "level_name": "Easy", "score": [0-9]*, "seed": 7[0-3], "mode": "B", "symmetry": "rotate180"}' \
+  "$work/gen.json" | grep -qx 4 || fail "generated fields: $(cat "$work/gen.json")"
+"$prog" --generate 1 --level 2 --seed 72 --jobs 1 | cmp -s - "$(sed -n 3p "$work/gen.json" > "$work/third.json"; echo "$work/third.json")" ||
+  fail "seed 72 alone differs from the third of the run"
+"$prog" --generate 3 --level 3 --mode X --symmetry mirror --seed 9 --format line > "$work/gen.txt" || fail "--format line"
+grep -cx '[1-9.]\{81\}' "$work/gen.txt" | grep -qx 3 || fail "bare lines: $(cat "$work/gen.txt")"
+"$prog" --mode X < "$work/gen.txt" | grep -c '"solutions": 1, .*"level": 3,' | grep -qx 3 || fail "made X puzzles rate 3"
+
+out=$("$prog" --help) || fail "--help exit status $?"
+printf '%s\n' "$out" | grep -q -- '--booklet FILE.pdf' || fail "--help: $out"
+printf '%s\n' "$out" | grep -q 'level_name' || fail "--help fields"
+"$prog" --version | grep -qx 'masume-analyze [0-9][0-9.]*' || fail "--version"
+
+for args in "--mode Q" "--jobs" "--frobnicate" "--generate 2 --level 9"; do
+  # shellcheck disable=SC2086
+  "$prog" $args </dev/null 2>"$work/err" >/dev/null
+  status=$?
+  [ "$status" -eq 2 ] || fail "'$args' gave status $status"
+  grep -q '^masume-analyze: ' "$work/err" || fail "'$args': no error line"
+  grep -q '^usage: masume-analyze' "$work/err" || fail "'$args': no usage line"
+done
+grep -q -- '--level' "$work/err" || fail "the bad argument is not named: $(cat "$work/err")"
+
+rm -f "$work/b.pdf"
+if [ "$booklet" = 1 ]; then
+  "$prog" --generate 3 --level 1 --seed 1 --booklet "$work/b.pdf" --per-page 2 --solutions >/dev/null || fail "--booklet"
+  head -c 5 "$work/b.pdf" | grep -q '%PDF-' || fail "no PDF written"
+else
+  "$prog" --generate 1 --booklet "$work/b.pdf" >/dev/null 2>"$work/err"
+  [ $? -eq 2 ] || fail "--booklet without Qt should be refused"
+  grep -q 'without Qt' "$work/err" || fail "--booklet refusal: $(cat "$work/err")"
+fi
 echo "masume-analyze: all checks passed"

@@ -122,18 +122,14 @@ TEST_P(DiagonalFixture, IsTheEasiestStepWithItsResults) { CheckFixture(DiagonalF
 INSTANTIATE_TEST_SUITE_P(Techniques, DiagonalFixture, ::testing::Range<size_t>(0, DiagonalFixtures().size()),
                          [](const auto& tp) { return FixtureName(DiagonalFixtures()[tp.param], tp.param); });
 
-TEST(TechniqueFixtures, EveryTechniqueButBugPlusOneHasOne) {
+TEST(TechniqueFixtures, EveryTechniqueHasOne) {
     std::set<int> seen;
     for (const Fixture& f : Fixtures()) seen.insert(static_cast<int>(f.technique));
-    for (int t = 0; t < kTechniqueCount; ++t)
-        if (static_cast<Technique>(t) != Technique::BugPlusOne) {
-            EXPECT_TRUE(seen.count(t)) << EnglishName(static_cast<Technique>(t));
-        }
+    for (int t = 0; t < kTechniqueCount; ++t) EXPECT_TRUE(seen.count(t)) << EnglishName(static_cast<Technique>(t));
 }
 
-// BUG+1 comes after the XY-Chain, which finds something in every BUG+1
-// position met so far; so its finder is checked on its own, on a position
-// from a real solve.
+// BUG+1's finder on its own, on a position from a real solve, and with one
+// candidate more, where the pattern is gone.
 TEST(BugPlusOne, PlacesTheDigitThatBreaksTheDeadlyPattern) {
     const char* position =
         "6 .35 8 1 .23 4 9 .25 7 "

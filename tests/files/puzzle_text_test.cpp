@@ -433,5 +433,52 @@ TEST(PuzzleTextRead, FuzzedTextsAreReadOrRefusedSoundly) {
     }
 }
 
+// One line as the window reads its 81-character form, which masume-analyze
+// reads every input line by: where reading stops, and how many cells came.
+TEST(ReadLineCells, StopsAfterThe81stCellOrAtTheFirstCharacterThatIsNoCell) {
+    const std::string line(81, '.');
+    struct Case {
+        std::string text;
+        int count;
+        std::size_t stop;
+    };
+    const Case cases[] = {
+        {line, 81, 81},
+        {line + "123 # more", 81, 81},
+        {"5 3 . | x _ * 0" + line.substr(7), 81, 89},
+        {line.substr(0, 40) + "a" + line.substr(40), 40, 40},
+        {line.substr(0, 80), 80, 80},
+        {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const LineCells read = ReadLineCells(c.text);
+        EXPECT_EQ(read.count, c.count) << c.text;
+        EXPECT_EQ(read.stop, c.stop) << c.text;
+    }
+    const LineCells digits = ReadLineCells("5 3 . | x _ * 0" + line.substr(7));
+    EXPECT_EQ(digits.digits[CellIndex(1, 1)], 5);
+    EXPECT_EQ(digits.digits[CellIndex(2, 1)], 3);
+    for (int col = 3; col <= 9; ++col) EXPECT_EQ(digits.digits[CellIndex(col, 1)], 0);
+}
+
+// The first unit in unit order that holds a digit twice, with its cells;
+// the diagonals count only in X mode.
+TEST(FindDuplicateDigit, FirstUnitInOrderWithItsCells) {
+    Digits d{};
+    d[CellIndex(1, 1)] = 4;
+    d[CellIndex(9, 9)] = 4;
+    EXPECT_FALSE(FindDuplicateDigit(d, false).has_value());
+    const auto diagonal = FindDuplicateDigit(d, true);
+    ASSERT_TRUE(diagonal.has_value());
+    EXPECT_EQ(diagonal->unit, kFirstDiagonalUnit);
+    EXPECT_EQ(diagonal->digit, 4);
+    EXPECT_EQ(diagonal->cells, (std::vector<int>{CellIndex(1, 1), CellIndex(9, 9)}));
+    d[CellIndex(5, 9)] = 4;  // row 9 now comes first
+    const auto row = FindDuplicateDigit(d, true);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->unit, RowUnit(9));
+    EXPECT_EQ(row->cells, (std::vector<int>{CellIndex(5, 9), CellIndex(9, 9)}));
+}
+
 }  // namespace
 }  // namespace masume
