@@ -84,7 +84,7 @@ int DarkPixels(const QImage& page, QPointF centre, int half) {
 }
 
 TEST_F(GridDevicesTest, PdfPageHoldsVectorTextAndLinesAtAnyScale) {
-    const QString pdf = QDir::current().filePath("grid_devices_test.pdf");
+    const QString pdf = QDir(QStringLiteral(MASUME_TEST_OUTPUT_DIR)).filePath("grid_devices_test.pdf");
     QFile::remove(pdf);
     const QRectF target(1200, 1200, 7200, 7200);  // 1 inch from the corner, 6 inches wide
     {
@@ -103,9 +103,10 @@ TEST_F(GridDevicesTest, PdfPageHoldsVectorTextAndLinesAtAnyScale) {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is part of the test set-up";
     QProcess render;
-    render.start(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf, QDir::current().filePath("grid_devices_test")});
+    render.start(pdftoppm, {"-r", "100", "-png", "-singlefile", pdf,
+                            QDir(QStringLiteral(MASUME_TEST_OUTPUT_DIR)).filePath("grid_devices_test")});
     ASSERT_TRUE(render.waitForFinished(30000));
-    const QImage page(QDir::current().filePath("grid_devices_test.png"));
+    const QImage page(QDir(QStringLiteral(MASUME_TEST_OUTPUT_DIR)).filePath("grid_devices_test.png"));
     ASSERT_FALSE(page.isNull());
 
     // Layout pixel p lands at 100 + (p - area corner) * 600 / 456 page pixels.
