@@ -4,7 +4,9 @@
 
 #include "analysis/analysis.h"
 #include "app/analysis_runner.h"
+#include "analysis/rating.h"
 #include "app/dialogs.h"
+#include "app/difficulty_window.h"
 #include "app/hint_window.h"
 #include "app/window_geometry.h"
 #include "view/board_marks.h"
@@ -201,6 +203,23 @@ void AnalysisCommands::CountSolutions() {
                                            : count.count == 1 ? QStringLiteral("解は1つです。")
                                                               : QStringLiteral("解が複数あります。"));
             });
+        };
+    });
+}
+
+void AnalysisCommands::ShowDifficulty() {
+    const AnalysisInput input = InputOnShow(context_.engine());
+    runner_.Start(QStringLiteral("難易度を調べています…"), [this, input](std::stop_token stop) {
+        const analysis::Rating rating = analysis::RatePuzzle(input.givens, input.shown.xMode, stop);
+        return [this, input, rating] {
+            const AnalysisInput now = InputOnShow(context_.engine());
+            // The rating is the puzzle's: it fits while the givens and the mode do.
+            if (rating.stopped || now.givens != input.givens || now.shown.xMode != input.shown.xMode) return;
+            if (!difficultyWindow_) difficultyWindow_ = new DifficultyWindow(context_.mainWindow());
+            difficultyWindow_->ShowRating(rating);
+            if (!difficultyWindow_->isVisible()) PlaceBeside(difficultyWindow_, context_.mainWindow(), QSize(340, 320));
+            difficultyWindow_->show();
+            difficultyWindow_->raise();
         };
     });
 }

@@ -20,6 +20,7 @@ namespace masume {
 
 class AnalysisRunner;
 class HintWindow;
+class DifficultyWindow;
 namespace analysis {
 struct Hint;
 }
@@ -31,6 +32,9 @@ public:
     void ShowHint();
     void ApplyHint();
     void CountSolutions();
+    // The puzzle's level, score, hardest technique and the techniques its
+    // logical solve uses, in a window of their own.
+    void ShowDifficulty();
     // The digits on show become a new puzzle, every digit a given, taken in
     // as a problem file is (step 0, ready to step); the memo is kept and the
     // file name emptied, so that 保存 does not overwrite the old file.
@@ -43,6 +47,7 @@ public:
 
     // The hint window, once a hint has been shown.
     HintWindow* hintWindow() const { return hintWindow_; }
+    DifficultyWindow* difficultyWindow() const { return difficultyWindow_; }
 
 private:
     HintWindow& Hints();
@@ -57,6 +62,7 @@ private:
     CommandContext& context_;
     AnalysisRunner& runner_;
     HintWindow* hintWindow_ = nullptr;  // a child of the main window
+    DifficultyWindow* difficultyWindow_ = nullptr;
     // The step on show that the hint window speaks of.
     std::optional<AnalysisInput> hintShownFor_;
 };

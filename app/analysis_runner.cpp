@@ -73,6 +73,16 @@ void AnalysisRunner::Stop() {
     SetBusy(false);
 }
 
+void AnalysisRunner::Report(const QString& text) {
+    const std::uint64_t job = job_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, job, text] {
+            if (job == job_) note_->setText(text);
+        },
+        Qt::QueuedConnection);
+}
+
 void AnalysisRunner::Finished(std::uint64_t job, const Deliver& deliver) {
     if (job != job_) return;
     if (worker_.thread.joinable()) worker_.thread.join();  // it has handed its result over

@@ -55,6 +55,9 @@ public:
     void Start(const QString& what, Work work);
     // Stops the running job, if any; its result will be dropped.
     void Stop();
+    // What the running job has done so far, for its note: callable from the
+    // job's own thread.  The text shows at once if the note is up.
+    void Report(const QString& text);
     bool busy() const { return busy_; }
 
 signals:
@@ -76,7 +79,7 @@ private:
     // Jobs that were stopped and may still be finishing: each is joined once
     // it is done, or at the end.
     std::vector<Worker> stopped_;
-    std::uint64_t job_ = 0;
+    std::atomic<std::uint64_t> job_ = 0;
     bool busy_ = false;
 };
 

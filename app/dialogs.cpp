@@ -55,6 +55,18 @@ std::optional<QString> QtDialogs::SaveFileName(const FileDialogSpec& spec) {
     return d.selectedFiles().first();
 }
 
+std::optional<PuzzleRequest> QtDialogs::AskNewPuzzle(const PuzzleRequest& preset) {
+    NewPuzzleDialog d(preset, parent_);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.request();
+}
+
+std::optional<BookletRequest> QtDialogs::AskBooklet(const BookletRequest& preset) {
+    BookletDialog d(preset, parent_);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.request();
+}
+
 bool QtDialogs::SetUpPrinter(QPrinter& printer) {
     QPrintDialog d(&printer, parent_);
     d.setWindowTitle(QStringLiteral("印刷"));

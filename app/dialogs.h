@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "app/puzzle_dialogs.h"
+
 class QWidget;
 class QPrinter;
 
@@ -36,6 +38,10 @@ public:
     // The platform's print dialog (printing to a PDF file included); false
     // when the user cancelled.
     virtual bool SetUpPrinter(QPrinter& printer) = 0;
+    // 「新しい問題」 and 「問題集を印刷」: what to make, from these choices;
+    // nullopt when the user cancelled.
+    virtual std::optional<PuzzleRequest> AskNewPuzzle(const PuzzleRequest& preset) = 0;
+    virtual std::optional<BookletRequest> AskBooklet(const BookletRequest& preset) = 0;
 };
 
 // Real message boxes and the desktop's bell.
@@ -49,6 +55,8 @@ public:
     std::optional<QString> OpenFileName(const FileDialogSpec& spec) override;
     std::optional<QString> SaveFileName(const FileDialogSpec& spec) override;
     bool SetUpPrinter(QPrinter& printer) override;
+    std::optional<PuzzleRequest> AskNewPuzzle(const PuzzleRequest& preset) override;
+    std::optional<BookletRequest> AskBooklet(const BookletRequest& preset) override;
 
 private:
     QWidget* parent_;

@@ -10,6 +10,7 @@
 #include "app/analysis_commands.h"
 #include "app/analysis_runner.h"
 #include "app/file_commands.h"
+#include "app/generate_commands.h"
 #include "app/help_window.h"
 #include "app/output_commands.h"
 #include "app/text_commands.h"
@@ -70,6 +71,7 @@ void MainWindow::StartWork() {
     text_ = std::make_unique<TextCommands>(*this);
     analysis_ = std::make_unique<AnalysisCommands>(*this, *runner_);
     output_ = std::make_unique<OutputCommands>(*this);
+    generate_ = std::make_unique<GenerateCommands>(*this, *runner_, *files_);
 
     fileNameField->clear();
     memoField->clear();

@@ -44,6 +44,7 @@ class FileCommands;
 class TextCommands;
 class AnalysisCommands;
 class OutputCommands;
+class GenerateCommands;
 
 class MainWindow : public QMainWindow, public CommandContext {
     Q_OBJECT
@@ -169,6 +170,8 @@ private:
     QMenu* problemMenu;  // Dataファイル(&F)
     QAction* openProblemAction;
     QAction* saveProblemAction;
+    QAction* newPuzzleAction;
+    QAction* bookletAction;
     QAction* importAction;
     QAction* printAction;
     QAction* saveImageAction;
@@ -197,6 +200,7 @@ private:
     QAction* applyHintAction;
     QAction* countAction;
     QAction* continueAction;
+    QAction* difficultyAction;
     QMenu* helpMenu;  // ヘルプ(&H)
     QAction* helpAction;
     QAction* versionAction;
@@ -213,6 +217,7 @@ private:
     std::unique_ptr<TextCommands> text_;
     std::unique_ptr<AnalysisCommands> analysis_;
     std::unique_ptr<OutputCommands> output_;
+    std::unique_ptr<GenerateCommands> generate_;
 
     int refreshRequests_ = 0;
     QString helpFile_;

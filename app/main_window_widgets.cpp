@@ -9,6 +9,7 @@
 #include "app/analysis_runner.h"
 #include "app/button_icons.h"
 #include "app/file_commands.h"
+#include "app/generate_commands.h"
 #include "app/main_window.h"
 #include "app/memo_line.h"
 #include "app/object_names.h"
@@ -40,6 +41,9 @@ void MainWindow::CreateActions() {
     auto action = [this](const QString& text, const char* name) { return Named(new QAction(text, this), name); };
     openProblemAction = action(QStringLiteral("開く(&O)"), n::kOpenProblemAction);
     saveProblemAction = action(QStringLiteral("保存(&S)"), n::kSaveProblemAction);
+    newPuzzleAction = action(QStringLiteral("新しい問題(&N)…"), n::kNewPuzzleAction);
+    newPuzzleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    bookletAction = action(QStringLiteral("問題集を印刷(&B)…"), n::kBookletAction);
     importAction = action(QStringLiteral("読み込み(&I)…"), n::kImportAction);
     printAction = action(QStringLiteral("印刷(&P)…"), n::kPrintAction);
     saveImageAction = action(QStringLiteral("画像として保存(&G)…"), n::kSaveImageAction);
@@ -75,6 +79,8 @@ void MainWindow::CreateActions() {
     countAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     continueAction = action(QStringLiteral("盤面から続ける(&R)"), n::kContinueAction);
     continueAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    difficultyAction = action(QStringLiteral("難易度(&D)"), n::kDifficultyAction);
+    difficultyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     helpAction = action(QStringLiteral("説明(&S)"), n::kHelpAction);
     versionAction = action(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), n::kVersionAction);
 }
@@ -85,7 +91,7 @@ void MainWindow::CreateMenus() {
     problemMenu = Named(bar->addMenu(QStringLiteral("Dataファイル(&F)")), n::kProblemMenu);
     problemMenu->addActions({openProblemAction, saveProblemAction});
     problemMenu->addSeparator();
-    problemMenu->addActions({importAction, printAction, saveImageAction});
+    problemMenu->addActions({newPuzzleAction, importAction, printAction, bookletAction, saveImageAction});
     problemMenu->addSeparator();
     problemMenu->addAction(quitAction);
     stepsMenu = Named(bar->addMenu(QStringLiteral("手順ﾌｧｲﾙ(&T)")), n::kStepsMenu);
@@ -100,7 +106,7 @@ void MainWindow::CreateMenus() {
     stepMenu->addActions({stepAction, replayAction, backAction, firstAction});
     bar->addAction(coloursAction);
     analysisMenu = Named(bar->addMenu(QStringLiteral("解析(&A)")), n::kAnalysisMenu);
-    analysisMenu->addActions({hintAction, applyHintAction, countAction});
+    analysisMenu->addActions({hintAction, applyHintAction, countAction, difficultyAction});
     analysisMenu->addSeparator();
     analysisMenu->addAction(continueAction);
     helpMenu = Named(bar->addMenu(QStringLiteral("ヘルプ(&H)")), n::kHelpMenu);
@@ -285,6 +291,8 @@ void MainWindow::ConnectSignals() {
 
     onTrigger(openProblemAction, [this] { files_->OpenProblem(); });
     onTrigger(saveProblemAction, [this] { files_->SaveProblem(); });
+    onTrigger(newPuzzleAction, [this] { generate_->NewPuzzle(); });
+    onTrigger(bookletAction, [this] { generate_->PrintBooklet(); });
     onTrigger(importAction, [this] { text_->Import(); });
     onTrigger(printAction, [this] { output_->Print(); });
     onTrigger(saveImageAction, [this] { output_->SaveImage(); });
@@ -305,6 +313,7 @@ void MainWindow::ConnectSignals() {
     onTrigger(hintAction, [this] { analysis_->ShowHint(); });
     onTrigger(applyHintAction, [this] { analysis_->ApplyHint(); });
     onTrigger(countAction, [this] { analysis_->CountSolutions(); });
+    onTrigger(difficultyAction, [this] { analysis_->ShowDifficulty(); });
     onTrigger(continueAction, [this] {
         analysis_->ContinueFromBoard();
         files_->ForgetFileNames();

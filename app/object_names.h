@@ -47,6 +47,8 @@ inline constexpr char kColoursAction[] = "C1";                 // 文字色(&C)
 inline constexpr char kHelpMenu[] = "Help1";                   // ヘルプ(&H)
 inline constexpr char kHelpAction[] = "S1";                    //   説明(&S)
 inline constexpr char kVersionAction[] = "About1";             //   ﾊﾞｰｼﾞｮﾝ情報(&V)
+inline constexpr char kNewPuzzleAction[] = "newPuzzleAction";  // Dataファイル: 新しい問題(&N)…
+inline constexpr char kBookletAction[] = "bookletAction";      // Dataファイル: 問題集を印刷(&B)…
 inline constexpr char kImportAction[] = "importAction";        // Dataファイル: 読み込み(&I)…
 inline constexpr char kPrintAction[] = "printAction";          // Dataファイル: 印刷(&P)…
 inline constexpr char kSaveImageAction[] = "saveImageAction";  // Dataファイル: 画像として保存(&G)…
@@ -67,6 +69,7 @@ inline constexpr char kHintAction[] = "hintAction";
 inline constexpr char kApplyHintAction[] = "applyHintAction";
 inline constexpr char kCountAction[] = "countAction";
 inline constexpr char kContinueAction[] = "continueAction";
+inline constexpr char kDifficultyAction[] = "difficultyAction";
 
 // The version dialog.
 inline constexpr char kVersionDialog[] = "Form2";

@@ -45,6 +45,16 @@ public:
         printer.setOutputFileName(printTo);
         return true;
     }
+    std::optional<PuzzleRequest> AskNewPuzzle(const PuzzleRequest& preset) override {
+        log << QStringLiteral("NewPuzzle");
+        puzzlePreset = preset;
+        return std::exchange(newPuzzleAnswer, std::nullopt);
+    }
+    std::optional<BookletRequest> AskBooklet(const BookletRequest& preset) override {
+        log << QStringLiteral("Booklet");
+        bookletPreset = preset;
+        return std::exchange(bookletAnswer, std::nullopt);
+    }
     void Forget() {
         messages.clear();
         errors.clear();
@@ -63,6 +73,12 @@ public:
     std::vector<FileDialogSpec> saved;
     // The PDF file the print dialog prints to; empty cancels it.
     QString printTo;
+    // The answers of 「新しい問題」 and 「問題集を印刷」 (nullopt cancels), and
+    // what they were asked with.
+    std::optional<PuzzleRequest> newPuzzleAnswer;
+    std::optional<BookletRequest> bookletAnswer;
+    PuzzleRequest puzzlePreset;
+    BookletRequest bookletPreset;
     // The name the print dialog was given for the document.
     QString printedDocName;
     // Called at every message box; may throw, as a failing command would.

@@ -55,6 +55,8 @@ struct Widgets {
     MASUME_WIDGET(QMenu, problemMenu, kProblemMenu);
     MASUME_WIDGET(QAction, openProblemAction, kOpenProblemAction);
     MASUME_WIDGET(QAction, saveProblemAction, kSaveProblemAction);
+    MASUME_WIDGET(QAction, newPuzzleAction, kNewPuzzleAction);
+    MASUME_WIDGET(QAction, bookletAction, kBookletAction);
     MASUME_WIDGET(QAction, importAction, kImportAction);
     MASUME_WIDGET(QAction, printAction, kPrintAction);
     MASUME_WIDGET(QAction, saveImageAction, kSaveImageAction);
@@ -81,6 +83,7 @@ struct Widgets {
     MASUME_WIDGET(QAction, applyHintAction, kApplyHintAction);
     MASUME_WIDGET(QAction, countAction, kCountAction);
     MASUME_WIDGET(QAction, continueAction, kContinueAction);
+    MASUME_WIDGET(QAction, difficultyAction, kDifficultyAction);
     MASUME_WIDGET(QMenu, helpMenu, kHelpMenu);
     MASUME_WIDGET(QAction, helpAction, kHelpAction);
     MASUME_WIDGET(QAction, versionAction, kVersionAction);

@@ -1,0 +1,32 @@
+// The difficulty window: what 「難易度」 found of the puzzle (its givens):
+// the level, the score, the hardest technique its solve needs, and a table
+// of the techniques the solve used with how often.  Not modal; it stands
+// beside the main window and closes with Escape.
+#pragma once
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "analysis/rating.h"
+
+namespace masume {
+
+class DifficultyWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DifficultyWindow(QWidget* parent = nullptr);
+
+    void ShowRating(const analysis::Rating& rating);
+
+    QLabel* level() const { return level_; }
+    QLabel* details() const { return details_; }
+    QTableWidget* techniques() const { return table_; }
+
+private:
+    QLabel* level_;
+    QLabel* details_;
+    QTableWidget* table_;
+};
+
+}  // namespace masume
