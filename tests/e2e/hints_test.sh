@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The hints as a user meets them, through the real window: the hint window
+# The hints as a user meets them, through the real window: the window keeps
+# answering while a hard hint is sought, and a result for a step no longer
+# on show, or a search stopped with Escape, shows nothing; the hint window
 # follows the step on show; a record that reaches step 100 by an applied
 # hint is at its limit (「進」 and the step-file save are off); and
 # 「盤面から続ける」 takes the board on show as a new puzzle, which saves as a
@@ -10,6 +12,7 @@ set -euo pipefail
 MASUME=$1 PROBE=$2 fixtures=$3
 . "$(dirname "$0")/xsession.sh"
 cp "$fixtures/stalls.mzd" "$work/stalls.mzd"
+cp "$fixtures/hard_step.mzt" "$work/hard_step.mzt"
 start_masume
 main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
 hint_title() { xdotool search --onlyvisible --name '^ヒント：' getwindowname 2>/dev/null | head -1; }
@@ -20,6 +23,30 @@ wait_title() {  # a pattern the hint window's title comes to match
   done
   fail "the hint window's title is '$(hint_title)', not /$1/"
 }
+
+# A step of one of the hardest known puzzles, whose hint is a nested forcing
+# net: it takes a good half second to find.
+through_dialog "$main" "alt+t o" '手順Dataを読み込みます。' "$work/hard_step.mzt"
+sleep 0.5
+shot
+lists=$(count $ox $oy 504 460 000000)
+xdotool windowfocus --sync "$main" key ctrl+h
+sleep 0.1
+xdotool mousemove $(button 2 3) click 1  # 戻, while the hint is sought
+sleep 0.3
+shot
+bare=$(count $ox $oy 504 460 000000)
+echo "black pixels: $lists with the lists, $bare once 戻 was clicked"
+[ "$bare" -lt $((lists - 1000)) ] || fail "the window did not answer 戻 while the hint was sought"
+sleep 2
+if hint_title | grep -q .; then fail "a hint for a step no longer on show was shown: $(hint_title)"; fi
+xdotool mousemove $(button 2 5) click 3  # 進 with the right button: replay step 1
+sleep 0.3
+xdotool windowfocus --sync "$main" key ctrl+h
+sleep 0.05
+xdotool key Escape
+sleep 2
+if hint_title | grep -q .; then fail "Escape did not stop the search: $(hint_title)"; fi
 
 through_dialog "$main" "alt+f o" 'Dataを読み込みます。' "$work/stalls.mzd"
 sleep 0.3
