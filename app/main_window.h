@@ -187,9 +187,9 @@ private:
     QMenu* viewMenu;           // 表示(&V)
     QAction* highlightAction;  // 同じ数字を強調(&S): checkable, off at first
     QAction* diagonalsAction;  // 対角線を表示(&D): checkable, on at first
-    // The stepping commands from the keyboard: each does what a press on its
-    // button does, and is enabled exactly when that button is.
-    QMenu* stepMenu;         // 手順(&S)
+    // The stepping commands from the keyboard, in the step-file menu: each
+    // does what a press on its button does, and is enabled exactly when that
+    // button is.
     QAction* stepAction;     // 進: Ctrl+Right
     QAction* replayAction;   // 進 with the right button: Ctrl+Shift+Right
     QAction* backAction;     // 戻: Ctrl+Left

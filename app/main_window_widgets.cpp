@@ -96,14 +96,15 @@ void MainWindow::CreateMenus() {
     problemMenu->addAction(quitAction);
     stepsMenu = Named(bar->addMenu(QStringLiteral("手順ﾌｧｲﾙ(&T)")), n::kStepsMenu);
     stepsMenu->addActions({openStepsAction, saveStepsAction});
+    // The stepping through the record, for the keyboard.
+    stepsMenu->addSeparator();
+    stepsMenu->addActions({stepAction, replayAction, backAction, firstAction});
     stepsMenu->addSeparator();
     stepsMenu->addAction(stepsQuitAction);
     editMenu = Named(bar->addMenu(QStringLiteral("編集(&E)")), n::kEditMenu);
     editMenu->addActions({pasteAction, copyAction, copyCandidatesAction});
     viewMenu = Named(bar->addMenu(QStringLiteral("表示(&V)")), n::kViewMenu);
     viewMenu->addActions({highlightAction, diagonalsAction});
-    stepMenu = Named(bar->addMenu(QStringLiteral("手順(&S)")), n::kStepMenu);
-    stepMenu->addActions({stepAction, replayAction, backAction, firstAction});
     bar->addAction(coloursAction);
     analysisMenu = Named(bar->addMenu(QStringLiteral("解析(&A)")), n::kAnalysisMenu);
     analysisMenu->addActions({hintAction, applyHintAction, countAction, difficultyAction});

@@ -59,7 +59,6 @@ inline constexpr char kCopyCandidatesAction[] = "copyCandidatesAction";
 inline constexpr char kViewMenu[] = "viewMenu";  // 表示(&V)
 inline constexpr char kHighlightAction[] = "highlightAction";
 inline constexpr char kDiagonalsAction[] = "diagonalsAction";
-inline constexpr char kStepMenu[] = "stepMenu";  // 手順(&S)
 inline constexpr char kStepAction[] = "stepAction";
 inline constexpr char kReplayAction[] = "replayAction";
 inline constexpr char kBackAction[] = "backAction";

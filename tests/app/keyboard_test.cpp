@@ -133,7 +133,7 @@ TEST_F(KeyboardTest, BoardTakesTheFocusByAClickOrTabAndTheMemoKeepsItsKeys) {
 }
 
 // A keyboard user starts on the board (where a stray Space presses nothing)
-// and steps with the keys of the 手順 menu, each doing what a press on its
+// and steps with the keys of the 手順ﾌｧｲﾙ menu, each doing what a press on its
 // button does and enabled exactly when that button is.
 class KeyboardStepTest : public testing::WindowTest {
 protected:
@@ -167,7 +167,7 @@ TEST_F(KeyboardStepTest, StartsOnTheBoardAndStepsWithTheMenuKeys) {
     for (const auto& item : items) {
         EXPECT_EQ(item.action->text(), item.text);
         EXPECT_EQ(item.action->shortcut(), item.key) << item.text;
-        EXPECT_TRUE(w.stepMenu->actions().contains(item.action)) << item.text;
+        EXPECT_TRUE(w.stepsMenu->actions().contains(item.action)) << item.text;
     }
     ExpectActionsFollowTheButtons("at start");
 

@@ -83,6 +83,18 @@ TEST_F(MainWindowTest, WindowHasItsFixedSizeWithEverythingInside) {
     EXPECT_EQ(w.board->size(), Surface().size());
 }
 
+// Every menu of the bar is on show: none is pushed behind the bar's
+// extension button, where a user would not find it.
+TEST_F(MainWindowTest, EveryMenuFitsOnTheMenuBar) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QAction* menu : w.menuBar->actions()) {
+        const QRect place = w.menuBar->actionGeometry(menu);
+        EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+        EXPECT_TRUE(w.menuBar->rect().contains(place)) << menu->text().toStdString();
+    }
+}
+
 // What assistive technology reads, through Qt's accessibility interface: the
 // step display exposes its two lines as read-only text.
 TEST_F(MainWindowTest, StepDisplayIsReadableText) {

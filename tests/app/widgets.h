@@ -72,7 +72,6 @@ struct Widgets {
     MASUME_WIDGET(QMenu, viewMenu, kViewMenu);
     MASUME_WIDGET(QAction, highlightAction, kHighlightAction);
     MASUME_WIDGET(QAction, diagonalsAction, kDiagonalsAction);
-    MASUME_WIDGET(QMenu, stepMenu, kStepMenu);
     MASUME_WIDGET(QAction, stepAction, kStepAction);
     MASUME_WIDGET(QAction, replayAction, kReplayAction);
     MASUME_WIDGET(QAction, backAction, kBackAction);

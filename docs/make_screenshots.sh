@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Makes the pictures of the README from the real program under Xvfb:
+#   docs/hint.png      a chain hint (an X-Chain of a qqwing expert puzzle)
+#                      on the board, with its window beside the main window
+#   docs/x_board.png   an X puzzle with its diagonals tinted and the framed
+#                      cell's digit highlighted across the board
+#
+#   docs/make_screenshots.sh BUILD     (after ./masume.sh run or test)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+MASUME=$build/app/Masume PROBE=$build/tests/e2e/e2e_probe
+. "$root/tests/e2e/xsession.sh"
+
+# A step file whose last step is the position before step $3 of the logical
+# solve of puzzle $1 (mode $2): givens as step 0, the position as step 1.
+position_file() {
+  echo "$1" | "$build/app/cli/masume-analyze" --mode "$2" --steps |
+    python3 -c '
+import json, sys
+o = json.loads(sys.stdin.readline()); upto = int(sys.argv[1]); x = sys.argv[2] == "X"
+puz = o["puzzle"]
+def peers(i):
+    r, c = divmod(i, 9); out = {r * 9 + k for k in range(9)} | {k * 9 + c for k in range(9)}
+    out |= {(3 * (r // 3) + a) * 9 + 3 * (c // 3) + b for a in range(3) for b in range(3)}
+    if x and r == c: out |= {k * 9 + k for k in range(9)}
+    if x and r + c == 8: out |= {k * 9 + 8 - k for k in range(9)}
+    return out - {i}
+digits = [0 if ch == "." else int(ch) for ch in puz]
+given = [d != 0 for d in digits]
+cand = [set() if digits[i] else set(range(1, 10)) - {digits[p] for p in peers(i)} for i in range(81)]
+for st in o["trace"][:upto]:
+    for m in st.get("remove", []): cand[(m["r"] - 1) * 9 + m["c"] - 1].discard(m["d"])
+    for m in st.get("place", []):
+        i = (m["r"] - 1) * 9 + m["c"] - 1; digits[i] = m["d"]; cand[i] = set()
+        for p in peers(i): cand[p].discard(m["d"])
+def text(i, step):
+    if given[i]: return str(digits[i])
+    if step == 0: return "0"
+    if digits[i]: return "-%d" % digits[i]
+    return "".join(map(str, sorted(cand[i])))
+out = ["%s,1" % sys.argv[2], "", "0"]
+for r in range(9): out.append(",".join(text(r * 9 + c, 0) for c in range(9)) + ",")
+out.append("1")
+for r in range(9): out.append(",".join(text(r * 9 + c, 1) for c in range(9)) + ",")
+sys.stdout.write("\r\n".join(out) + "\r\n")
+' "$3" "$2"
+}
+
+# The main window and what stands beside it: from the left of the leftmost
+# to the right of the rightmost, top to bottom of the main window.
+crop_windows() {
+  local left=$((ox - 8)) right=$((ox + 530)) top=$((bar - 60)) bottom=$((oy + 560))
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    ((X < left)) && left=$X
+    ((X + WIDTH > right)) && right=$((X + WIDTH))
+  done
+  convert "$work/shot.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$2"
+}
+
+# A chain hint.
+position_file "$(sed -n 59p "$root/tests/analysis/data/qqwing_expert.txt")" B 16 >"$work/chain.mzt"
+start_masume "$work/chain.mzt"
+main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+xdotool windowfocus --sync "$main" key ctrl+h
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^ヒント：' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
+shot
+crop_windows '^ヒント：' "$root/docs/hint.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# An X puzzle, one step on, its diagonals tinted and the 2s highlighted.
+printf '%s\r\n' \
+  '  6,  3,  0,  0,  0,  1,  0,  0,  0' '  0,  0,  0,  0,  0,  0,  0,  0,  0' \
+  '  7,  0,  0,  9,  0,  8,  0,  0,  5' '  0,  9,  4,  7,  2,  0,  0,  0,  1' \
+  '  0,  0,  0,  8,  0,  0,  0,  0,  0' '  0,  2,  0,  4,  0,  9,  0,  0,  0' \
+  '  0,  4,  6,  0,  0,  0,  0,  0,  0' '  9,  7,  0,  0,  0,  0,  0,  0,  0' \
+  '  0,  0,  0,  5,  0,  6,  0,  0,  0' 'X' 'X sudoku' >"$work/x.mzd"
+start_masume "$work/x.mzd"
+main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+xdotool mousemove $(button 2 5) click 1   # 進
+sleep 0.3
+xdotool windowfocus --sync "$main" key alt+v s   # 同じ数字を強調
+xdotool mousemove $(($(x0 5) + 25)) $(($(y0 4) + 25)) click 1
+xdotool key Right Right Right Right Down Down Down   # the frame to row 4, column 5: a 2
+sleep 0.5
+shot
+crop_windows '^no such window$' "$root/docs/x_board.png"
+echo "written: docs/hint.png docs/x_board.png"
