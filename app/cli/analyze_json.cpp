@@ -291,9 +291,11 @@ std::optional<LineResult> AnalyzeInputLine(std::string_view line, long lineNo, c
     if (!duplicate) count = analysis::CountSolutions(givens, options.xMode);
     analysis::LogicalSolve solve;
     double micros = 0;
-    if (count.count > 0) {
+    // Only a puzzle with one solution is solved: logic cannot finish one with
+    // several, and on a sparse board its attempt only costs time.
+    if (count.count == 1) {
         const auto start = std::chrono::steady_clock::now();
-        solve = analysis::SolveLogically(givens, options.xMode, count.count == 1);
+        solve = analysis::SolveLogically(givens, options.xMode, true);
         micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     }
     const analysis::Rating rating = analysis::RateSolve(solve, count.count);
