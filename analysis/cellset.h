@@ -89,9 +89,11 @@ inline constexpr std::array<CellSet, kCellCount> kXPeerSets = cellset_detail::Ma
 
 inline const CellSet& PeerSet(int cell, bool xMode) { return xMode ? kXPeerSets[cell] : kBasicPeerSets[cell]; }
 
+inline constexpr CellSet kAllCells = CellSet::All();
+
 // The cells that see every cell of `cells` (none of them included).
 inline CellSet SeenByAll(const CellSet& cells, bool xMode) {
-    CellSet s = CellSet::All();
+    CellSet s = kAllCells;
     cells.forEach([&](int c) { s &= PeerSet(c, xMode); });
     return s.minus(cells);
 }

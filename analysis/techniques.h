@@ -4,6 +4,8 @@
 // family.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,22 +49,21 @@ std::optional<Step> FindAlsXz(const Grid& g);
 // Calls f(set, digits, size) for every subset of `cells` (at most nine of
 // them) with 1 to maxSize cells, in a fixed order: the subset as a set, the
 // union of its cells' candidates and its size.  Stops, and returns the
-// result, at the first call that gives one.
+// result, at the first call that gives one.  Each union is that of the
+// subset less its lowest cell, plus that cell: one OR a subset.
 template <class F>
 auto ForEachCellSubset(const Grid& g, const std::vector<int>& cells, int maxSize, F f)
     -> decltype(f(CellSet{}, 0u, 0)) {
     const int n = static_cast<int>(cells.size());
+    std::array<unsigned, 512> digitsOf;
+    digitsOf[0] = 0;
     for (unsigned pick = 1; pick < (1U << n); ++pick) {
+        digitsOf[pick] = digitsOf[pick & (pick - 1)] | g.cand[cells[std::countr_zero(pick)]];
         const int size = Popcount(pick);
         if (size > maxSize) continue;
-        unsigned digits = 0;
         CellSet set;
-        for (int i = 0; i < n; ++i)
-            if (pick & (1U << i)) {
-                digits |= g.cand[cells[i]];
-                set.set(cells[i]);
-            }
-        if (auto result = f(set, digits, size)) return result;
+        for (unsigned m = pick; m; m &= m - 1) set.set(cells[std::countr_zero(m)]);
+        if (auto result = f(set, digitsOf[pick], size)) return result;
     }
     return {};
 }
