@@ -1,6 +1,8 @@
-// Chain search: build the nodes and links once per call, then a
-// breadth-first walk from every start node.  A walk may meet a node twice;
-// every link is still a valid implication, so its conclusion stands.
+// Chain search: build the nodes and links once, then a breadth-first walk
+// from every start node.  A walk may meet a node twice; every link is still
+// a valid implication, so its conclusion stands.  The walk tests each node
+// it makes true with bit operations alone; only the chain that is kept is
+// put into words.
 #include "analysis/chains.h"
 
 #include <array>
@@ -11,100 +13,135 @@
 namespace masume::analysis {
 namespace {
 
-struct Node {
-    CellSet cells;
-    int digit = 0;
-    int cell = -1;  // the cell of a one-cell node, -1 for a group
-    CellSet seenByAll;
-};
+void SetBit(std::uint64_t* row, int i) { row[i / 64] |= std::uint64_t{1} << (i % 64); }
 
-struct Graph {
-    std::vector<Node> nodes;
-    std::vector<std::vector<int>> strong, weak;
-};
+}  // namespace
 
-Graph Build(const Grid& g, ChainKind kind) {
-    Graph gr;
-    std::array<std::array<int, 10>, 81> idOf;
+ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
+    std::array<std::array<std::int16_t, 10>, kCellCount> idOf;
     for (auto& a : idOf) a.fill(-1);
     std::array<std::vector<int>, 10> byDigit;
     auto add = [&](const CellSet& cells, int d, int cell) {
-        int id = static_cast<int>(gr.nodes.size());
-        gr.nodes.push_back({cells, d, cell, g.seenByAll(cells)});
+        const int id = static_cast<int>(nodes_.size());
+        nodes_.push_back({cells, d, cell, g.seenByAll(cells)});
         byDigit[d].push_back(id);
         return id;
     };
+    nodes_.reserve(kCellCount * 4);
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
-        if (kind == ChainKind::XY && Popcount(g.cand[c]) != 2) continue;
-        for (int d = 1; d <= 9; ++d)
-            if (g.cand[c] & DigitBit(d)) {
-                CellSet one;
-                one.set(c);
-                idOf[c][d] = add(one, d, c);
-            }
+        if (scope == ChainKind::XY && Popcount(g.cand[c]) != 2) continue;
+        ForEachDigit(g.cand[c], [&](int d) {
+            CellSet one;
+            one.set(c);
+            idOf[c][d] = static_cast<std::int16_t>(add(one, d, c));
+        });
     }
+    groupsFrom_ = static_cast<int>(nodes_.size());
     std::array<std::vector<int>, 10> groups;
-    if (kind == ChainKind::Aic)
+    if (scope == ChainKind::Aic)
         for (int box = kFirstBoxUnit; box < kFirstDiagonalUnit; ++box)
             for (int line = 0; line < g.unitCount(); ++line) {
                 if (line >= kFirstBoxUnit && line < kFirstDiagonalUnit) continue;
                 const CellSet meet = kUnitSets[box] & kUnitSets[line];
                 if (meet.count() < 2) continue;
                 for (int d = 1; d <= 9; ++d) {
-                    CellSet at = g.where[d] & meet;
+                    const CellSet at = g.where[d] & meet;
                     if (at.count() >= 2) groups[d].push_back(add(at, d, -1));
                 }
             }
-    const size_t n = gr.nodes.size();
-    gr.strong.assign(n, {});
-    gr.weak.assign(n, {});
-    auto link = [](std::vector<std::vector<int>>& lists, int a, int b) {
-        lists[a].push_back(b);
-        lists[b].push_back(a);
+    const int n = static_cast<int>(nodes_.size());
+    words_ = (n + 63) / 64;
+    strong_.assign(n, {});
+    strongIn_.assign(n, 0);
+    weakInCell_.assign(static_cast<size_t>(n) * words_, 0);
+    weakSameDigit_.assign(static_cast<size_t>(n) * words_, 0);
+    kindMask_.assign(static_cast<size_t>(3) * words_, 0);
+    for (int i = 0; i < n; ++i) {
+        const Node& v = nodes_[i];
+        const bool cellNode = v.cell >= 0;
+        const bool bivalue = cellNode && Popcount(g.cand[v.cell]) == 2;
+        if (scope != ChainKind::XY && cellNode) SetBit(&kindMask_[static_cast<size_t>(ChainKind::X) * words_], i);
+        if (bivalue) SetBit(&kindMask_[static_cast<size_t>(ChainKind::XY) * words_], i);
+        if (scope == ChainKind::Aic) SetBit(&kindMask_[static_cast<size_t>(ChainKind::Aic) * words_], i);
+    }
+    // Strong links through a unit: the digit's places in the unit split into
+    // two nodes.  The partner of a node is the rest of the places, so a
+    // node has one partner in a unit at most.
+    auto linkStrong = [&](int a, int b) {
+        for (int k : {a, b}) {
+            Strong& s = strong_[k];
+            s.throughUnit[s.unitCount++] = static_cast<std::int16_t>(k == a ? b : a);
+            strongIn_[k] |= 1U << static_cast<int>(ChainKind::Aic);
+        }
+        if (a < groupsFrom_ && b < groupsFrom_)
+            for (int k : {a, b}) strongIn_[k] |= 1U << static_cast<int>(ChainKind::X);
     };
-    if (kind != ChainKind::XY)
+    if (scope != ChainKind::XY)
         for (int u = 0; u < g.unitCount(); ++u)
             for (int d = 1; d <= 9; ++d) {
                 const CellSet at = g.inUnit(u, d);
                 if (at.count() < 2) continue;
-                std::vector<int> inside;
-                at.forEach([&](int c) { inside.push_back(idOf[c][d]); });
+                std::array<int, 32> inside;
+                int count = 0;
+                at.forEach([&](int c) { inside[count++] = idOf[c][d]; });
                 for (int id : groups[d])
-                    if (kUnitSets[u].contains(gr.nodes[id].cells)) inside.push_back(id);
-                for (size_t i = 0; i < inside.size(); ++i)
-                    for (size_t j = i + 1; j < inside.size(); ++j) {
-                        const CellSet& a = gr.nodes[inside[i]].cells;
-                        const CellSet& b = gr.nodes[inside[j]].cells;
-                        if (!a.intersects(b) && (a | b) == at) link(gr.strong, inside[i], inside[j]);
+                    if (kUnitSets[u].contains(nodes_[id].cells)) inside[count++] = id;
+                for (int i = 0; i < count; ++i)
+                    for (int j = i + 1; j < count; ++j) {
+                        const CellSet& a = nodes_[inside[i]].cells;
+                        const CellSet& b = nodes_[inside[j]].cells;
+                        if (!a.intersects(b) && (a | b) == at) linkStrong(inside[i], inside[j]);
                     }
             }
-    if (kind != ChainKind::X)
+    if (scope != ChainKind::X)
         for (int c = 0; c < kCellCount; ++c) {
             const unsigned m = g.cand[c];
             if (!g.open.test(c)) continue;
             if (Popcount(m) == 2) {
                 const int a = std::countr_zero(m), b = 31 - std::countl_zero(m);
-                if (idOf[c][a] >= 0) link(gr.strong, idOf[c][a], idOf[c][b]);
+                if (idOf[c][a] >= 0) {
+                    strong_[idOf[c][a]].inCell = idOf[c][b];
+                    strong_[idOf[c][b]].inCell = idOf[c][a];
+                    for (int k : {idOf[c][a], idOf[c][b]})
+                        strongIn_[k] |=
+                            (1U << static_cast<int>(ChainKind::XY)) | (1U << static_cast<int>(ChainKind::Aic));
+                }
             }
-            if (kind == ChainKind::Aic)
-                for (int a = 1; a <= 9; ++a)
-                    for (int b = a + 1; b <= 9; ++b)
-                        if ((m & DigitBit(a)) && (m & DigitBit(b))) link(gr.weak, idOf[c][a], idOf[c][b]);
+            if (scope == ChainKind::Aic)
+                ForEachDigit(m, [&](int a) {
+                    ForEachDigit(m & ~DigitBit(a),
+                                 [&](int b) { SetBit(&weakInCell_[idOf[c][a] * words_], idOf[c][b]); });
+                });
         }
     for (int d = 1; d <= 9; ++d) {
         const auto& ids = byDigit[d];
         for (size_t i = 0; i < ids.size(); ++i)
             for (size_t j = i + 1; j < ids.size(); ++j) {
-                const Node& a = gr.nodes[ids[i]];
-                const Node& b = gr.nodes[ids[j]];
-                if (!a.cells.intersects(b.cells) && a.seenByAll.contains(b.cells)) link(gr.weak, ids[i], ids[j]);
+                const Node& a = nodes_[ids[i]];
+                const Node& b = nodes_[ids[j]];
+                if (a.cells.intersects(b.cells) || !a.seenByAll.contains(b.cells)) continue;
+                SetBit(&weakSameDigit_[static_cast<size_t>(ids[i]) * words_], ids[j]);
+                SetBit(&weakSameDigit_[static_cast<size_t>(ids[j]) * words_], ids[i]);
             }
     }
-    return gr;
 }
 
+namespace {
+
+using Node = ChainGraph::Node;
+
 std::string NodeText(const Node& n) { return CellList(n.cells) + "(" + Digit(n.digit) + ")"; }
+
+// Whether "one of s and e is true" removes a candidate: what Conclude
+// finds, without the words.
+bool Concludes(const Grid& g, const Node& s, const Node& e, ChainKind kind) {
+    if (s.digit == e.digit) return (g.where[s.digit] & s.seenByAll & e.seenByAll).any();
+    if (kind != ChainKind::Aic || s.cell < 0 || e.cell < 0) return false;
+    if (s.cell == e.cell) return (g.cand[s.cell] & ~(DigitBit(s.digit) | DigitBit(e.digit))) != 0;
+    if (!g.sees(s.cell, e.cell)) return false;
+    return (g.cand[s.cell] & DigitBit(e.digit)) || (g.cand[e.cell] & DigitBit(s.digit));
+}
 
 struct Conclusion {
     std::vector<CellDigit> removals;
@@ -153,53 +190,72 @@ Technique ChainTechnique(ChainKind kind) {
 
 }  // namespace
 
-std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes) {
-    const Graph gr = Build(g, kind);
-    const int n = static_cast<int>(gr.nodes.size());
+std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes) {
+    const Grid& g = gr.grid();
+    const int n = gr.size();
+    const int words = gr.words();
+    const std::uint64_t* mask = gr.KindMask(kind);
+    const int groupsFrom = gr.groupsFrom();
     // State 2 * node + on: on = 1 when the walk has made the node true.
     std::vector<int> parent(2 * static_cast<size_t>(n)), depth(2 * static_cast<size_t>(n));
     std::vector<int> stamp(2 * static_cast<size_t>(n), -1);
     std::vector<int> queue;
+    queue.reserve(2 * static_cast<size_t>(n));
     std::vector<int> bestChain;
-    std::optional<Conclusion> best;
+    int bestStart = -1, bestEnd = -1;
     int bestLinks = maxNodes;  // chains must have fewer links than this
     for (int s = 0; s < n; ++s) {
-        if (gr.strong[s].empty()) continue;
+        if (!gr.inKind(s, kind) || !gr.hasStrong(s, kind)) continue;
         queue.clear();
         queue.push_back(2 * s);
         stamp[2 * s] = s;
         depth[2 * s] = 0;
         parent[2 * s] = -1;
-        bool done = false;
-        for (size_t qi = 0; qi < queue.size() && !done; ++qi) {
+        for (size_t qi = 0; qi < queue.size(); ++qi) {
             const int state = queue[qi];
             const int node = state / 2;
             const bool on = state % 2 == 1;
-            if (on && node != s) {
-                if (auto c = Conclude(g, gr.nodes[s], gr.nodes[node], kind)) {
-                    if (depth[state] < bestLinks) {
-                        bestLinks = depth[state];
-                        best = std::move(c);
-                        bestChain.clear();
-                        for (int t = state; t >= 0; t = parent[t]) bestChain.push_back(t / 2);
-                    }
-                    done = true;
-                    break;
+            if (on && node != s && Concludes(g, gr.node(s), gr.node(node), kind)) {
+                if (depth[state] < bestLinks) {
+                    bestLinks = depth[state];
+                    bestStart = s;
+                    bestEnd = node;
+                    bestChain.clear();
+                    for (int t = state; t >= 0; t = parent[t]) bestChain.push_back(t / 2);
                 }
+                break;
             }
             if (depth[state] + 1 >= bestLinks) continue;
-            for (int next : on ? gr.weak[node] : gr.strong[node]) {
-                if (on && gr.strong[next].empty()) continue;
+            auto visit = [&](int next) {
                 const int ns = 2 * next + (on ? 0 : 1);
-                if (stamp[ns] == s) continue;
+                if (stamp[ns] == s) return;
                 stamp[ns] = s;
                 depth[ns] = depth[state] + 1;
                 parent[ns] = state;
                 queue.push_back(ns);
+            };
+            if (!on) {
+                const ChainGraph::Strong& links = gr.strong(node);
+                if (kind != ChainKind::XY)
+                    for (int k = 0; k < links.unitCount; ++k)
+                        if (kind == ChainKind::Aic || links.throughUnit[k] < groupsFrom) visit(links.throughUnit[k]);
+                if (kind != ChainKind::X && links.inCell >= 0) visit(links.inCell);
+                continue;
             }
+            // From a true node along weak links, to nodes that go on.
+            auto walk = [&](const std::uint64_t* row) {
+                for (int w = 0; w < words; ++w)
+                    for (std::uint64_t m = row[w] & mask[w]; m; m &= m - 1) {
+                        const int next = w * 64 + std::countr_zero(m);
+                        if (gr.hasStrong(next, kind)) visit(next);
+                    }
+            };
+            if (kind == ChainKind::Aic) walk(gr.weakInCell(node));
+            walk(gr.weakSameDigit(node));
         }
     }
-    if (!best) return std::nullopt;
+    if (bestStart < 0) return std::nullopt;
+    std::optional<Conclusion> best = Conclude(g, gr.node(bestStart), gr.node(bestEnd), kind);
     Step step{.technique = ChainTechnique(kind)};
     std::string chain;
     // bestChain runs from the end back to the start; links alternate strong
@@ -208,7 +264,7 @@ std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes) {
     // is true whichever end is.
     const Node* previous = nullptr;
     for (size_t i = bestChain.size(); i-- > 0;) {
-        const Node& node = gr.nodes[bestChain[i]];
+        const Node& node = gr.node(bestChain[i]);
         const size_t index = bestChain.size() - 1 - i;
         const bool strong = index % 2 == 1;
         if (previous) {
@@ -229,6 +285,10 @@ std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes) {
     step.removals = std::move(best->removals);
     step.explanation = "鎖 " + chain + " で、" + best->text;
     return step;
+}
+
+std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes) {
+    return FindChain(ChainGraph(g, kind), kind, maxNodes);
 }
 
 std::optional<Step> FindXChain(const Grid& g) { return FindChain(g, ChainKind::X, 20); }

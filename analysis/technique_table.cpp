@@ -1,8 +1,9 @@
 // The table of techniques.  Finders that take a size or a type are adapted
-// to the table's one signature by Plain<...>; the forcing chains share the
-// followed assumptions through SharedWork.
+// to the table's one signature by Plain<...>; the chains share their graph,
+// and the forcing chains the followed assumptions, through SharedWork.
 #include "analysis/technique_table.h"
 
+#include "analysis/chains.h"
 #include "analysis/forcing.h"
 #include "analysis/techniques.h"
 
@@ -14,6 +15,11 @@ std::optional<Step> Plain(const Grid& g, SharedWork&) {
     return find(g, args...);
 }
 
+template <ChainKind kind>
+std::optional<Step> Chain(const Grid&, SharedWork& work) {
+    return FindChain(work.chainGraph(), kind, 20);
+}
+
 template <int nesting>
 std::optional<Step> Net(const Grid& g, SharedWork& work) {
     return FindForcingNet(g, work, nesting);
@@ -23,6 +29,11 @@ std::optional<Step> Net(const Grid& g, SharedWork& work) {
 
 SharedWork::SharedWork(const Grid& g, std::stop_token stop) : grid_(g), stop_(std::move(stop)) {}
 SharedWork::~SharedWork() = default;
+
+const ChainGraph& SharedWork::chainGraph() {
+    if (!chainGraph_) chainGraph_ = std::make_unique<ChainGraph>(grid_, ChainKind::Aic);
+    return *chainGraph_;
+}
 
 ForcingAssumptions& SharedWork::assumptions() {
     if (!assumptions_) assumptions_ = std::make_unique<ForcingAssumptions>(grid_, *this);
@@ -60,9 +71,9 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::FinnedXWing, "Finned X-Wing", "フィン付きXウィング", 5, 130, false, Plain<FindFish, 2, true>},
     {Technique::FinnedSwordfish, "Finned Swordfish", "フィン付きソードフィッシュ", 5, 200, false, Plain<FindFish, 3, true>},
     {Technique::FinnedJellyfish, "Finned Jellyfish", "フィン付きジェリーフィッシュ", 5, 240, false, Plain<FindFish, 4, true>},
-    {Technique::XChain, "X-Chain", "Xチェーン", 5, 260, false, Plain<FindXChain>},
-    {Technique::XYChain, "XY-Chain", "XYチェーン", 5, 260, false, Plain<FindXYChain>},
-    {Technique::Aic, "AIC", "交互推論チェーン", 5, 280, false, Plain<FindAic>},
+    {Technique::XChain, "X-Chain", "Xチェーン", 5, 260, false, Chain<ChainKind::X>},
+    {Technique::XYChain, "XY-Chain", "XYチェーン", 5, 260, false, Chain<ChainKind::XY>},
+    {Technique::Aic, "AIC", "交互推論チェーン", 5, 280, false, Chain<ChainKind::Aic>},
     {Technique::AlsXz, "ALS-XZ", "ALS-XZ", 5, 300, false, Plain<FindAlsXz>},
     {Technique::CellForcingChain, "Cell Forcing Chains", "セル強制チェーン", 6, 500, false, FindCellForcingChain},
     {Technique::UnitForcingChain, "Unit Forcing Chains", "ユニット強制チェーン", 6, 500, false, FindUnitForcingChain},

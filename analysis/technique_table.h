@@ -15,10 +15,13 @@
 
 namespace masume::analysis {
 
+class ChainGraph;
 class ForcingAssumptions;
 
 // Work that several finders of one NextStep call need, done once by the
-// first that asks: the assumptions the forcing chains follow.  It also
+// first that asks: the chains' graph of nodes and links, which X-Chain,
+// XY-Chain and AIC walk each in its own way, and the assumptions the
+// forcing chains follow.  It also
 // carries the call's stop request, which long finders check between pieces
 // of work.
 class SharedWork {
@@ -28,12 +31,14 @@ public:
     SharedWork(const SharedWork&) = delete;
     SharedWork& operator=(const SharedWork&) = delete;
 
+    const ChainGraph& chainGraph();
     ForcingAssumptions& assumptions();
     bool stopRequested() const { return stop_.stop_requested(); }
 
 private:
     const Grid& grid_;
     std::stop_token stop_;
+    std::unique_ptr<ChainGraph> chainGraph_;
     std::unique_ptr<ForcingAssumptions> assumptions_;
 };
 
