@@ -6,9 +6,11 @@
 // digit, or the fish stands; so only cells in a cover line that see every
 // fin lose the digit ("see" counts the diagonals in X mode).  Sashimi forms
 // (a base line whose only cover cell is gone) fall out of the same search.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <functional>
 
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
@@ -23,12 +25,6 @@ Technique FishTechnique(int size, bool finned) {
     return finned ? kFinned[size - 2] : kBasic[size - 2];
 }
 
-// Cell at position i (0 to 8) of line `line` (0 to 8) of an orientation:
-// rows as base lines (cover lines are columns) or the other way round.
-int CellAt(bool rowsAreBase, int line, int i) {
-    return rowsAreBase ? CellIndex(i + 1, line + 1) : CellIndex(line + 1, i + 1);
-}
-
 std::vector<int> LineUnits(bool rows, unsigned mask) {
     std::vector<int> v;
     for (int i = 0; i < 9; ++i)
@@ -36,23 +32,25 @@ std::vector<int> LineUnits(bool rows, unsigned mask) {
     return v;
 }
 
-std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned base, unsigned cover, bool finned) {
-    CellSet baseCells, fins, coverCells;
-    for (int line = 0; line < 9; ++line) {
-        if (!(base & (1U << line))) continue;
-        bool inCover = false;
-        for (int i = 0; i < 9; ++i) {
-            int c = CellAt(rowsAreBase, line, i);
-            if (!g.where[d].test(c)) continue;
-            baseCells.set(c);
-            if (cover & (1U << i)) inCover = true;
-            else fins.set(c);
-        }
-        if (!inCover) return std::nullopt;
+// The cells of the lines in `mask` (bit i: line i + 1), rows or columns.
+CellSet LineCells(bool rows, unsigned mask) {
+    CellSet s;
+    for (; mask; mask &= mask - 1) {
+        const int i = std::countr_zero(mask);
+        s |= kUnitSets[rows ? RowUnit(i + 1) : ColumnUnit(i + 1)];
     }
-    for (int i = 0; i < 9; ++i)
-        if (cover & (1U << i))
-            for (int line = 0; line < 9; ++line) coverCells.set(CellAt(rowsAreBase, line, i));
+    return s;
+}
+
+std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned base, unsigned cover, bool finned) {
+    const CellSet coverCells = LineCells(!rowsAreBase, cover);
+    CellSet baseCells;
+    for (unsigned m = base; m; m &= m - 1) {
+        const CellSet inLine = g.where[d] & LineCells(rowsAreBase, m & (~m + 1));
+        if (!inLine.intersects(coverCells)) return std::nullopt;
+        baseCells |= inLine;
+    }
+    const CellSet fins = baseCells.minus(coverCells);
     if (finned != fins.any()) return std::nullopt;
     CellSet targets = (coverCells & g.where[d]).minus(baseCells);
     if (finned) {
@@ -91,7 +89,7 @@ std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
     const unsigned kStack[3] = {0007, 0070, 0700};
     for (int d = 1; d <= 9; ++d)
         for (bool rowsAreBase : {true, false}) {
-            unsigned where[9];
+            std::array<unsigned, 9> where;
             unsigned eligible = 0;  // base lines that can take part
             for (int line = 0; line < 9; ++line) {
                 where[line] = rowsAreBase ? g.rowPos[d][line] : g.colPos[d][line];
@@ -99,26 +97,33 @@ std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
                 if (k >= 1 && k <= (finned ? size + 3 : size)) eligible |= 1U << line;
             }
             if (kCount[eligible] < size) continue;
-            for (unsigned base = eligible; base; base = (base - 1) & eligible) {
-                if (kCount[base] != size) continue;
-                unsigned all = 0;
-                for (int line = 0; line < 9; ++line)
-                    if (base & (1U << line)) all |= where[line];
+            // The base sets in the order of a count down through the masks,
+            // highest line first, leaving out every set whose lines already
+            // spread over more cross positions than a fish (with its fins)
+            // can cover.
+            const int limit = finned ? size + 3 : size;
+            auto tryBase = [&](unsigned base, unsigned all) -> std::optional<Step> {
                 const int spread = kCount[all];
                 if (!finned) {
-                    if (spread != size) continue;
-                    if (auto s = TryFish(g, d, rowsAreBase, base, all, false)) return s;
-                    continue;
+                    if (spread != size) return std::nullopt;
+                    return TryFish(g, d, rowsAreBase, base, all, false);
                 }
-                if (spread <= size || spread > size + 3) continue;
-                for (unsigned cover = all; cover; cover = (cover - 1) & all) {
-                    if (kCount[cover] != size) continue;
-                    // The fins must lie in one box: their cross positions in
-                    // one stack, their base lines in one band.
+                if (spread <= size) return std::nullopt;
+                // The fins must lie in one box: their cross positions in one
+                // stack, their base lines in one band.  The covers that leave
+                // the rest of `all` in one stack, in the order of a count
+                // down through the subsets of `all`.
+                std::array<unsigned, 9> covers;
+                int coverCount = 0;
+                for (const unsigned stack : kStack) {
+                    const unsigned inStack = all & stack;
+                    for (unsigned f = inStack; f; f = (f - 1) & inStack)
+                        if (kCount[f] == spread - size) covers[coverCount++] = all & ~f;
+                }
+                std::sort(covers.begin(), covers.begin() + coverCount, std::greater<>());
+                for (int k = 0; k < coverCount; ++k) {
+                    const unsigned cover = covers[k];
                     const unsigned finCross = all & ~cover;
-                    if ((finCross & kStack[0]) != finCross && (finCross & kStack[1]) != finCross &&
-                        (finCross & kStack[2]) != finCross)
-                        continue;
                     unsigned finLines = 0;
                     for (int line = 0; line < 9; ++line)
                         if ((base & (1U << line)) && (where[line] & finCross)) finLines |= 1U << line;
@@ -127,7 +132,19 @@ std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
                         continue;
                     if (auto s = TryFish(g, d, rowsAreBase, base, cover, true)) return s;
                 }
-            }
+                return std::nullopt;
+            };
+            auto pick = [&](auto& self, int left, int below, unsigned base, unsigned all) -> std::optional<Step> {
+                if (left == 0) return tryBase(base, all);
+                for (int line = below - 1; line >= left - 1; --line) {
+                    if (!(eligible & (1U << line))) continue;
+                    const unsigned spread = all | where[line];
+                    if (kCount[spread] > limit) continue;
+                    if (auto s = self(self, left - 1, line, base | (1U << line), spread)) return s;
+                }
+                return std::nullopt;
+            };
+            if (auto s = pick(pick, size, 9, 0, 0)) return s;
         }
     return std::nullopt;
 }
