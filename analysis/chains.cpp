@@ -20,11 +20,9 @@ void SetBit(std::uint64_t* row, int i) { row[i / 64] |= std::uint64_t{1} << (i %
 ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
     std::array<std::array<std::int16_t, 10>, kCellCount> idOf;
     for (auto& a : idOf) a.fill(-1);
-    std::array<std::vector<int>, 10> byDigit;
     auto add = [&](const CellSet& cells, int d, int cell) {
         const int id = static_cast<int>(nodes_.size());
         nodes_.push_back({cells, d, cell, g.seenByAll(cells)});
-        byDigit[d].push_back(id);
         return id;
     };
     nodes_.reserve(kCellCount * 4);
@@ -114,17 +112,35 @@ ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
                                  [&](int b) { SetBit(&weakInCell_[idOf[c][a] * words_], idOf[c][b]); });
                 });
         }
-    for (int d = 1; d <= 9; ++d) {
-        const auto& ids = byDigit[d];
-        for (size_t i = 0; i < ids.size(); ++i)
-            for (size_t j = i + 1; j < ids.size(); ++j) {
-                const Node& a = nodes_[ids[i]];
-                const Node& b = nodes_[ids[j]];
-                if (a.cells.intersects(b.cells) || !a.seenByAll.contains(b.cells)) continue;
-                SetBit(&weakSameDigit_[static_cast<size_t>(ids[i]) * words_], ids[j]);
-                SetBit(&weakSameDigit_[static_cast<size_t>(ids[j]) * words_], ids[i]);
-            }
+    onward_.assign(static_cast<size_t>(3) * words_, 0);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < n; ++i)
+            if (inKind(i, static_cast<ChainKind>(k)) && hasStrong(i, static_cast<ChainKind>(k)))
+                SetBit(&onward_[static_cast<size_t>(k) * words_], i);
+    // Weak links within a digit: nodes that share no cell and whose cells
+    // all see each other.  A cell's partners are its peers holding the
+    // digit; a group's cells are those that see all of it, and its groups
+    // are looked for among the digit's few.
+    auto linkWeak = [&](int a, int b) {
+        SetBit(&weakSameDigit_[static_cast<size_t>(a) * words_], b);
+        SetBit(&weakSameDigit_[static_cast<size_t>(b) * words_], a);
+    };
+    for (int i = 0; i < groupsFrom_; ++i) {
+        const Node& a = nodes_[i];
+        (g.peers(a.cell) & g.where[a.digit]).forEach([&](int c) {
+            if (const int b = idOf[c][a.digit]; b >= 0) SetBit(&weakSameDigit_[static_cast<size_t>(i) * words_], b);
+        });
     }
+    for (int d = 1; d <= 9; ++d)
+        for (size_t i = 0; i < groups[d].size(); ++i) {
+            const int a = groups[d][i];
+            (nodes_[a].seenByAll & g.where[d]).forEach([&](int c) { linkWeak(a, idOf[c][d]); });
+            for (size_t j = i + 1; j < groups[d].size(); ++j) {
+                const int b = groups[d][j];
+                if (!nodes_[a].cells.intersects(nodes_[b].cells) && nodes_[a].seenByAll.contains(nodes_[b].cells))
+                    linkWeak(a, b);
+            }
+        }
 }
 
 namespace {
@@ -194,7 +210,7 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     const Grid& g = gr.grid();
     const int n = gr.size();
     const int words = gr.words();
-    const std::uint64_t* mask = gr.KindMask(kind);
+    const std::uint64_t* onward = gr.Onward(kind);
     const int groupsFrom = gr.groupsFrom();
     // State 2 * node + on: on = 1 when the walk has made the node true.
     std::vector<int> parent(2 * static_cast<size_t>(n)), depth(2 * static_cast<size_t>(n));
@@ -245,10 +261,7 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
             // From a true node along weak links, to nodes that go on.
             auto walk = [&](const std::uint64_t* row) {
                 for (int w = 0; w < words; ++w)
-                    for (std::uint64_t m = row[w] & mask[w]; m; m &= m - 1) {
-                        const int next = w * 64 + std::countr_zero(m);
-                        if (gr.hasStrong(next, kind)) visit(next);
-                    }
+                    for (std::uint64_t m = row[w] & onward[w]; m; m &= m - 1) visit(w * 64 + std::countr_zero(m));
             };
             if (kind == ChainKind::Aic) walk(gr.weakInCell(node));
             walk(gr.weakSameDigit(node));

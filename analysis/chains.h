@@ -60,6 +60,9 @@ public:
     const std::uint64_t* weakInCell(int i) const { return &weakInCell_[static_cast<size_t>(i) * words_]; }
     const std::uint64_t* weakSameDigit(int i) const { return &weakSameDigit_[static_cast<size_t>(i) * words_]; }
     const std::uint64_t* KindMask(ChainKind kind) const { return &kindMask_[static_cast<size_t>(kind) * words_]; }
+    // The nodes of the kind with a strong link in it: where a walk may go
+    // on after a weak link.
+    const std::uint64_t* Onward(ChainKind kind) const { return &onward_[static_cast<size_t>(kind) * words_]; }
 
 private:
     static bool Test(const std::uint64_t* row, int i) { return (row[i / 64] >> (i % 64)) & 1U; }
@@ -71,7 +74,7 @@ private:
     int words_ = 0;
     std::vector<Strong> strong_;
     std::vector<std::uint8_t> strongIn_;  // bit k: a strong link in kind k
-    std::vector<std::uint64_t> weakInCell_, weakSameDigit_, kindMask_;
+    std::vector<std::uint64_t> weakInCell_, weakSameDigit_, kindMask_, onward_;
 };
 
 std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes);
