@@ -40,13 +40,12 @@ bool AtMostThreeCells(CellSet s) {
 }  // namespace
 
 Branch::Branch(const Grid& g, BranchRules rules, const SharedWork* work)
-    : g_(g), rules_(rules), work_(work), where_(g.where), digit_(g.digit) {
+    : g_(g), rules_(rules), work_(work), where_(g.where), digit_(g.digit), placed_(g.placed) {
     for (int c = 0; c < kCellCount; ++c) cand_[c] = static_cast<std::uint16_t>(g.cand[c]);
-    for (int u = 0; u < g.unitCount(); ++u) placed_[u] = static_cast<std::uint16_t>(g.placedIn(u));
     onAt_.fill(-1);
     offAt_.fill(-1);
-    facts_.reserve(64);
-    parents_.reserve(128);
+    facts_.reserve(128);
+    parents_.reserve(256);
 }
 
 void Branch::Assume(int cell, int digit, bool on) { Push(cell, digit, on, -1, nullptr, 0); }
@@ -143,7 +142,7 @@ void Branch::Strike(int i) {
             Fail(Clash::Kind::CellEmpty, c, 0, -1, i, std::move(all));
             return;
         }
-        if (Popcount(cand_[c]) == 1) {
+        if ((cand_[c] & (cand_[c] - 1)) == 0) {
             const int e = LowestDigit(cand_[c]);
             scratch_.clear();
             ForEachDigit(g_.cand[c] & ~DigitBit(e), [&](int x) {

@@ -140,6 +140,11 @@ std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
                     if (!(eligible & (1U << line))) continue;
                     const unsigned spread = all | where[line];
                     if (kCount[spread] > limit) continue;
+                    // A finned fish's cover takes every cross position but
+                    // those of its fins, which share one stack.
+                    if (finned && kCount[spread & ~kStack[0]] > size && kCount[spread & ~kStack[1]] > size &&
+                        kCount[spread & ~kStack[2]] > size)
+                        continue;
                     if (auto s = self(self, left - 1, line, base | (1U << line), spread)) return s;
                 }
                 return std::nullopt;

@@ -20,10 +20,17 @@ struct Grid {
     // rowPos[d][r]: bit i set when column i + 1 of row r + 1 holds d; colPos
     // the same for the rows of a column.
     std::array<std::array<std::uint16_t, 9>, 10> rowPos{}, colPos{};
+    // placed[u]: the digits already placed in unit u.
+    std::array<std::uint16_t, kXUnitCount> placed{};
 
     explicit Grid(const Position& p) : x(p.xMode), digit(p.digits) {
         for (int c = 0; c < kCellCount; ++c) {
-            if (digit[c] != 0) continue;
+            if (digit[c] != 0) {
+                const CellUnits& units = kCellUnits[c];
+                for (int k = 0; k < units.count(x); ++k)
+                    placed[units.unit[k]] = static_cast<std::uint16_t>(placed[units.unit[k]] | DigitBit(digit[c]));
+                continue;
+            }
             cand[c] = p.candidates[c] & kAllCandidates;
             open.set(c);
             for (int d = 1; d <= 9; ++d)
@@ -44,12 +51,7 @@ struct Grid {
     // The open cells of unit u holding d.
     CellSet inUnit(int u, int d) const { return where[d] & kUnitSets[u]; }
     // Digits already placed in unit u.
-    unsigned placedIn(int u) const {
-        unsigned m = 0;
-        for (int c : kUnits[u].cells)
-            if (digit[c]) m |= DigitBit(digit[c]);
-        return m;
-    }
+    unsigned placedIn(int u) const { return placed[u]; }
 };
 
 }  // namespace masume::analysis

@@ -10,7 +10,9 @@
 // digit of the third cell, every digit would have exactly two places in
 // every unit (diagonals included in X mode), the position would have no or
 // two solutions, so that digit is the third cell's.
+#include <array>
 #include <bit>
+#include <vector>
 
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
@@ -23,8 +25,11 @@ struct Rectangle {
     int a, b;
 };
 
-template <class F>
-std::optional<Step> EachRectangle(const Grid& g, F f) {
+// The rectangles of the board in two boxes exactly, rows first, then
+// columns, each in ascending order; in X mode none with a corner on a
+// diagonal.
+std::vector<std::array<int, 4>> RectangleCells(bool xMode) {
+    std::vector<std::array<int, 4>> out;
     for (int r1 = 1; r1 <= 9; ++r1)
         for (int r2 = r1 + 1; r2 <= 9; ++r2)
             for (int c1 = 1; c1 <= 9; ++c1)
@@ -34,18 +39,25 @@ std::optional<Step> EachRectangle(const Grid& g, F f) {
                     if (sameBand == sameStack) continue;  // two boxes exactly
                     const std::array<int, 4> cells{CellIndex(c1, r1), CellIndex(c2, r1), CellIndex(c1, r2),
                                                    CellIndex(c2, r2)};
-                    unsigned common = kAllCandidates;
-                    bool ok = true;
-                    for (int c : cells) {
-                        common &= g.cand[c];
-                        ok = ok && g.open.test(c) && !(g.x && (OnMainDiagonal(c) || OnAntiDiagonal(c)));
-                    }
-                    if (!ok || Popcount(common) < 2) continue;
-                    for (int a = 1; a <= 9; ++a)
-                        for (int b = a + 1; b <= 9; ++b)
-                            if ((common & DigitBit(a)) && (common & DigitBit(b)))
-                                if (auto s = f(Rectangle{cells, a, b})) return s;
+                    bool onDiagonal = false;
+                    for (int c : cells) onDiagonal = onDiagonal || OnMainDiagonal(c) || OnAntiDiagonal(c);
+                    if (!(xMode && onDiagonal)) out.push_back(cells);
                 }
+    return out;
+}
+
+template <class F>
+std::optional<Step> EachRectangle(const Grid& g, F f) {
+    static const std::vector<std::array<int, 4>> kRectangles[2] = {RectangleCells(false), RectangleCells(true)};
+    for (const std::array<int, 4>& cells : kRectangles[g.x ? 1 : 0]) {
+        // A filled cell has no candidates, so two common digits mean four open cells.
+        const unsigned common = g.cand[cells[0]] & g.cand[cells[1]] & g.cand[cells[2]] & g.cand[cells[3]];
+        if (Popcount(common) < 2) continue;
+        for (int a = 1; a <= 9; ++a)
+            for (int b = a + 1; b <= 9; ++b)
+                if ((common & DigitBit(a)) && (common & DigitBit(b)))
+                    if (auto s = f(Rectangle{cells, a, b})) return s;
+    }
     return std::nullopt;
 }
 
