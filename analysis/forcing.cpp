@@ -50,6 +50,31 @@ void AddBranch(const Branch& b, const Common& k, const std::string& name, std::s
     MarkNet(b, b.ChainTo(at), at, false, s);
 }
 
+// Whether the branches of singles that assume each of `assumptions` (a
+// digit in a cell) can agree on a fact outside the assumed cells: at least
+// two of them end without a contradiction and all of those share a fact.
+// Only then is Agreement asked, which needs the branches themselves.
+template <class Each>
+bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, Each eachAssumption) {
+    int live = 0;
+    std::array<CellSet, 10> on, off;
+    for (auto& s : on) s = kAllCells;
+    for (auto& s : off) s = kAllCells;
+    eachAssumption([&](int cell, int digit) {
+        const Outcome& o = all.outcomeOf(cell, digit);
+        if (o.contradicts) return;
+        ++live;
+        for (int d = 1; d <= 9; ++d) {
+            on[d] &= o.on[d];
+            off[d] &= o.off[d];
+        }
+    });
+    if (live < 2) return false;
+    for (int d = 1; d <= 9; ++d)
+        if ((on[d] | off[d]).minus(assumedCells).any()) return true;
+    return false;
+}
+
 // Cells with fewer candidates first; the first count that gives a conclusion
 // gives the step (the one with the shortest chains among those cells).
 std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
@@ -58,6 +83,11 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     for (int n = 2; n <= 9 && bestCell < 0; ++n)
         for (int c = 0; c < kCellCount; ++c) {
             if (!g.open.test(c) || Popcount(g.cand[c]) != n) continue;
+            if (rules == kSinglesRules) {
+                CellSet cell;
+                cell.set(c);
+                if (!MayAgree(all, cell, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); })) continue;
+            }
             std::vector<const Branch*> branches;
             ForEachDigit(g.cand[c], [&](int d) { branches.push_back(&all.of(c, d, true, rules)); });
             const Common k = Agreement(g, branches);
@@ -87,6 +117,8 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
         for (int d = 1; d <= 9; ++d) {
             const CellSet at = g.inUnit(u, d);
             if (at.count() < 2) continue;
+            if (rules == kSinglesRules && !MayAgree(all, at, [&](auto f) { at.forEach([&](int c) { f(c, d); }); }))
+                continue;
             std::vector<const Branch*> branches;
             at.forEach([&](int c) { branches.push_back(&all.of(c, d, true, rules)); });
             const Common k = Agreement(g, branches);
@@ -117,6 +149,7 @@ std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, Branch
     const Branch* best = nullptr;
     g.open.forEach([&](int c) {
         ForEachDigit(g.cand[c], [&](int d) {
+            if (rules == kSinglesRules && !all.outcomeOf(c, d).contradicts) return;
             const Branch& b = all.of(c, d, true, rules);
             if (!b.contradicts() || b.fact(b.clash().trigger).depth >= bestDepth) return;
             bestDepth = b.fact(b.clash().trigger).depth;
@@ -184,7 +217,19 @@ void AddConclusion(Step& s, const Common& k) {
     else s.removals.push_back({k.cell, k.digit});
 }
 
-ForcingAssumptions::ForcingAssumptions(const Grid& g, const SharedWork& work) : g_(g), work_(work) {}
+ForcingAssumptions::ForcingAssumptions(const Grid& g, const SharedWork& work) : g_(g), work_(work) {
+    outcomeAt_.fill(-1);
+}
+
+const Outcome& ForcingAssumptions::outcomeOf(int cell, int digit) {
+    std::int16_t& at = outcomeAt_[cell * 10 + digit];
+    if (at < 0) {
+        at = static_cast<std::int16_t>(outcomes_.size());
+        if (!start_) start_.emplace(g_);
+        outcomes_.push_back(start_->Follow(cell, digit, true));
+    }
+    return outcomes_[at];
+}
 ForcingAssumptions::~ForcingAssumptions() = default;
 
 const Branch& ForcingAssumptions::of(int cell, int digit, bool on, BranchRules rules) {

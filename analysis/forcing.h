@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "analysis/branch.h"
+#include "analysis/outcome.h"
 #include "analysis/technique_table.h"
 #include "analysis/techniques.h"
 
@@ -35,6 +36,9 @@ public:
     ForcingAssumptions(const Grid& g, const SharedWork& work);
     ~ForcingAssumptions();
     const Branch& of(int cell, int digit, bool on, BranchRules rules);
+    // What assuming the digit in the cell leads to through singles: the
+    // cheap outcome that tells which branches of singles are worth building.
+    const Outcome& outcomeOf(int cell, int digit);
 
 private:
     struct Level {
@@ -44,6 +48,9 @@ private:
     const Grid& g_;
     const SharedWork& work_;
     std::vector<std::unique_ptr<Level>> levels_;
+    std::array<std::int16_t, kCellCount * 10> outcomeAt_;  // index into outcomes_, -1 for none yet
+    std::vector<Outcome> outcomes_;
+    std::optional<OutcomeStart> start_;
 };
 
 std::optional<Step> FindCellForcingChain(const Grid& g, SharedWork& work);
