@@ -4,6 +4,7 @@
 //   wrap: two cells of one colour see each other, so that colour is false;
 //   trap: a cell outside the colours that sees both colours is false.
 #include <array>
+#include <cstdint>
 
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
@@ -36,31 +37,37 @@ std::string Coloured(int d, const CellSet (&side)[2]) {
 
 std::optional<Step> FindSimpleColoring(const Grid& g) {
     for (int d = 1; d <= 9; ++d) {
-        std::array<std::vector<int>, 81> linked;
+        // A cell lies in five units at most, so it has five links at most;
+        // fixed arrays keep this search, tried at most steps, free of
+        // allocation.
+        std::array<std::array<std::int8_t, 5>, kCellCount> linked;
+        std::array<std::int8_t, kCellCount> linkCount{};
         for (int u = 0; u < g.unitCount(); ++u) {
             CellSet at = g.inUnit(u, d);
             if (at.count() != 2) continue;
             int a = at.first();
             at.reset(a);
             int b = at.first();
-            linked[a].push_back(b);
-            linked[b].push_back(a);
+            linked[a][linkCount[a]++] = static_cast<std::int8_t>(b);
+            linked[b][linkCount[b]++] = static_cast<std::int8_t>(a);
         }
         std::array<int, 81> colour;
         colour.fill(-1);
+        std::array<int, kCellCount> queue;
         for (int start = 0; start < kCellCount; ++start) {
-            if (linked[start].empty() || colour[start] >= 0) continue;
+            if (linkCount[start] == 0 || colour[start] >= 0) continue;
             CellSet side[2];
-            std::vector<int> queue{start};
+            int queued = 0;
+            queue[queued++] = start;
             colour[start] = 0;
             side[0].set(start);
-            for (size_t i = 0; i < queue.size(); ++i) {
-                int c = queue[i];
-                for (int n : linked[c])
-                    if (colour[n] < 0) {
+            for (int i = 0; i < queued; ++i) {
+                const int c = queue[i];
+                for (int k = 0; k < linkCount[c]; ++k)
+                    if (const int n = linked[c][k]; colour[n] < 0) {
                         colour[n] = 1 - colour[c];
                         side[colour[n]].set(n);
-                        queue.push_back(n);
+                        queue[queued++] = n;
                     }
             }
             for (int k = 0; k < 2; ++k) {

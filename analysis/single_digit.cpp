@@ -13,15 +13,25 @@ struct Link {
     int a, b;
 };
 
-// The strong links of digit d in units [from, to).
-std::vector<Link> StrongLinks(const Grid& g, int d, int from, int to) {
-    std::vector<Link> out;
-    for (int u = from; u < to; ++u) {
+// At most nine links of a digit, one a line, held without allocation: these
+// finders are tried at most steps and usually find nothing.
+struct Links {
+    std::array<Link, 9> at;
+    int count = 0;
+    const Link* begin() const { return at.data(); }
+    const Link* end() const { return at.data() + count; }
+    const Link& operator[](int i) const { return at[i]; }
+};
+
+// The strong links of digit d in the nine lines from `from` on.
+Links StrongLinks(const Grid& g, int d, int from) {
+    Links out;
+    for (int u = from; u < from + 9; ++u) {
         CellSet at = g.inUnit(u, d);
         if (at.count() != 2) continue;
         int a = at.first();
         at.reset(a);
-        out.push_back({u, a, at.first()});
+        out.at[out.count++] = {u, a, at.first()};
     }
     return out;
 }
@@ -33,17 +43,19 @@ CellSet Pair(int a, int b) {
     return s;
 }
 
-// Either `roofA` or `roofB` holds d: cells seeing both lose it.
+// Either `roofA` or `roofB` holds d: cells seeing both lose it.  `why` is
+// put into words only for a step.
+template <class Why>
 std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l1, const Link& l2, int roofA, int roofB,
-                                const std::string& why) {
+                                Why why) {
     CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
     if (targets.empty()) return std::nullopt;
     Step s{.technique = t};
     AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, DigitBit(d));
     AddRemovals(s.removals, targets, d);
-    s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" + why +
-                    "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) + " になり、両方から見える " +
-                    CellList(targets) + " から " + Digit(d) + " を消せます。";
+    s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" +
+                    why() + "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) +
+                    " になり、両方から見える " + CellList(targets) + " から " + Digit(d) + " を消せます。";
     return s;
 }
 
@@ -52,19 +64,20 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
 std::optional<Step> FindSkyscraper(const Grid& g) {
     for (int d = 1; d <= 9; ++d)
         for (bool rows : {true, false}) {
-            const auto links = rows ? StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit)
-                                    : StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
+            const Links links = StrongLinks(g, d, rows ? kFirstRowUnit : kFirstColumnUnit);
             auto across = [&](int c) { return rows ? ColOf(c) : RowOf(c); };
-            for (size_t i = 0; i < links.size(); ++i)
-                for (size_t j = i + 1; j < links.size(); ++j) {
+            for (int i = 0; i < links.count; ++i)
+                for (int j = i + 1; j < links.count; ++j) {
                     const Link &l1 = links[i], &l2 = links[j];
                     for (int e1 : {l1.a, l1.b})
                         for (int e2 : {l2.a, l2.b}) {
                             const int r1 = e1 == l1.a ? l1.b : l1.a;
                             const int r2 = e2 == l2.a ? l2.b : l2.a;
                             if (across(e1) != across(e2) || across(r1) == across(r2)) continue;
-                            const std::string why =
-                                CellName(e1) + " と " + CellName(e2) + " が同じ" + (rows ? "列" : "行") + "にあるので";
+                            auto why = [&] {
+                                return CellName(e1) + " と " + CellName(e2) + " が同じ" + (rows ? "列" : "行") +
+                                       "にあるので";
+                            };
                             if (auto s = TwoLinkStep(g, Technique::Skyscraper, d, l1, l2, r1, r2, why)) return s;
                         }
                 }
@@ -74,8 +87,8 @@ std::optional<Step> FindSkyscraper(const Grid& g) {
 
 std::optional<Step> FindTwoStringKite(const Grid& g) {
     for (int d = 1; d <= 9; ++d) {
-        const auto rowLinks = StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit);
-        const auto colLinks = StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
+        const Links rowLinks = StrongLinks(g, d, kFirstRowUnit);
+        const Links colLinks = StrongLinks(g, d, kFirstColumnUnit);
         for (const Link& r : rowLinks)
             for (const Link& c : colLinks)
                 for (int e1 : {r.a, r.b})
@@ -83,7 +96,7 @@ std::optional<Step> FindTwoStringKite(const Grid& g) {
                         const int r1 = e1 == r.a ? r.b : r.a;
                         const int r2 = e2 == c.a ? c.b : c.a;
                         if (e1 == e2 || r1 == r2 || e1 == r2 || e2 == r1 || BoxOf(e1) != BoxOf(e2)) continue;
-                        const std::string why = CellName(e1) + " と " + CellName(e2) + " が同じブロックにあるので";
+                        auto why = [&] { return CellName(e1) + " と " + CellName(e2) + " が同じブロックにあるので"; };
                         if (auto s = TwoLinkStep(g, Technique::TwoStringKite, d, r, c, r1, r2, why)) return s;
                     }
     }
@@ -95,8 +108,8 @@ std::optional<Step> FindTwoStringKite(const Grid& g) {
 // arm's line: the far end's line crossing the other arm loses the digit.
 std::optional<Step> FindEmptyRectangle(const Grid& g) {
     for (int d = 1; d <= 9; ++d) {
-        const auto rowLinks = StrongLinks(g, d, kFirstRowUnit, kFirstColumnUnit);
-        const auto colLinks = StrongLinks(g, d, kFirstColumnUnit, kFirstBoxUnit);
+        const Links rowLinks = StrongLinks(g, d, kFirstRowUnit);
+        const Links colLinks = StrongLinks(g, d, kFirstColumnUnit);
         for (int box = 1; box <= 9; ++box) {
             const CellSet inBox = g.inUnit(BoxUnit(box), d);
             if (inBox.count() < 2) continue;
