@@ -51,6 +51,27 @@ constexpr std::array<Meetings, kXUnitCount> MakeMeetings() {
 
 constexpr std::array<Meetings, kXUnitCount> kMeetings = MakeMeetings();
 
+// kLockedIn[x][u][places]: the meeting of unit u (in kMeetings) that holds
+// all of two or three places, or -1; the places of two cells lie in one
+// meeting at most.
+using LockTable = std::array<std::array<std::array<std::int8_t, 512>, kXUnitCount>, 2>;
+constexpr LockTable MakeLockTable() {
+    LockTable out{};
+    for (int x = 0; x < 2; ++x)
+        for (int u = 0; u < kXUnitCount; ++u)
+            for (unsigned m = 0; m < 512; ++m) {
+                out[x][u][m] = -1;
+                const int n = std::popcount(m);
+                if (n < 2 || n > 3) continue;
+                const Meetings& meets = kMeetings[u];
+                for (int i = 0; i < (x ? meets.x : meets.basic); ++i)
+                    if ((m & ~meets.at[i].inU) == 0) out[x][u][m] = static_cast<std::int8_t>(i);
+            }
+    return out;
+}
+
+constexpr LockTable kLockedIn = MakeLockTable();
+
 // kSlots[c][k]: the bit of cell c in its k-th unit.
 constexpr std::array<std::array<std::uint16_t, 5>, kCellCount> MakeSlots() {
     std::array<std::array<std::uint16_t, 5>, kCellCount> out{};
@@ -61,6 +82,17 @@ constexpr std::array<std::array<std::uint16_t, 5>, kCellCount> MakeSlots() {
 }
 
 constexpr std::array<std::array<std::uint16_t, 5>, kCellCount> kSlots = MakeSlots();
+
+// kUnitMask[x][c]: the units of cell c as bits, in Basic and in X mode.
+constexpr std::array<std::array<std::uint32_t, kCellCount>, 2> MakeUnitMasks() {
+    std::array<std::array<std::uint32_t, kCellCount>, 2> out{};
+    for (int x = 0; x < 2; ++x)
+        for (int c = 0; c < kCellCount; ++c)
+            for (int k = 0; k < kCellUnits[c].count(x == 1); ++k) out[x][c] |= 1U << kCellUnits[c].unit[k];
+    return out;
+}
+
+constexpr std::array<std::array<std::uint32_t, kCellCount>, 2> kUnitMask = MakeUnitMasks();
 
 }  // namespace
 
@@ -81,81 +113,91 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
     auto cand = cand_;
     auto digitAt = digit_;
     auto placed = placed_;
-    // Each candidate is queued at most once each way.
-    std::array<std::uint16_t, kCellCount * 18> queue;
+    // Placements wait in a queue; a struck candidate is taken out at once,
+    // and the units whose places of a digit changed are marked and looked
+    // at later, each once however many of its cells lost the digit.
+    std::array<std::uint16_t, kCellCount * 9> queue;
     int head = 0, tail = 0;
-    auto push = [&](int c, int d, bool isOn) {
-        CellSet& seen = (isOn ? out.on : out.off)[d];
-        if (seen.test(c)) return;
-        seen.set(c);
-        queue[tail++] = static_cast<std::uint16_t>((c * 10 + d) * 2 + (isOn ? 1 : 0));
+    std::array<std::uint32_t, 10> changed{};  // by digit, a bit for each unit
+    bool clash = false;
+    auto queuePlace = [&](int c, int d) {
+        if (out.on[d].test(c)) return;
+        out.on[d].set(c);
+        queue[tail++] = static_cast<std::uint16_t>(c * 10 + d);
     };
-    auto pushAll = [&](int u, unsigned bits, int d) {
-        for (; bits; bits &= bits - 1) push(kUnits[u].cells[std::countr_zero(bits)], d, false);
+    auto strike = [&](int c, int d) {
+        if (digitAt[c] == d) {
+            clash = true;
+            return;
+        }
+        if (digitAt[c] != 0 || !(cand[c] & DigitBit(d))) return;
+        cand[c] = static_cast<std::uint16_t>(cand[c] & ~DigitBit(d));
+        out.off[d].set(c);
+        const CellUnits& units = kCellUnits[c];
+        for (int k = 0; k < units.count(x_); ++k) places[d][units.unit[k]] &= static_cast<std::uint16_t>(~kSlots[c][k]);
+        changed[d] |= kUnitMask[x_ ? 1 : 0][c];
+        if (cand[c] == 0) clash = true;
+        else if ((cand[c] & (cand[c] - 1)) == 0) queuePlace(c, std::countr_zero(static_cast<unsigned>(cand[c])));
+    };
+    auto strikeAll = [&](int u, unsigned bits, int d) {
+        for (; bits && !clash; bits &= bits - 1) strike(kUnits[u].cells[std::countr_zero(bits)], d);
     };
     auto place = [&](int c, int d) {
-        if (digitAt[c] == d) return true;
-        if (digitAt[c] != 0 || !(cand[c] & DigitBit(d))) return false;
+        if (digitAt[c] == d) return;
+        if (digitAt[c] != 0 || !(cand[c] & DigitBit(d))) {
+            clash = true;
+            return;
+        }
         const CellUnits& units = kCellUnits[c];
         const int n = units.count(x_);
         digitAt[c] = static_cast<std::uint8_t>(d);
         ForEachDigit(cand[c], [&](int e) {
             for (int k = 0; k < n; ++k) places[e][units.unit[k]] &= static_cast<std::uint16_t>(~kSlots[c][k]);
+            if (e == d) return;
+            out.off[e].set(c);
+            changed[e] |= kUnitMask[x_ ? 1 : 0][c];
         });
-        const unsigned others = cand[c] & ~DigitBit(d);
         cand[c] = 0;
-        ForEachDigit(others, [&](int e) { push(c, e, false); });
-        for (int k = 0; k < n; ++k) {
-            const int u = units.unit[k];
-            placed[u] = static_cast<std::uint16_t>(placed[u] | DigitBit(d));
-            pushAll(u, places[d][u], d);
-        }
-        return true;
+        for (int k = 0; k < n; ++k) placed[units.unit[k]] |= static_cast<std::uint16_t>(DigitBit(d));
+        for (int k = 0; k < n && !clash; ++k) strikeAll(units.unit[k], places[d][units.unit[k]], d);
     };
-    auto strike = [&](int c, int d) {
-        if (digitAt[c] == d) return false;
-        const CellUnits& units = kCellUnits[c];
-        const int n = units.count(x_);
-        if (digitAt[c] == 0) {
-            if (!(cand[c] & DigitBit(d))) return true;
-            cand[c] = static_cast<std::uint16_t>(cand[c] & ~DigitBit(d));
-            for (int k = 0; k < n; ++k) places[d][units.unit[k]] &= static_cast<std::uint16_t>(~kSlots[c][k]);
-            if (cand[c] == 0) return false;
-            if ((cand[c] & (cand[c] - 1)) == 0) push(c, std::countr_zero(static_cast<unsigned>(cand[c])), true);
+    // A unit that lost places of d: none left, one left (a single), or all
+    // where it meets another unit (locked candidates).
+    auto look = [&](int u, int d) {
+        if (placed[u] & DigitBit(d)) return;
+        const unsigned here = places[d][u];
+        if (here == 0) {
+            clash = true;
+            return;
         }
-        for (int k = 0; k < n; ++k) {
-            const int u = units.unit[k];
-            if (placed[u] & DigitBit(d)) continue;
-            const unsigned here = places[d][u];
-            if (here == 0) return false;
-            if ((here & (here - 1)) == 0) {
-                push(kUnits[u].cells[std::countr_zero(here)], d, true);
-                continue;
-            }
-            // Four places or more lie in no meeting of units (and a plain
-            // x86-64 build counts bits by a library call).
-            unsigned rest = here & (here - 1);
-            rest &= rest - 1;
-            if (rest & (rest - 1)) continue;
-            const Meetings& meets = kMeetings[u];
-            const int count = x_ ? meets.x : meets.basic;
-            for (int i = 0; i < count; ++i) {
-                const Meeting& m = meets.at[i];
-                if (here & ~m.inU) continue;
-                pushAll(m.unit, places[d][m.unit] & ~m.inV, d);
-            }
+        if ((here & (here - 1)) == 0) {
+            queuePlace(kUnits[u].cells[std::countr_zero(here)], d);
+            return;
         }
-        return true;
+        if (const int i = kLockedIn[x_ ? 1 : 0][u][here]; i >= 0) {
+            const Meeting& m = kMeetings[u].at[i];
+            strikeAll(m.unit, places[d][m.unit] & ~m.inV, d);
+        }
     };
-    push(cell, digit, on);
-    while (head < tail) {
-        const std::uint16_t code = queue[head++];
-        const int c = code / 20, d = code / 2 % 10;
-        if (!((code & 1U) ? place(c, d) : strike(c, d))) {
-            out.contradicts = true;
-            break;
-        }
+    if (on) queuePlace(cell, digit);
+    else {
+        out.off[digit].set(cell);
+        strike(cell, digit);
     }
+    while (!clash) {
+        if (head < tail) {
+            const int code = queue[head++];
+            place(code / 10, code % 10);
+            continue;
+        }
+        int d = 1;
+        while (d <= 9 && changed[d] == 0) ++d;
+        if (d > 9) break;
+        const int u = std::countr_zero(changed[d]);
+        changed[d] &= changed[d] - 1;
+        look(u, d);
+    }
+    out.contradicts = clash;
     return out;
 }
 

@@ -5,8 +5,9 @@
 // facts, so any order of following them reaches the same facts, and the
 // same contradiction or none.  The outcome keeps, for each digit of each
 // unit, its places as a nine-bit row rather than as cell sets, so a struck
-// candidate costs a few bit operations a unit.  It is about three times
-// cheaper than the branch, so the forcing chains ask it of every assumption
+// candidate costs a few bit operations a unit, and it looks at a unit that
+// lost places once however many it lost.  It is about three times cheaper
+// than the branch, so the forcing chains ask it of every assumption
 // and build the branch, with its explanation, only where the outcome can
 // give a conclusion.
 #pragma once
