@@ -21,6 +21,7 @@ struct Als {
     CellSet cells;
     unsigned digits = 0;
     int unit = 0;
+    unsigned live = 0;               // digits with a candidate outside that sees all its places
     std::array<CellSet, 10> at{};    // at[d]: its cells holding d
     std::array<CellSet, 10> seen{};  // seen[d]: cells that see all of at[d]
 };
@@ -33,19 +34,36 @@ constexpr std::array<std::uint32_t, kCellCount> kUnitsOfCell = [] {
     return t;
 }();
 
-// Every ALS, the smaller first; those of one size by unit, and in a unit in
-// the order ForEachCellSubset meets them.  A set that lies in several units
-// is an ALS of each that leaves a cell open beside it, and is kept once,
-// under the first of them.
+// The number of bits of a cell pick or a digit set, looked up: the
+// enumeration asks it of every subset of every unit.
+constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (int m = 1; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(t[m & (m - 1)] + 1);
+    return t;
+}();
+
+// Every ALS that can take part in an elimination, the smaller first; those
+// of one size by unit, and in a unit in the order ForEachCellSubset meets
+// them.  A set that lies in several units is an ALS of each that leaves a
+// cell open beside it, and is kept once, under the first of them.
+//
+// A set takes part only with two live digits, each with a candidate outside
+// it that sees all its places: a restricted common digit X has the other
+// set's places of X there, and a removed Z (or, doubly linked, the second
+// restricted digit) lies there too.  Sets with fewer are left out; no pair
+// with them removes anything, so the first pair that does is the same.
 std::vector<Als> FindAlss(const Grid& g) {
     struct Found {
         CellSet cells;
         unsigned digits;
         int unit;
+        int size;
     };
     std::array<int, kXUnitCount> openCount{};
     for (int u = 0; u < g.unitCount(); ++u) openCount[u] = (g.open & kUnitSets[u]).count();
-    std::array<std::vector<Found>, 9> bySize;
+    std::vector<Found> found;
+    found.reserve(256);
+    std::array<int, 10> sizeFrom{};  // counts by size, then where each size starts
     for (int u = 0; u < g.unitCount(); ++u) {
         // The subsets of the unit's open cells as in ForEachCellSubset, the
         // set itself made only for an ALS.
@@ -57,8 +75,8 @@ std::vector<Als> FindAlss(const Grid& g) {
         digitsOf[0] = 0;
         for (unsigned pick = 1; pick < (1U << n); ++pick) {
             digitsOf[pick] = digitsOf[pick & (pick - 1)] | g.cand[open[std::countr_zero(pick)]];
-            const int k = Popcount(pick);
-            if (k > n - 1 || Popcount(digitsOf[pick]) != k + 1) continue;
+            const int k = kBitCount[pick];
+            if (k > n - 1 || kBitCount[digitsOf[pick] & 1023] != k + 1) continue;
             CellSet cells;
             std::uint32_t units = ~std::uint32_t{0};
             for (unsigned m = pick; m; m &= m - 1) {
@@ -68,22 +86,31 @@ std::vector<Als> FindAlss(const Grid& g) {
             }
             bool again = false;
             for (std::uint32_t m = units & earlier; m && !again; m &= m - 1) again = openCount[std::countr_zero(m)] > k;
-            if (!again) bySize[k].push_back({cells, digitsOf[pick], u});
+            if (again) continue;
+            found.push_back({cells, digitsOf[pick], u, k});
+            ++sizeFrom[k + 1];
         }
     }
-    std::vector<Als> out;
-    size_t total = 0;
-    for (const auto& sets : bySize) total += sets.size();
-    out.reserve(total);
-    for (const auto& sets : bySize)
-        for (const Found& f : sets) {
-            Als a{f.cells, f.digits, f.unit, {}, {}};
-            ForEachDigit(f.digits, [&](int d) {
-                a.at[d] = f.cells & g.where[d];
-                a.seen[d] = g.seenByAll(a.at[d]);
-            });
-            out.push_back(a);
-        }
+    for (int k = 1; k < 10; ++k) sizeFrom[k] += sizeFrom[k - 1];
+    // Each size's sets in the order found, the smaller sizes first.
+    std::vector<int> order(found.size());
+    for (int f = 0; f < static_cast<int>(found.size()); ++f) order[sizeFrom[found[f].size]++] = f;
+    std::vector<Als> out(found.size());
+    size_t kept = 0;
+    for (int f : order) {
+        Als& a = out[kept];
+        a.cells = found[f].cells;
+        a.digits = found[f].digits;
+        a.unit = found[f].unit;
+        a.live = 0;
+        ForEachDigit(a.digits, [&](int d) {
+            a.at[d] = a.cells & g.where[d];
+            a.seen[d] = g.seenByAll(a.at[d]);
+            if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
+        });
+        if (kBitCount[a.live] >= 2) ++kept;
+    }
+    out.resize(kept);
     return out;
 }
 
@@ -92,9 +119,10 @@ std::string AlsText(const Als& a) {
 }
 
 // The pairs worth a closer look, as bit rows over the sets: for set i,
-// the later sets that share two digits with it, no cell, and a digit X
-// whose every place in one sees every place in the other.  Built from
-// rows per digit and cell, so that a pair costs nothing unless it is one.
+// the later sets that share two live digits with it, no cell, and a live
+// digit X whose every place in one sees every place in the other.  Built
+// from rows per digit and cell, so that a pair costs nothing unless it is
+// one; a set's rows are gathered once and read a word at a time.
 class PairFilter {
 public:
     PairFilter(const Grid& g, const std::vector<Als>& alss)
@@ -102,12 +130,11 @@ public:
           holding_(static_cast<size_t>(10) * words_, 0),
           inCell_(static_cast<size_t>(kCellCount) * words_, 0),
           seeing_(static_cast<size_t>(10 * kCellCount) * words_, 0),
-          scratch_(static_cast<size_t>(5) * words_),
           row_(words_) {
         for (size_t b = 0; b < alss.size(); ++b) {
             const Als& B = alss[b];
             B.cells.forEach([&](int c) { Set(Row(inCell_, c), b); });
-            ForEachDigit(B.digits, [&](int x) {
+            ForEachDigit(B.live, [&](int x) {
                 Set(Row(holding_, x), b);
                 // B's places of x all see the cells of seen[x].
                 (B.seen[x] & g.where[x]).forEach([&](int a) { Set(Row(seeing_, x * kCellCount + a), b); });
@@ -115,38 +142,42 @@ public:
         }
     }
 
-    // The candidates for partners of set i, ascending.
+    // The candidates for partners of set i, ascending (words before i's
+    // are left as they were: the caller starts at i's word).
     const std::vector<std::uint64_t>& PartnersOf(const std::vector<Als>& alss, size_t i) {
         const Als& A = alss[i];
-        std::uint64_t* once = Row(scratch_, 0);
-        std::uint64_t* twice = Row(scratch_, 1);
-        std::uint64_t* linked = Row(scratch_, 2);
-        std::uint64_t* touching = Row(scratch_, 3);
-        std::uint64_t* all = Row(scratch_, 4);
-        std::fill(scratch_.begin(), scratch_.end(), 0);
-        ForEachDigit(A.digits, [&](int d) {
-            const std::uint64_t* h = Row(holding_, d);
-            for (int w = 0; w < words_; ++w) {
-                twice[w] |= once[w] & h[w];
-                once[w] |= h[w];
+        // The rows this set reads: per live digit the sets holding it, then
+        // the rows of its places; then the rows of its cells.
+        std::array<const std::uint64_t*, 9> holding;
+        std::array<int, 10> placesFrom{};
+        std::array<const std::uint64_t*, 81> places;
+        std::array<const std::uint64_t*, 9> cells;
+        int digits = 0, placeCount = 0, cellCount = 0;
+        ForEachDigit(A.live, [&](int d) {
+            holding[digits] = Row(holding_, d);
+            placesFrom[digits] = placeCount;
+            A.at[d].forEach([&](int a) { places[placeCount++] = Row(seeing_, d * kCellCount + a); });
+            ++digits;
+        });
+        placesFrom[digits] = placeCount;
+        A.cells.forEach([&](int c) { cells[cellCount++] = Row(inCell_, c); });
+        for (int w = static_cast<int>(i / 64); w < words_; ++w) {
+            std::uint64_t once = 0, twice = 0, linked = 0, touching = 0;
+            for (int k = 0; k < digits; ++k) {
+                const std::uint64_t h = holding[k][w];
+                twice |= once & h;
+                once |= h;
+                // The sets whose places of the digit all see every place of
+                // it in A.
+                std::uint64_t all = h;
+                for (int p = placesFrom[k]; p < placesFrom[k + 1]; ++p) all &= places[p][w];
+                linked |= all;
             }
-            // The sets whose places of d all see every place of d in A.
-            std::copy(h, h + words_, all);
-            A.at[d].forEach([&](int a) {
-                const std::uint64_t* r = Row(seeing_, d * kCellCount + a);
-                for (int w = 0; w < words_; ++w) all[w] &= r[w];
-            });
-            for (int w = 0; w < words_; ++w) linked[w] |= all[w];
-        });
-        A.cells.forEach([&](int c) {
-            const std::uint64_t* r = Row(inCell_, c);
-            for (int w = 0; w < words_; ++w) touching[w] |= r[w];
-        });
-        for (int w = 0; w < words_; ++w) {
+            for (int k = 0; k < cellCount; ++k) touching |= cells[k][w];
             // Only the sets after i.
             const int from = static_cast<int>(i) + 1 - 64 * w;
             const std::uint64_t later = from <= 0 ? ~std::uint64_t{0} : from >= 64 ? 0 : ~std::uint64_t{0} << from;
-            row_[w] = twice[w] & linked[w] & ~touching[w] & later;
+            row_[w] = twice & linked & ~touching & later;
         }
         return row_;
     }
@@ -156,10 +187,9 @@ private:
     static void Set(std::uint64_t* row, size_t b) { row[b / 64] |= std::uint64_t{1} << (b % 64); }
 
     int words_;
-    std::vector<std::uint64_t> holding_;  // by digit: the sets that hold it
+    std::vector<std::uint64_t> holding_;  // by digit: the sets for which it is live
     std::vector<std::uint64_t> inCell_;   // by cell: the sets that take it in
     std::vector<std::uint64_t> seeing_;   // by digit and cell: the sets whose places of the digit all see the cell
-    std::vector<std::uint64_t> scratch_;  // PartnersOf's rows
     std::vector<std::uint64_t> row_;
 };
 
@@ -170,7 +200,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
     PairFilter filter(g, alss);
     for (size_t i = 0; i < alss.size(); ++i) {
         const std::vector<std::uint64_t>& partners = filter.PartnersOf(alss, i);
-        for (size_t w = 0; w < partners.size(); ++w)
+        for (size_t w = i / 64; w < partners.size(); ++w)
             for (std::uint64_t m = partners[w]; m; m &= m - 1) {
                 const size_t j = 64 * w + std::countr_zero(m);
                 const unsigned common = alss[i].digits & alss[j].digits;
@@ -182,26 +212,34 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 });
                 if (!restricted) continue;
                 const CellSet both = A.cells | B.cells;
-                std::vector<CellDigit> removals;
+                // The removals by digit, in the order they are listed: first
+                // only whether there are any, with bit operations (most pairs
+                // have none), then as a list for the pair kept.
                 const bool doubly = Popcount(restricted) >= 2;
-                if (doubly) {
-                    // Doubly linked: each set is locked on its own digits
-                    // (less the restricted ones, which the other set shares).
-                    for (const Als* set : {&A, &B})
-                        for (int d = 1; d <= 9; ++d) {
-                            if (!(set->digits & DigitBit(d))) continue;
-                            CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
-                            if ((restricted & DigitBit(d)) && set == &B) continue;
-                            AddRemovals(removals, (g.where[d] & g.seenByAll(places)).minus(both), d);
+                auto forEachRemoval = [&](auto f) {
+                    if (doubly) {
+                        // Doubly linked: each set is locked on its own digits
+                        // (less the restricted ones, which the other set shares).
+                        for (const Als* set : {&A, &B})
+                            for (int d = 1; d <= 9; ++d) {
+                                if (!(set->digits & DigitBit(d))) continue;
+                                CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
+                                if ((restricted & DigitBit(d)) && set == &B) continue;
+                                f((g.where[d] & g.seenByAll(places)).minus(both), d);
+                            }
+                    } else {
+                        const int x = std::countr_zero(restricted);
+                        for (int z = 1; z <= 9; ++z) {
+                            if (!(common & DigitBit(z)) || z == x) continue;
+                            f((g.where[z] & A.seen[z] & B.seen[z]).minus(both), z);
                         }
-                } else {
-                    const int x = std::countr_zero(restricted);
-                    for (int z = 1; z <= 9; ++z) {
-                        if (!(common & DigitBit(z)) || z == x) continue;
-                        AddRemovals(removals, (g.where[z] & A.seen[z] & B.seen[z]).minus(both), z);
                     }
-                }
-                if (removals.empty()) continue;
+                };
+                CellSet any;
+                forEachRemoval([&](const CellSet& cells, int) { any |= cells; });
+                if (any.empty()) continue;
+                std::vector<CellDigit> removals;
+                forEachRemoval([&](const CellSet& cells, int d) { AddRemovals(removals, cells, d); });
                 Step s{.technique = Technique::AlsXz, .removals = std::move(removals)};
                 const std::string why = doubly
                                             ? "共通の " + DigitList(restricted) +

@@ -10,8 +10,16 @@
 // AIC's nodes and links that is theirs (cells only and links within a
 // digit; two-candidate cells only and no links through a unit), so a
 // NextStep call builds it once (SharedWork) for all three.
+//
+// Weak links within a digit are not stored: they are the digit's cells
+// that see a node, so a walk takes them as a cell set (its peers, or the
+// cells seeing all of a group) and the digit's groups as one word of bits
+// (a digit has at most 60 groups: 27 box-row, 27 box-column and 6
+// box-diagonal meetings).  Building the graph is then a few bit operations
+// a candidate.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -28,6 +36,9 @@ enum class ChainKind {
 
 // The nodes and links of the chains of one kind and of the kinds it
 // contains (AIC's graph serves all three; an XY graph serves XY only).
+// Nodes are numbered cell by cell, a cell's digits ascending, then the
+// groups box by box, each box's lines in unit order, digits ascending; a
+// walk takes links in that order, which decides the chain shown.
 class ChainGraph {
 public:
     ChainGraph(const Grid& g, ChainKind scope);
@@ -36,6 +47,7 @@ public:
         CellSet cells;
         int digit = 0;
         int cell = -1;      // the cell of a one-cell node, -1 for a group
+        int group = -1;     // a group's place among its digit's groups
         CellSet seenByAll;  // the cells that see every cell of the node
     };
     // Strong links in the order a walk takes them: through units, in unit
@@ -49,32 +61,35 @@ public:
     const Grid& grid() const { return g_; }
     ChainKind scope() const { return scope_; }
     int size() const { return static_cast<int>(nodes_.size()); }
-    int words() const { return words_; }
     int groupsFrom() const { return groupsFrom_; }  // nodes from here on are groups
     const Node& node(int i) const { return nodes_[i]; }
     const Strong& strong(int i) const { return strong_[i]; }
-    bool inKind(int i, ChainKind kind) const { return Test(KindMask(kind), i); }
-    bool hasStrong(int i, ChainKind kind) const { return (strongIn_[i] >> static_cast<int>(kind)) & 1U; }
-    // Weak links as bit rows over the nodes, ascending: inside the cell
-    // (AIC only), then with the same digit.
-    const std::uint64_t* weakInCell(int i) const { return &weakInCell_[static_cast<size_t>(i) * words_]; }
-    const std::uint64_t* weakSameDigit(int i) const { return &weakSameDigit_[static_cast<size_t>(i) * words_]; }
-    const std::uint64_t* KindMask(ChainKind kind) const { return &kindMask_[static_cast<size_t>(kind) * words_]; }
-    // The nodes of the kind with a strong link in it: where a walk may go
-    // on after a weak link.
-    const std::uint64_t* Onward(ChainKind kind) const { return &onward_[static_cast<size_t>(kind) * words_]; }
+    int idOf(int cell, int digit) const { return idOf_[cell][digit]; }
+    int groupId(int digit, int k) const { return groupId_[digit][k]; }
+    // Whether a chain of the kind may start at the node: it is one of the
+    // kind's and has a strong link in it.  The same nodes are those a walk
+    // may go on to after a weak link.
+    bool starts(int i, ChainKind kind) const { return (starts_[i] >> static_cast<int>(kind)) & 1U; }
+    // Those nodes as the digit's cells, and for AIC as bits over the digit's
+    // groups.
+    const CellSet& onwardCells(ChainKind kind, int digit) const { return onwardCells_[static_cast<int>(kind)][digit]; }
+    std::uint64_t onwardGroups(int digit) const { return onwardGroups_[digit]; }
+    // A node's weak links to groups of its digit, as bits over them.  Its
+    // weak links to cells of its digit are those in node.seenByAll.
+    std::uint64_t weakGroups(int i) const { return weakGroups_[i]; }
 
 private:
-    static bool Test(const std::uint64_t* row, int i) { return (row[i / 64] >> (i % 64)) & 1U; }
-
     const Grid& g_;
     ChainKind scope_;
     std::vector<Node> nodes_;
-    int groupsFrom_ = 0;  // nodes from here on are groups
-    int words_ = 0;
+    int groupsFrom_ = 0;
+    std::array<std::array<std::int16_t, 10>, kCellCount> idOf_;
+    std::array<std::array<std::int16_t, 64>, 10> groupId_;
     std::vector<Strong> strong_;
-    std::vector<std::uint8_t> strongIn_;  // bit k: a strong link in kind k
-    std::vector<std::uint64_t> weakInCell_, weakSameDigit_, kindMask_, onward_;
+    std::vector<std::uint8_t> starts_;  // bit k: starts(i, kind k)
+    std::vector<std::uint64_t> weakGroups_;
+    std::array<std::array<CellSet, 10>, 3> onwardCells_{};
+    std::array<std::uint64_t, 10> onwardGroups_{};
 };
 
 std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes);
