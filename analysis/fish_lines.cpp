@@ -2,24 +2,20 @@
 // `size` cross lines.  A finned fish with its fins in the box of band b and
 // stack s: every base line outside band b lies wholly in the covers, and the
 // band's base lines do outside stack s; the positions left over in stack s
-// that are not covers are the fins.  So, box by box, the base sets are those
-// of a plain fish on what each line holds outside the box, and a line that
-// holds more than `size` positions there never takes part.  That small search
-// per box is what makes the usual case, no fish at all, cheap.
+// that are not covers are the fins.  So the search takes the band's base
+// lines and the stack first, which fix a part of the covers, and then only
+// lines that fit in what is left of them.  That keeps the usual case, no
+// fish at all, cheap.
 #include "analysis/fish_lines.h"
 
 #include <bit>
-#include <cstdint>
+
+#include "analysis/bit_count.h"
 
 namespace masume::analysis {
 namespace {
 
-constexpr auto kCount = [] {
-    std::array<std::uint8_t, 512> t{};
-    for (unsigned m = 0; m < 512; ++m) t[m] = static_cast<std::uint8_t>(std::popcount(m));
-    return t;
-}();
-
+constexpr const auto& kCount = kBitCount;
 constexpr unsigned kTriple[3] = {0007, 0070, 0700};  // a band of lines, or a stack of cross positions
 
 class Search {
