@@ -6,12 +6,13 @@
 // digit, or the fish stands; so only cells in a cover line that see every
 // fin lose the digit ("see" counts the diagonals in X mode).  Sashimi forms
 // (a base line whose only cover cell is gone) fall out of the same search.
+// The search itself runs on line masks (fish_lines.cpp); only a fish that
+// removes something is put into cells and words here.
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
-#include <functional>
 
+#include "analysis/fish_lines.h"
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
 
@@ -81,75 +82,20 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
 }  // namespace
 
 std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
-    static constexpr auto kCount = [] {
-        std::array<std::uint8_t, 512> t{};
-        for (unsigned m = 0; m < 512; ++m) t[m] = static_cast<std::uint8_t>(Popcount(m));
-        return t;
-    }();
-    const unsigned kStack[3] = {0007, 0070, 0700};
+    std::vector<FishLines> found;  // stays unallocated until a fish stands
     for (int d = 1; d <= 9; ++d)
         for (bool rowsAreBase : {true, false}) {
             std::array<unsigned, 9> where;
-            unsigned eligible = 0;  // base lines that can take part
-            for (int line = 0; line < 9; ++line) {
-                where[line] = rowsAreBase ? g.rowPos[d][line] : g.colPos[d][line];
-                const int k = kCount[where[line]];
-                if (k >= 1 && k <= (finned ? size + 3 : size)) eligible |= 1U << line;
-            }
-            if (kCount[eligible] < size) continue;
-            // The base sets in the order of a count down through the masks,
-            // highest line first, leaving out every set whose lines already
-            // spread over more cross positions than a fish (with its fins)
-            // can cover.
-            const int limit = finned ? size + 3 : size;
-            auto tryBase = [&](unsigned base, unsigned all) -> std::optional<Step> {
-                const int spread = kCount[all];
-                if (!finned) {
-                    if (spread != size) return std::nullopt;
-                    return TryFish(g, d, rowsAreBase, base, all, false);
-                }
-                if (spread <= size) return std::nullopt;
-                // The fins must lie in one box: their cross positions in one
-                // stack, their base lines in one band.  The covers that leave
-                // the rest of `all` in one stack, in the order of a count
-                // down through the subsets of `all`.
-                std::array<unsigned, 9> covers;
-                int coverCount = 0;
-                for (const unsigned stack : kStack) {
-                    const unsigned inStack = all & stack;
-                    for (unsigned f = inStack; f; f = (f - 1) & inStack)
-                        if (kCount[f] == spread - size) covers[coverCount++] = all & ~f;
-                }
-                std::sort(covers.begin(), covers.begin() + coverCount, std::greater<>());
-                for (int k = 0; k < coverCount; ++k) {
-                    const unsigned cover = covers[k];
-                    const unsigned finCross = all & ~cover;
-                    unsigned finLines = 0;
-                    for (int line = 0; line < 9; ++line)
-                        if ((base & (1U << line)) && (where[line] & finCross)) finLines |= 1U << line;
-                    if ((finLines & kStack[0]) != finLines && (finLines & kStack[1]) != finLines &&
-                        (finLines & kStack[2]) != finLines)
-                        continue;
-                    if (auto s = TryFish(g, d, rowsAreBase, base, cover, true)) return s;
-                }
-                return std::nullopt;
-            };
-            auto pick = [&](auto& self, int left, int below, unsigned base, unsigned all) -> std::optional<Step> {
-                if (left == 0) return tryBase(base, all);
-                for (int line = below - 1; line >= left - 1; --line) {
-                    if (!(eligible & (1U << line))) continue;
-                    const unsigned spread = all | where[line];
-                    if (kCount[spread] > limit) continue;
-                    // A finned fish's cover takes every cross position but
-                    // those of its fins, which share one stack.
-                    if (finned && kCount[spread & ~kStack[0]] > size && kCount[spread & ~kStack[1]] > size &&
-                        kCount[spread & ~kStack[2]] > size)
-                        continue;
-                    if (auto s = self(self, left - 1, line, base | (1U << line), spread)) return s;
-                }
-                return std::nullopt;
-            };
-            if (auto s = pick(pick, size, 9, 0, 0)) return s;
+            for (int line = 0; line < 9; ++line) where[line] = rowsAreBase ? g.rowPos[d][line] : g.colPos[d][line];
+            found.clear();
+            FindFishLines(where, size, finned, g.x, found);
+            // The first fish in the order in which they have always been
+            // taken: base lines, then covers, from the highest mask down.
+            std::sort(found.begin(), found.end(), [](const FishLines& a, const FishLines& b) {
+                return a.base != b.base ? a.base > b.base : a.cover > b.cover;
+            });
+            for (const FishLines& fish : found)
+                if (auto s = TryFish(g, d, rowsAreBase, fish.base, fish.cover, finned)) return s;
         }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "analysis/bit_count.h"
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
 
@@ -19,55 +20,93 @@ Technique HiddenTechnique(int size) {
     return size == 2 ? Technique::HiddenPair : size == 3 ? Technique::HiddenTriple : Technique::HiddenQuad;
 }
 
+// The positions (bit i: the unit's i-th cell) of digit d in unit u, from
+// the grid's line masks.
+unsigned PlacesInUnit(const Grid& g, int u, int d) {
+    const Unit& unit = kUnits[u];
+    switch (unit.kind) {
+        case UnitKind::Row: return g.rowPos[d][unit.number - 1];
+        case UnitKind::Column: return g.colPos[d][unit.number - 1];
+        case UnitKind::Box: {
+            const int band = (unit.number - 1) / 3, stack = (unit.number - 1) % 3;
+            unsigned m = 0;
+            for (int j = 0; j < 3; ++j) m |= ((g.rowPos[d][3 * band + j] >> (3 * stack)) & 7U) << (3 * j);
+            return m;
+        }
+        case UnitKind::Diagonal: {
+            unsigned m = 0;
+            for (int i = 0; i < 9; ++i) m |= ((g.rowPos[d][i] >> (unit.number == 1 ? i : 8 - i)) & 1U) << i;
+            return m;
+        }
+    }
+    return 0;
+}
+
+CellSet UnitCells(int u, unsigned mask) {
+    CellSet s;
+    for (; mask; mask &= mask - 1) s.set(kUnits[u].cells[std::countr_zero(mask)]);
+    return s;
+}
+
 }  // namespace
 
 // Both finders take the subsets of one size in a fixed order and leave out,
 // with all the larger sets that contain it, every set that already spreads
 // too far (more digits than cells, or more places than digits): the subsets
-// run at every step that needs more than singles, in every unit.
+// run at every step that needs more than singles, in every unit.  They work
+// on masks of nine bits (a unit's cells, or digits) and build cells and
+// words only for a subset that removes something.
 
 std::optional<Step> FindNakedSubset(const Grid& g, int size) {
     for (int u = 0; u < g.unitCount(); ++u) {
-        // Only cells with 2 to `size` candidates can take part.
+        // Only cells with 2 to `size` candidates can take part (a filled
+        // cell has none).
         std::array<int, 9> cells;
         int n = 0;
         for (int c : kUnits[u].cells) {
-            const int k = Popcount(g.cand[c]);
-            if (g.open.test(c) && k >= 2 && k <= size) cells[n++] = c;
+            const int k = kBitCount[g.cand[c]];
+            if (k >= 2 && k <= size) cells[n++] = c;
         }
-        auto locked = [&](const CellSet& set, unsigned digits) -> std::optional<Step> {
-            if (Popcount(digits) != size) return std::nullopt;
-            Step s{.technique = NakedTechnique(size)};
-            std::vector<int> clearedUnits;
-            CellSet touched;
-            for (int v = 0; v < g.unitCount(); ++v) {
-                if (!kUnitSets[v].contains(set)) continue;
-                clearedUnits.push_back(v);
-                touched |= kUnitSets[v];
-            }
+        if (n < size) continue;
+        CellSet set;
+        unsigned digits = 0;
+        std::vector<int> clearedUnits;
+        CellSet touched;
+        // Whether the cells of `picked` (bit i: cells[i]) with `spread` as
+        // their candidates clear anything.
+        auto removes = [&](unsigned picked, unsigned spread) {
+            if (kBitCount[spread] != size) return false;
+            set = CellSet{};
+            for (unsigned m = picked; m; m &= m - 1) set.set(cells[std::countr_zero(m)]);
+            touched = CellSet{};
+            for (int v = 0; v < g.unitCount(); ++v)
+                if (kUnitSets[v].contains(set)) touched |= kUnitSets[v];
             touched = touched.minus(set);
-            ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, touched & g.where[d], d); });
-            if (s.removals.empty()) return std::nullopt;
-            AddPattern(s, set, g, digits);
-            s.explanation = UnitName(u) + "の " + CellList(set) + " は" + kCountWord[size] + "マスで候補が " +
-                            DigitList(digits) + " だけなので、" + UnitList(clearedUnits) + " のほかのマスから " +
-                            DigitList(digits) + " を消せます。";
-            return s;
+            bool any = false;
+            ForEachDigit(spread, [&](int d) { any = any || touched.intersects(g.where[d]); });
+            digits = spread;
+            return any;
         };
         // In the order of a count up through the masks of `cells`: the
         // highest cell first, from low to high.
-        auto pick = [&](auto& self, int left, int below, CellSet set, unsigned digits) -> std::optional<Step> {
-            if (left == 0) return locked(set, digits);
+        auto pick = [&](auto& self, int left, int below, unsigned picked, unsigned spread) -> bool {
+            if (left == 0) return removes(picked, spread);
             for (int i = left - 1; i < below; ++i) {
-                const unsigned more = digits | g.cand[cells[i]];
-                if (Popcount(more) > size) continue;
-                CellSet bigger = set;
-                bigger.set(cells[i]);
-                if (auto s = self(self, left - 1, i, bigger, more)) return s;
+                const unsigned more = spread | g.cand[cells[i]];
+                if (kBitCount[more] <= size && self(self, left - 1, i, picked | (1U << i), more)) return true;
             }
-            return std::nullopt;
+            return false;
         };
-        if (auto s = pick(pick, size, n, CellSet{}, 0)) return s;
+        if (!pick(pick, size, n, 0, 0)) continue;
+        for (int v = 0; v < g.unitCount(); ++v)
+            if (kUnitSets[v].contains(set)) clearedUnits.push_back(v);
+        Step s{.technique = NakedTechnique(size)};
+        ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, touched & g.where[d], d); });
+        AddPattern(s, set, g, digits);
+        s.explanation = UnitName(u) + "の " + CellList(set) + " は" + kCountWord[size] + "マスで候補が " +
+                        DigitList(digits) + " だけなので、" + UnitList(clearedUnits) + " のほかのマスから " +
+                        DigitList(digits) + " を消せます。";
+        return s;
     }
     return std::nullopt;
 }
@@ -76,39 +115,49 @@ std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
     for (int u = 0; u < g.unitCount(); ++u) {
         // Only digits with 2 to `size` places can take part.
         unsigned usable = 0;
-        std::array<CellSet, 10> places{};
+        std::array<unsigned, 10> places{};
         for (int d = 1; d <= 9; ++d) {
-            places[d] = g.inUnit(u, d);
-            const int k = places[d].count();
+            places[d] = PlacesInUnit(g, u, d);
+            const int k = kBitCount[places[d]];
             if (k >= 2 && k <= size) usable |= DigitBit(d);
         }
-        if (Popcount(usable) < size) continue;
-        auto hidden = [&](unsigned pick, const CellSet& set) -> std::optional<Step> {
-            if (set.count() != size) return std::nullopt;
-            Step s{.technique = HiddenTechnique(size)};
-            set.forEach([&](int c) {
-                for (int d = 1; d <= 9; ++d)
-                    if ((g.cand[c] & DigitBit(d)) && !(pick & DigitBit(d))) s.removals.push_back({c, d});
-            });
-            if (s.removals.empty()) return std::nullopt;
-            AddPattern(s, set, g, pick);
-            s.explanation = UnitName(u) + "で " + DigitList(pick) + " が入るのは " + CellList(set) +
-                            " だけなので、この" + kCountWord[size] + "マスからほかの候補を消せます。";
-            return s;
-        };
+        if (kBitCount[usable] < size) continue;
+        unsigned found = 0, cellsFound = 0;
         // In the order of a count down through the masks of `usable`: the
-        // highest digit first, from high to low.
-        auto pick = [&](auto& self, int left, int below, unsigned digits, CellSet spread) -> std::optional<Step> {
-            if (left == 0) return hidden(digits, spread);
-            for (int d = below - 1; d >= left; --d) {
-                if (!(usable & DigitBit(d))) continue;
-                const CellSet more = spread | places[d];
-                if (more.count() > size) continue;
-                if (auto s = self(self, left - 1, d, digits | DigitBit(d), more)) return s;
+        // highest digit first, from high to low.  `candidates`: the usable
+        // digits below the last one taken.
+        auto pick = [&](auto& self, int left, unsigned candidates, unsigned digits, unsigned spread) -> bool {
+            if (left == 0) {
+                if (kBitCount[spread] != size) return false;
+                // Something else must go from the cells.
+                for (int d = 1; d <= 9; ++d)
+                    if (!(digits & DigitBit(d)) && (places[d] & spread)) {
+                        found = digits;
+                        cellsFound = spread;
+                        return true;
+                    }
+                return false;
             }
-            return std::nullopt;
+            while (kBitCount[candidates] >= left) {
+                const int d = 31 - std::countl_zero(candidates);
+                candidates &= ~DigitBit(d);
+                const unsigned more = spread | places[d];
+                if (kBitCount[more] <= size && self(self, left - 1, candidates, digits | DigitBit(d), more))
+                    return true;
+            }
+            return false;
         };
-        if (auto s = pick(pick, size, 10, 0, CellSet{})) return s;
+        if (!pick(pick, size, usable, 0, 0)) continue;
+        const CellSet set = UnitCells(u, cellsFound);
+        Step s{.technique = HiddenTechnique(size)};
+        set.forEach([&](int c) {
+            for (int d = 1; d <= 9; ++d)
+                if ((g.cand[c] & DigitBit(d)) && !(found & DigitBit(d))) s.removals.push_back({c, d});
+        });
+        AddPattern(s, set, g, found);
+        s.explanation = UnitName(u) + "で " + DigitList(found) + " が入るのは " + CellList(set) + " だけなので、この" +
+                        kCountWord[size] + "マスからほかの候補を消せます。";
+        return s;
     }
     return std::nullopt;
 }
