@@ -8,23 +8,11 @@
 
 #include "analysis/technique_table.h"
 #include "analysis/techniques.h"
+#include "analysis/unit_meetings.h"
 #include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
-
-// The units that meet unit u in two or more cells.
-const std::vector<int>& Partners(int u, bool xMode) {
-    static const auto kTables = [] {
-        std::array<std::array<std::vector<int>, kXUnitCount>, 2> t;
-        for (int x = 0; x < 2; ++x)
-            for (int a = 0; a < UnitCount(x == 1); ++a)
-                for (int b = 0; b < UnitCount(x == 1); ++b)
-                    if (a != b && (kUnitSets[a] & kUnitSets[b]).count() >= 2) t[x][a].push_back(b);
-        return t;
-    }();
-    return kTables[xMode ? 1 : 0][u];
-}
 
 bool SingleCell(const CellSet& s) { return (s.lo & (s.lo - 1)) == 0 && (s.hi & (s.hi - 1)) == 0 && (!s.lo || !s.hi); }
 
@@ -172,7 +160,9 @@ void Branch::Strike(int i) {
         // lose it.
         if (!AtMostThreeCells(places)) continue;
         bool struck = false;
-        for (int v : Partners(u, g_.x)) {
+        const Meetings& meets = kMeetings[u];
+        for (int m = 0; m < meets.count(g_.x); ++m) {
+            const int v = meets.at[m].unit;
             if (!kUnitSets[v].contains(places)) continue;
             const CellSet targets = (where_[d] & kUnitSets[v]).minus(places);
             if (targets.empty()) continue;

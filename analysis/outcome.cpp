@@ -6,50 +6,10 @@
 
 #include <bit>
 
+#include "analysis/unit_meetings.h"
+
 namespace masume::analysis {
 namespace {
-
-// Where unit u meets unit v in two or more cells: v, and the meeting cells
-// as bits of u and as bits of v.  The diagonals' meetings come last, so
-// Basic mode reads only the first `basic`.
-struct Meeting {
-    std::uint8_t unit = 0;
-    std::uint16_t inU = 0, inV = 0;
-};
-struct Meetings {
-    std::array<Meeting, 8> at{};
-    int basic = 0, x = 0;
-};
-
-constexpr int SlotOf(int u, int c) {
-    for (int i = 0; i < 9; ++i)
-        if (kUnits[u].cells[i] == c) return i;
-    return -1;
-}
-
-constexpr std::array<Meetings, kXUnitCount> MakeMeetings() {
-    std::array<Meetings, kXUnitCount> out{};
-    for (int u = 0; u < kXUnitCount; ++u)
-        for (int pass = 0; pass < 2; ++pass)
-            for (int v = 0; v < kXUnitCount; ++v) {
-                const bool diagonal = u >= kFirstDiagonalUnit || v >= kFirstDiagonalUnit;
-                if (v == u || diagonal != (pass == 1)) continue;
-                Meeting m{static_cast<std::uint8_t>(v), 0, 0};
-                int n = 0;
-                for (int i = 0; i < 9; ++i)
-                    if (const int j = SlotOf(v, kUnits[u].cells[i]); j >= 0) {
-                        m.inU = static_cast<std::uint16_t>(m.inU | (1U << i));
-                        m.inV = static_cast<std::uint16_t>(m.inV | (1U << j));
-                        ++n;
-                    }
-                if (n < 2) continue;
-                out[u].at[out[u].x++] = m;
-                if (pass == 0) out[u].basic = out[u].x;
-            }
-    return out;
-}
-
-constexpr std::array<Meetings, kXUnitCount> kMeetings = MakeMeetings();
 
 // kLockedIn[x][u][places]: the meeting of unit u (in kMeetings) that holds
 // all of two or three places, or -1; the places of two cells lie in one
@@ -64,7 +24,7 @@ constexpr LockTable MakeLockTable() {
                 const int n = std::popcount(m);
                 if (n < 2 || n > 3) continue;
                 const Meetings& meets = kMeetings[u];
-                for (int i = 0; i < (x ? meets.x : meets.basic); ++i)
+                for (int i = 0; i < meets.count(x == 1); ++i)
                     if ((m & ~meets.at[i].inU) == 0) out[x][u][m] = static_cast<std::int8_t>(i);
             }
     return out;
@@ -77,7 +37,7 @@ constexpr std::array<std::array<std::uint16_t, 5>, kCellCount> MakeSlots() {
     std::array<std::array<std::uint16_t, 5>, kCellCount> out{};
     for (int c = 0; c < kCellCount; ++c)
         for (int k = 0; k < kCellUnits[c].x; ++k)
-            out[c][k] = static_cast<std::uint16_t>(1U << SlotOf(kCellUnits[c].unit[k], c));
+            out[c][k] = static_cast<std::uint16_t>(1U << SlotInUnit(kCellUnits[c].unit[k], c));
     return out;
 }
 
