@@ -40,28 +40,29 @@ public:
             if (where_[line] && kCount[where_[line]] <= size_) small |= 1U << line;
         for (int b = 0; b < 3; ++b) {
             const unsigned outside = small & ~kTriple[b];
+            // reach[m]: the positions of the band's lines in m (bit j: line
+            // 3b + j), the lines that hold the digit.
+            std::array<unsigned, 8> reach{};
             unsigned band = 0;
-            for (int line = 3 * b; line < 3 * b + 3; ++line)
-                if (where_[line]) band |= 1U << line;
+            for (int j = 0; j < 3; ++j)
+                if (where_[3 * b + j]) band |= 1U << j;
+            for (unsigned m = 1; m < 8; ++m) reach[m] = reach[m & (m - 1)] | where_[3 * b + std::countr_zero(m)];
             for (unsigned inBand = band; inBand; inBand = (inBand - 1) & band) {
                 const int k = kCount[inBand];
                 if (k > size_ || kCount[outside] < size_ - k) continue;
-                unsigned all = 0;
-                for (unsigned m = inBand; m; m &= m - 1) all |= where_[std::countr_zero(m)];
+                const unsigned all = reach[inBand];
                 for (int s = 0; s < 3; ++s) {
                     const unsigned needed = all & ~kTriple[s];
                     if (!(all & kTriple[s]) || kCount[needed] > size_) continue;
                     unsigned targets = 0777;
                     if (!x_ || (b != s && b + s != 2)) {
-                        targets = 0;
-                        for (unsigned m = band & ~inBand; m; m &= m - 1)
-                            targets |= where_[std::countr_zero(m)] & kTriple[s];
-                        if (!targets) continue;
+                        targets = reach[band & ~inBand] & kTriple[s];
+                        if (!targets || (kCount[needed] == size_ && !(needed & targets))) continue;
                     }
                     b_ = b;
                     s_ = s;
                     targets_ = targets;
-                    finnedBases(outside, size_ - k, inBand, all, needed);
+                    finnedBases(outside, size_ - k, inBand << (3 * b), all, needed);
                 }
             }
         }
@@ -154,7 +155,7 @@ private:
         return false;
     }
 
-    const std::array<unsigned, 9>& where_;
+    const std::array<unsigned, 9> where_;  // a copy: read at every node
     int size_;
     bool x_;
     std::vector<FishLines>& out_;
