@@ -39,29 +39,43 @@ public:
         for (int line = 0; line < 9; ++line)
             if (where_[line] && kCount[where_[line]] <= size_) small |= 1U << line;
         for (int b = 0; b < 3; ++b) {
-            const unsigned outside = small & ~kTriple[b];
+            // The sets of lines outside the band that fit in `size` covers,
+            // by their number of lines, found once for every choice of the
+            // band's lines and the stack.
+            groupCount_ = {};
+            outsideGroups(small & ~kTriple[b], 0, 0);
+            // reach[m]: the positions of the band's lines in m (bit j: line
+            // 3b + j), the lines that hold the digit.
+            std::array<unsigned, 8> reach{};
             unsigned band = 0;
-            for (int line = 3 * b; line < 3 * b + 3; ++line)
-                if (where_[line]) band |= 1U << line;
+            for (int j = 0; j < 3; ++j)
+                if (where_[3 * b + j]) band |= 1U << j;
+            for (unsigned m = 1; m < 8; ++m) reach[m] = reach[m & (m - 1)] | where_[3 * b + std::countr_zero(m)];
             for (unsigned inBand = band; inBand; inBand = (inBand - 1) & band) {
                 const int k = kCount[inBand];
-                if (k > size_ || kCount[outside] < size_ - k) continue;
-                unsigned all = 0;
-                for (unsigned m = inBand; m; m &= m - 1) all |= where_[std::countr_zero(m)];
+                if (k > size_ || (k < size_ && groupCount_[size_ - k] == 0)) continue;
+                const unsigned all = reach[inBand];
                 for (int s = 0; s < 3; ++s) {
                     const unsigned needed = all & ~kTriple[s];
                     if (!(all & kTriple[s]) || kCount[needed] > size_) continue;
                     unsigned targets = 0777;
                     if (!x_ || (b != s && b + s != 2)) {
-                        targets = 0;
-                        for (unsigned m = band & ~inBand; m; m &= m - 1)
-                            targets |= where_[std::countr_zero(m)] & kTriple[s];
-                        if (!targets) continue;
+                        targets = reach[band & ~inBand] & kTriple[s];
+                        if (!targets || (kCount[needed] == size_ && !(needed & targets))) continue;
                     }
                     b_ = b;
                     s_ = s;
                     targets_ = targets;
-                    finnedBases(outside, size_ - k, inBand, all, needed);
+                    const unsigned base = inBand << (3 * b);
+                    if (k == size_) {
+                        finnedBase(base, all, needed);
+                        continue;
+                    }
+                    for (int i = 0; i < groupCount_[size_ - k]; ++i) {
+                        const Group& group = groups_[size_ - k][i];
+                        if (kCount[needed | group.reach] <= size_)
+                            finnedBase(base | group.lines, all | group.reach, needed | group.reach);
+                    }
                 }
             }
         }
@@ -93,25 +107,30 @@ private:
         }
     }
 
-    // The other base lines, wholly covers.  `needed`: the positions that
-    // must be covers whatever the fins; the fins are what the band's lines
-    // hold beyond them, and a cell that loses the digit is at a cover.
-    void finnedBases(unsigned candidates, int left, unsigned base, unsigned all, unsigned needed) {
+    // A whole base set.  `needed`: the positions that must be covers
+    // whatever the fins; the fins are what the band's lines hold in the
+    // stack beyond them, and a cell that loses the digit is at a cover.
+    void finnedBase(unsigned base, unsigned all, unsigned needed) {
         if (!(all & kTriple[s_] & ~needed)) return;
         if (kCount[needed] == size_ && !(needed & targets_)) return;
-        if (left == 0) {
-            const int fins = kCount[all] - size_;
-            if (fins <= 0) return;
-            const unsigned free = all & ~needed;
-            for (unsigned f = free; f; f = (f - 1) & free)
-                if (kCount[f] == fins && removes(base, f, all & ~f)) out_.push_back({base, all & ~f});
-            return;
-        }
-        candidates = fitting(candidates, needed);
-        while (kCount[candidates] >= left) {
-            const int line = 31 - std::countl_zero(candidates);
-            candidates &= ~(1U << line);
-            finnedBases(candidates, left - 1, base | (1U << line), all | where_[line], needed | where_[line]);
+        const int fins = kCount[all] - size_;
+        if (fins <= 0) return;
+        const unsigned free = all & ~needed;
+        for (unsigned f = free; f; f = (f - 1) & free)
+            if (kCount[f] == fins && removes(base, f, all & ~f)) out_.push_back({base, all & ~f});
+    }
+
+    // Every set of up to size - 1 lines of `candidates` whose positions fit
+    // in `size` covers; each line taken lies below the last, so that a set
+    // is met once.
+    void outsideGroups(unsigned candidates, unsigned lines, unsigned reach) {
+        const int k = kCount[lines];
+        if (k > 0) groups_[k][groupCount_[k]++] = {lines, reach};
+        if (k == size_ - 1) return;
+        for (unsigned m = candidates; m; m &= m - 1) {
+            const int line = std::countr_zero(m);
+            const unsigned more = reach | where_[line];
+            if (kCount[more] <= size_) outsideGroups(candidates & ((1U << line) - 1), lines | (1U << line), more);
         }
     }
 
@@ -154,10 +173,18 @@ private:
         return false;
     }
 
-    const std::array<unsigned, 9>& where_;
+    const std::array<unsigned, 9> where_;  // a copy: read at every node
     int size_;
     bool x_;
     std::vector<FishLines>& out_;
+    struct Group {
+        unsigned lines = 0;
+        unsigned reach = 0;
+    };
+    // groups_[k]: sets of k lines outside the fins' band; at most six lines
+    // lie there, so at most 20 sets of a size.
+    std::array<std::array<Group, 20>, 4> groups_;
+    std::array<int, 4> groupCount_{};
     int b_ = 0, s_ = 0;     // the fins' box: band b_, stack s_
     unsigned targets_ = 0;  // where a cell that loses the digit may lie
 };

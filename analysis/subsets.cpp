@@ -3,6 +3,7 @@
 // unit that holds all its cells.
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #include "analysis/bit_count.h"
 #include "analysis/techniques.h"
@@ -20,26 +21,30 @@ Technique HiddenTechnique(int size) {
     return size == 2 ? Technique::HiddenPair : size == 3 ? Technique::HiddenTriple : Technique::HiddenQuad;
 }
 
-// The positions (bit i: the unit's i-th cell) of digit d in unit u, from
-// the grid's line masks.
-unsigned PlacesInUnit(const Grid& g, int u, int d) {
-    const Unit& unit = kUnits[u];
-    switch (unit.kind) {
-        case UnitKind::Row: return g.rowPos[d][unit.number - 1];
-        case UnitKind::Column: return g.colPos[d][unit.number - 1];
-        case UnitKind::Box: {
-            const int band = (unit.number - 1) / 3, stack = (unit.number - 1) % 3;
-            unsigned m = 0;
-            for (int j = 0; j < 3; ++j) m |= ((g.rowPos[d][3 * band + j] >> (3 * stack)) & 7U) << (3 * j);
-            return m;
+// places[u][d]: the positions (bit i: the unit's i-th cell) of digit d in
+// unit u, from the grid's line masks; a box's cells run in reading order,
+// a diagonal's from the top row down.
+using UnitPlaces = std::array<std::array<std::uint16_t, 10>, kXUnitCount>;
+
+void FillUnitPlaces(const Grid& g, UnitPlaces& places) {
+    for (int d = 1; d <= 9; ++d) {
+        std::uint16_t main = 0, anti = 0;
+        for (int i = 0; i < 9; ++i) {
+            const unsigned row = g.rowPos[d][i];
+            places[RowUnit(i + 1)][d] = static_cast<std::uint16_t>(row);
+            places[ColumnUnit(i + 1)][d] = g.colPos[d][i];
+            places[BoxUnit(i + 1)][d] = 0;
+            main = static_cast<std::uint16_t>(main | (((row >> i) & 1U) << i));
+            anti = static_cast<std::uint16_t>(anti | (((row >> (8 - i)) & 1U) << i));
         }
-        case UnitKind::Diagonal: {
-            unsigned m = 0;
-            for (int i = 0; i < 9; ++i) m |= ((g.rowPos[d][i] >> (unit.number == 1 ? i : 8 - i)) & 1U) << i;
-            return m;
-        }
+        for (int r = 0; r < 9; ++r)
+            for (int stack = 0; stack < 3; ++stack) {
+                std::uint16_t& box = places[BoxUnit(3 * (r / 3) + stack + 1)][d];
+                box = static_cast<std::uint16_t>(box | (((g.rowPos[d][r] >> (3 * stack)) & 7U) << (3 * (r % 3))));
+            }
+        places[kFirstDiagonalUnit][d] = main;
+        places[kFirstDiagonalUnit + 1][d] = anti;
     }
-    return 0;
 }
 
 CellSet UnitCells(int u, unsigned mask) {
@@ -112,12 +117,13 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
 }
 
 std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
+    UnitPlaces allPlaces;
+    FillUnitPlaces(g, allPlaces);
     for (int u = 0; u < g.unitCount(); ++u) {
         // Only digits with 2 to `size` places can take part.
         unsigned usable = 0;
-        std::array<unsigned, 10> places{};
+        const std::array<std::uint16_t, 10>& places = allPlaces[u];
         for (int d = 1; d <= 9; ++d) {
-            places[d] = PlacesInUnit(g, u, d);
             const int k = kBitCount[places[d]];
             if (k >= 2 && k <= size) usable |= DigitBit(d);
         }
