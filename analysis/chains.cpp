@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 
+#include "analysis/chain_reach.h"
 #include "analysis/wording.h"
 
 namespace masume::analysis {
@@ -114,8 +115,10 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     int bestStart = -1, bestEnd = -1;
     int bestLinks = maxNodes;  // chains must have fewer links than this
     Reached on, off;
+    // Starts that cannot conclude anything are passed over unwalked.
+    const ChainReach promising(gr, kind);
     for (int s = 0; s < n; ++s) {
-        if (!gr.starts(s, kind)) continue;
+        if (!gr.starts(s, kind) || !promising.mayConclude(s)) continue;
         const Node& start = gr.node(s);
         const CellSet targets = g.where[start.digit] & start.seenByAll;
         on.Clear();
