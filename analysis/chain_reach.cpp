@@ -16,42 +16,30 @@
 namespace masume::analysis {
 namespace {
 
-// The states a state links to, in a flat list per state.
-struct Links {
-    std::vector<int> first, to;
-};
-
-Links BuildLinks(const ChainGraph& gr, ChainKind kind) {
-    const Grid& g = gr.grid();
-    const int n = gr.size();
-    Links out;
-    out.first.assign(2 * static_cast<size_t>(n) + 1, 0);
-    out.to.reserve(16 * static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        out.first[2 * i] = static_cast<int>(out.to.size());
-        if (gr.starts(i, kind)) {
-            const ChainGraph::Strong& links = gr.strong(i);
-            if (kind != ChainKind::XY)
-                for (int k = 0; k < links.unitCount; ++k)
-                    if (kind == ChainKind::Aic || links.throughUnit[k] < gr.groupsFrom())
-                        out.to.push_back(2 * links.throughUnit[k] + 1);
-            if (kind != ChainKind::X && links.inCell >= 0) out.to.push_back(2 * links.inCell + 1);
-        }
-        out.first[2 * i + 1] = static_cast<int>(out.to.size());
-        if (!gr.starts(i, kind)) continue;
-        const ChainGraph::Node& v = gr.node(i);
-        const int d = v.digit;
-        if (kind == ChainKind::Aic && v.cell >= 0)
-            ForEachDigit(g.cand[v.cell] & ~DigitBit(d), [&](int e) {
-                if (gr.onwardCells(kind, e).test(v.cell)) out.to.push_back(2 * gr.idOf(v.cell, e));
-            });
-        (v.seenByAll & gr.onwardCells(kind, d)).forEach([&](int c) { out.to.push_back(2 * gr.idOf(c, d)); });
-        if (kind != ChainKind::Aic) continue;
-        for (std::uint64_t m = gr.weakGroups(i) & gr.onwardGroups(d); m; m &= m - 1)
-            out.to.push_back(2 * gr.groupId(d, std::countr_zero(m)));
+// Appends the states state st links to (only reached states' links are
+// listed, as a walk from the starts reaches few of them).
+void AddLinks(const ChainGraph& gr, ChainKind kind, int st, std::vector<int>& to) {
+    const int i = st >> 1;
+    if (!(st & 1)) {
+        const ChainGraph::Strong& links = gr.strong(i);
+        if (kind != ChainKind::XY)
+            for (int k = 0; k < links.unitCount; ++k)
+                if (kind == ChainKind::Aic || links.throughUnit[k] < gr.groupsFrom())
+                    to.push_back(2 * links.throughUnit[k] + 1);
+        if (kind != ChainKind::X && links.inCell >= 0) to.push_back(2 * links.inCell + 1);
+        return;
     }
-    out.first[2 * static_cast<size_t>(n)] = static_cast<int>(out.to.size());
-    return out;
+    const Grid& g = gr.grid();
+    const ChainGraph::Node& v = gr.node(i);
+    const int d = v.digit;
+    if (kind == ChainKind::Aic && v.cell >= 0)
+        ForEachDigit(g.cand[v.cell] & ~DigitBit(d), [&](int e) {
+            if (gr.onwardCells(kind, e).test(v.cell)) to.push_back(2 * gr.idOf(v.cell, e));
+        });
+    (v.seenByAll & gr.onwardCells(kind, d)).forEach([&](int c) { to.push_back(2 * gr.idOf(c, d)); });
+    if (kind != ChainKind::Aic) return;
+    for (std::uint64_t m = gr.weakGroups(i) & gr.onwardGroups(d); m; m &= m - 1)
+        to.push_back(2 * gr.groupId(d, std::countr_zero(m)));
 }
 
 // Finds the parts and their summaries of Words words (fixed per kind, so
@@ -60,19 +48,24 @@ template <int Words>
 void Summarise(const ChainGraph& gr, ChainKind kind, std::vector<int>& part, std::vector<std::uint64_t>& sums) {
     const int n = gr.size();
     const int states = 2 * n;
-    const Links links = BuildLinks(gr, kind);
     part.assign(states, -1);
+    // A reached state's links are to[begin, end); edge is the next to follow.
     struct Visit {
-        int order = -1, low = 0, edge = 0;  // edge: the next link to follow
+        int order = -1, low = 0, begin = 0, edge = 0, end = 0;
     };
+    std::vector<int> to;
+    to.reserve(8 * static_cast<size_t>(n));
     std::vector<Visit> visit(states);
     std::vector<int> stack, path;
+    std::vector<int> added(states, -1);  // the last part a part's summary went into
     stack.reserve(states);
     path.reserve(states);
     sums.reserve(64 * Words);
     int counter = 0, parts = 0;
     auto enter = [&](int st) {
-        visit[st] = {counter, counter, links.first[st]};
+        const int begin = static_cast<int>(to.size());
+        AddLinks(gr, kind, st, to);
+        visit[st] = {counter, counter, begin, begin, static_cast<int>(to.size())};
         ++counter;
         stack.push_back(st);
         path.push_back(st);
@@ -83,8 +76,8 @@ void Summarise(const ChainGraph& gr, ChainKind kind, std::vector<int>& part, std
         while (!path.empty()) {
             const int st = path.back();
             Visit& at = visit[st];
-            if (at.edge < links.first[st + 1]) {
-                const int next = links.to[at.edge++];
+            if (at.edge < at.end) {
+                const int next = to[at.edge++];
                 if (visit[next].order < 0) enter(next);
                 else if (part[next] < 0) at.low = std::min(at.low, visit[next].order);
                 continue;
@@ -99,7 +92,6 @@ void Summarise(const ChainGraph& gr, ChainKind kind, std::vector<int>& part, std
             while (stack[from] != st);
             sums.resize(sums.size() + Words);
             std::uint64_t* sum = &sums[static_cast<size_t>(p) * Words];
-            int last = p;
             for (size_t k = from; k < stack.size(); ++k) {
                 if (stack[k] & 1) {
                     const ChainGraph::Node& v = gr.node(stack[k] >> 1);
@@ -111,10 +103,10 @@ void Summarise(const ChainGraph& gr, ChainKind kind, std::vector<int>& part, std
                         else sum[19 + d] |= std::uint64_t{1} << (v.cell - 64);
                     }
                 }
-                for (int e = links.first[stack[k]]; e < links.first[stack[k] + 1]; ++e) {
-                    const int q = part[links.to[e]];
-                    if (q == p || q == last) continue;
-                    last = q;
+                for (int e = visit[stack[k]].begin; e < visit[stack[k]].end; ++e) {
+                    const int q = part[to[e]];
+                    if (q == p || added[q] == p) continue;
+                    added[q] = p;
                     const std::uint64_t* other = &sums[static_cast<size_t>(q) * Words];
                     for (int w = 0; w < Words; ++w) sum[w] |= other[w];
                 }
