@@ -3,7 +3,8 @@
 // valid implication, so its conclusion stands.  The walk tests each node it
 // makes true as it reaches it, with bit operations alone; only the chain
 // that is kept is put into words.  What a walk has reached is kept as cell
-// sets and group bits by digit, so it is cleared in a few words a start.
+// sets and group bits by digit, so it is cleared in a few words a start;
+// starts that cannot conclude anything are not walked (chain_reach.h).
 #include "analysis/chains.h"
 
 #include <array>
@@ -60,35 +61,23 @@ std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, 
     return out;
 }
 
-// The nodes a walk has made true, or false: cells and groups by digit.
-// A walk mostly keeps to a few digits, so only theirs are cleared.
+// The nodes a walk has made true, or false: cells and groups by digit,
+// cleared whole at each start (cheaper than tracking the digits touched,
+// now that few starts are walked).
 struct Reached {
     std::array<CellSet, 10> cells{};
     std::array<std::uint64_t, 10> groups{};
-    unsigned digits = 0;  // those with a node reached
 
     bool Has(const Node& v) const {
         return v.cell >= 0 ? cells[v.digit].test(v.cell) : ((groups[v.digit] >> v.group) & 1U) != 0;
     }
     void Set(const Node& v) {
-        digits |= DigitBit(v.digit);
         if (v.cell >= 0) cells[v.digit].set(v.cell);
         else groups[v.digit] |= std::uint64_t{1} << v.group;
     }
-    void AddCells(int d, const CellSet& more) {
-        digits |= DigitBit(d);
-        cells[d] |= more;
-    }
-    void AddGroups(int d, std::uint64_t more) {
-        digits |= DigitBit(d);
-        groups[d] |= more;
-    }
     void Clear() {
-        ForEachDigit(digits, [&](int d) {
-            cells[d] = {};
-            groups[d] = 0;
-        });
-        digits = 0;
+        cells = {};
+        groups = {};
     }
 };
 
@@ -168,11 +157,11 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
                     reach(next, false, head);
                 });
             const CellSet cells = (v.seenByAll & gr.onwardCells(kind, d)).minus(off.cells[d]);
-            off.AddCells(d, cells);
+            off.cells[d] |= cells;
             cells.forEach([&](int c) { reach(gr.idOf(c, d), false, head); });
             if (kind != ChainKind::Aic) continue;
             const std::uint64_t groups = gr.weakGroups(here.node) & gr.onwardGroups(d) & ~off.groups[d];
-            off.AddGroups(d, groups);
+            off.groups[d] |= groups;
             for (std::uint64_t m = groups; m; m &= m - 1) reach(gr.groupId(d, std::countr_zero(m)), false, head);
         }
         if (found < 0) continue;
