@@ -4,7 +4,7 @@
 // makes true as it reaches it, with bit operations alone; only the chain
 // that is kept is put into words.  What a walk has reached is kept as cell
 // sets and group bits by digit, so it is cleared in a few words a start;
-// starts that cannot conclude anything are not walked (chain_reach.h).
+// AIC starts that cannot conclude anything are not walked (chain_reach.h).
 #include "analysis/chains.h"
 
 #include <array>
@@ -104,10 +104,13 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     int bestStart = -1, bestEnd = -1;
     int bestLinks = maxNodes;  // chains must have fewer links than this
     Reached on, off;
-    // Starts that cannot conclude anything are passed over unwalked.
-    const ChainReach promising(gr, kind);
+    // AIC starts that cannot conclude anything are passed over unwalked.
+    // X and XY walks stay within a digit or two-candidate cells and are
+    // short, so summing up their reach costs more than it saves.
+    std::optional<ChainReach> promising;
+    if (kind == ChainKind::Aic) promising.emplace(gr, kind);
     for (int s = 0; s < n; ++s) {
-        if (!gr.starts(s, kind) || !promising.mayConclude(s)) continue;
+        if (!gr.starts(s, kind) || (promising && !promising->mayConclude(s))) continue;
         const Node& start = gr.node(s);
         const CellSet targets = g.where[start.digit] & start.seenByAll;
         on.Clear();
