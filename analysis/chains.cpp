@@ -3,12 +3,14 @@
 // valid implication, so its conclusion stands.  The walk tests each node it
 // makes true as it reaches it, with bit operations alone; only the chain
 // that is kept is put into words.  What a walk has reached is kept as cell
-// sets and group bits by digit, so it is cleared in a few words a start.
+// sets and group bits by digit, so it is cleared in a few words a start;
+// AIC starts that cannot conclude anything are not walked (chain_reach.h).
 #include "analysis/chains.h"
 
 #include <array>
 #include <bit>
 
+#include "analysis/chain_reach.h"
 #include "analysis/wording.h"
 
 namespace masume::analysis {
@@ -59,35 +61,23 @@ std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, 
     return out;
 }
 
-// The nodes a walk has made true, or false: cells and groups by digit.
-// A walk mostly keeps to a few digits, so only theirs are cleared.
+// The nodes a walk has made true, or false: cells and groups by digit,
+// cleared whole at each start (cheaper than tracking the digits touched,
+// now that few starts are walked).
 struct Reached {
     std::array<CellSet, 10> cells{};
     std::array<std::uint64_t, 10> groups{};
-    unsigned digits = 0;  // those with a node reached
 
     bool Has(const Node& v) const {
         return v.cell >= 0 ? cells[v.digit].test(v.cell) : ((groups[v.digit] >> v.group) & 1U) != 0;
     }
     void Set(const Node& v) {
-        digits |= DigitBit(v.digit);
         if (v.cell >= 0) cells[v.digit].set(v.cell);
         else groups[v.digit] |= std::uint64_t{1} << v.group;
     }
-    void AddCells(int d, const CellSet& more) {
-        digits |= DigitBit(d);
-        cells[d] |= more;
-    }
-    void AddGroups(int d, std::uint64_t more) {
-        digits |= DigitBit(d);
-        groups[d] |= more;
-    }
     void Clear() {
-        ForEachDigit(digits, [&](int d) {
-            cells[d] = {};
-            groups[d] = 0;
-        });
-        digits = 0;
+        cells = {};
+        groups = {};
     }
 };
 
@@ -114,8 +104,13 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     int bestStart = -1, bestEnd = -1;
     int bestLinks = maxNodes;  // chains must have fewer links than this
     Reached on, off;
+    // AIC starts that cannot conclude anything are passed over unwalked.
+    // X and XY walks stay within a digit or two-candidate cells and are
+    // short, so summing up their reach costs more than it saves.
+    std::optional<ChainReach> promising;
+    if (kind == ChainKind::Aic) promising.emplace(gr, kind);
     for (int s = 0; s < n; ++s) {
-        if (!gr.starts(s, kind)) continue;
+        if (!gr.starts(s, kind) || (promising && !promising->mayConclude(s))) continue;
         const Node& start = gr.node(s);
         const CellSet targets = g.where[start.digit] & start.seenByAll;
         on.Clear();
@@ -165,11 +160,11 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
                     reach(next, false, head);
                 });
             const CellSet cells = (v.seenByAll & gr.onwardCells(kind, d)).minus(off.cells[d]);
-            off.AddCells(d, cells);
+            off.cells[d] |= cells;
             cells.forEach([&](int c) { reach(gr.idOf(c, d), false, head); });
             if (kind != ChainKind::Aic) continue;
             const std::uint64_t groups = gr.weakGroups(here.node) & gr.onwardGroups(d) & ~off.groups[d];
-            off.AddGroups(d, groups);
+            off.groups[d] |= groups;
             for (std::uint64_t m = groups; m; m &= m - 1) reach(gr.groupId(d, std::countr_zero(m)), false, head);
         }
         if (found < 0) continue;
