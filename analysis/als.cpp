@@ -53,64 +53,79 @@ constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
 // restricted digit) lies there too.  Sets with fewer are left out; no pair
 // with them removes anything, so the first pair that does is the same.
 std::vector<Als> FindAlss(const Grid& g) {
-    struct Found {
-        CellSet cells;
-        unsigned digits;
-        int unit;
-        int size;
-    };
     std::array<int, kXUnitCount> openCount{};
     for (int u = 0; u < g.unitCount(); ++u) openCount[u] = (g.open & kUnitSets[u]).count();
-    std::vector<Found> found;
+    std::vector<Als> found;
     found.reserve(256);
     std::array<int, 10> sizeFrom{};  // counts by size, then where each size starts
+    // By a pick of the unit's open cells: its cells, and the cells that see
+    // them all.  A set's places of a digit are a pick too, and the sets of a
+    // unit share them, so each is made once, from the pick less its lowest
+    // cell, when first asked for.
+    std::array<CellSet, 512> cellsOf, seenOf;
+    std::array<std::uint64_t, 8> made;
     for (int u = 0; u < g.unitCount(); ++u) {
         // The subsets of the unit's open cells as in ForEachCellSubset, the
         // set itself made only for an ALS.
         std::array<int, 9> open;
+        std::array<unsigned, 10> placesOf{};  // by digit: the open cells holding it, as a pick
         int n = 0;
-        (g.open & kUnitSets[u]).forEach([&](int c) { open[n++] = c; });
+        (g.open & kUnitSets[u]).forEach([&](int c) {
+            ForEachDigit(g.cand[c], [&](int d) { placesOf[d] |= 1U << n; });
+            open[n++] = c;
+        });
+        made = {1};
+        cellsOf[0] = CellSet{};
+        seenOf[0] = kAllCells;
+        auto make = [&](unsigned pick) {
+            std::array<unsigned, 9> missing;
+            int m = 0;
+            for (unsigned p = pick; !((made[p / 64] >> (p % 64)) & 1); p &= p - 1) missing[m++] = p;
+            while (m > 0) {
+                const unsigned p = missing[--m];
+                const int c = open[std::countr_zero(p)];
+                cellsOf[p] = cellsOf[p & (p - 1)];
+                cellsOf[p].set(c);
+                seenOf[p] = seenOf[p & (p - 1)] & g.peers(c);
+                made[p / 64] |= std::uint64_t{1} << (p % 64);
+            }
+        };
         const std::uint32_t earlier = (std::uint32_t{1} << u) - 1;
         std::array<unsigned, 512> digitsOf;
         digitsOf[0] = 0;
-        for (unsigned pick = 1; pick < (1U << n); ++pick) {
+        // The whole unit, the last pick, is no ALS.
+        for (unsigned pick = 1; pick + 1 < (1U << n); ++pick) {
             digitsOf[pick] = digitsOf[pick & (pick - 1)] | g.cand[open[std::countr_zero(pick)]];
             const int k = kBitCount[pick];
-            if (k > n - 1 || kBitCount[digitsOf[pick] & 1023] != k + 1) continue;
-            CellSet cells;
+            if (kBitCount[digitsOf[pick] & 1023] != k + 1) continue;
             std::uint32_t units = ~std::uint32_t{0};
-            for (unsigned m = pick; m; m &= m - 1) {
-                const int c = open[std::countr_zero(m)];
-                cells.set(c);
-                units &= kUnitsOfCell[c];
-            }
+            for (unsigned m = pick; m; m &= m - 1) units &= kUnitsOfCell[open[std::countr_zero(m)]];
             bool again = false;
             for (std::uint32_t m = units & earlier; m && !again; m &= m - 1) again = openCount[std::countr_zero(m)] > k;
             if (again) continue;
-            found.push_back({cells, digitsOf[pick], u, k});
-            ++sizeFrom[k + 1];
+            Als& a = found.emplace_back();
+            make(pick);
+            a.cells = cellsOf[pick];
+            a.digits = digitsOf[pick];
+            a.unit = u;
+            ForEachDigit(a.digits, [&](int d) {
+                const unsigned places = pick & placesOf[d];
+                make(places);
+                a.at[d] = cellsOf[places];
+                a.seen[d] = seenOf[places];
+                if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
+            });
+            if (kBitCount[a.live] >= 2) ++sizeFrom[k + 1];
+            else found.pop_back();
         }
     }
     for (int k = 1; k < 10; ++k) sizeFrom[k] += sizeFrom[k - 1];
     // Each size's sets in the order found, the smaller sizes first.
     std::vector<int> order(found.size());
-    for (int f = 0; f < static_cast<int>(found.size()); ++f) order[sizeFrom[found[f].size]++] = f;
-    std::vector<Als> out(found.size());
-    size_t kept = 0;
-    for (int f : order) {
-        Als& a = out[kept];
-        a.cells = found[f].cells;
-        a.digits = found[f].digits;
-        a.unit = found[f].unit;
-        a.live = 0;
-        ForEachDigit(a.digits, [&](int d) {
-            a.at[d] = a.cells & g.where[d];
-            a.seen[d] = g.seenByAll(a.at[d]);
-            if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
-        });
-        if (kBitCount[a.live] >= 2) ++kept;
-    }
-    out.resize(kept);
+    for (int f = 0; f < static_cast<int>(found.size()); ++f) order[sizeFrom[found[f].cells.count()]++] = f;
+    std::vector<Als> out;
+    out.reserve(found.size());
+    for (int f : order) out.push_back(found[f]);
     return out;
 }
 
