@@ -52,10 +52,14 @@ constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
 // set's places of X there, and a removed Z (or, doubly linked, the second
 // restricted digit) lies there too.  Sets with fewer are left out; no pair
 // with them removes anything, so the first pair that does is the same.
-std::vector<Als> FindAlss(const Grid& g) {
+//
+// The sets are kept in `found` as made, unit by unit; the list returned
+// points into it in the order above (a set's record is large, and is not
+// copied to be put in order).
+std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
     std::array<int, kXUnitCount> openCount{};
     for (int u = 0; u < g.unitCount(); ++u) openCount[u] = (g.open & kUnitSets[u]).count();
-    std::vector<Als> found;
+    found.clear();
     found.reserve(256);
     std::array<int, 10> sizeFrom{};  // counts by size, then where each size starts
     // By a pick of the unit's open cells: its cells, and the cells that see
@@ -121,12 +125,9 @@ std::vector<Als> FindAlss(const Grid& g) {
     }
     for (int k = 1; k < 10; ++k) sizeFrom[k] += sizeFrom[k - 1];
     // Each size's sets in the order found, the smaller sizes first.
-    std::vector<int> order(found.size());
-    for (int f = 0; f < static_cast<int>(found.size()); ++f) order[sizeFrom[found[f].cells.count()]++] = f;
-    std::vector<Als> out;
-    out.reserve(found.size());
-    for (int f : order) out.push_back(found[f]);
-    return out;
+    std::vector<const Als*> order(found.size());
+    for (const Als& a : found) order[sizeFrom[a.cells.count()]++] = &a;
+    return order;
 }
 
 std::string AlsText(const Als& a) {
@@ -140,14 +141,14 @@ std::string AlsText(const Als& a) {
 // one; a set's rows are gathered once and read a word at a time.
 class PairFilter {
 public:
-    PairFilter(const Grid& g, const std::vector<Als>& alss)
+    PairFilter(const Grid& g, const std::vector<const Als*>& alss)
         : words_((static_cast<int>(alss.size()) + 63) / 64),
           holding_(static_cast<size_t>(10) * words_, 0),
           inCell_(static_cast<size_t>(kCellCount) * words_, 0),
           seeing_(static_cast<size_t>(10 * kCellCount) * words_, 0),
           row_(words_) {
         for (size_t b = 0; b < alss.size(); ++b) {
-            const Als& B = alss[b];
+            const Als& B = *alss[b];
             B.cells.forEach([&](int c) { Set(Row(inCell_, c), b); });
             ForEachDigit(B.live, [&](int x) {
                 Set(Row(holding_, x), b);
@@ -159,8 +160,8 @@ public:
 
     // The candidates for partners of set i, ascending (words before i's
     // are left as they were: the caller starts at i's word).
-    const std::vector<std::uint64_t>& PartnersOf(const std::vector<Als>& alss, size_t i) {
-        const Als& A = alss[i];
+    const std::vector<std::uint64_t>& PartnersOf(const std::vector<const Als*>& alss, size_t i) {
+        const Als& A = *alss[i];
         // The rows this set reads: per live digit the sets holding it, then
         // the rows of its places; then the rows of its cells.
         std::array<const std::uint64_t*, 9> holding;
@@ -185,7 +186,7 @@ public:
                 // The sets whose places of the digit all see every place of
                 // it in A.
                 std::uint64_t all = h;
-                for (int p = placesFrom[k]; p < placesFrom[k + 1]; ++p) all &= places[p][w];
+                for (int p = placesFrom[k]; p < placesFrom[k + 1] && all; ++p) all &= places[p][w];
                 linked |= all;
             }
             for (int k = 0; k < cellCount; ++k) touching |= cells[k][w];
@@ -211,16 +212,17 @@ private:
 }  // namespace
 
 std::optional<Step> FindAlsXz(const Grid& g) {
-    const std::vector<Als> alss = FindAlss(g);
+    std::vector<Als> found;
+    const std::vector<const Als*> alss = FindAlss(g, found);
     PairFilter filter(g, alss);
     for (size_t i = 0; i < alss.size(); ++i) {
         const std::vector<std::uint64_t>& partners = filter.PartnersOf(alss, i);
         for (size_t w = i / 64; w < partners.size(); ++w)
             for (std::uint64_t m = partners[w]; m; m &= m - 1) {
                 const size_t j = 64 * w + std::countr_zero(m);
-                const unsigned common = alss[i].digits & alss[j].digits;
-                const Als& A = alss[i];
-                const Als& B = alss[j];
+                const Als& A = *alss[i];
+                const Als& B = *alss[j];
+                const unsigned common = A.digits & B.digits;
                 unsigned restricted = 0;
                 ForEachDigit(common, [&](int x) {
                     if (A.seen[x].contains(B.at[x])) restricted |= DigitBit(x);
@@ -236,18 +238,15 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                         // Doubly linked: each set is locked on its own digits
                         // (less the restricted ones, which the other set shares).
                         for (const Als* set : {&A, &B})
-                            for (int d = 1; d <= 9; ++d) {
-                                if (!(set->digits & DigitBit(d))) continue;
-                                CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
-                                if ((restricted & DigitBit(d)) && set == &B) continue;
+                            ForEachDigit(set->digits, [&](int d) {
+                                if ((restricted & DigitBit(d)) && set == &B) return;
+                                const CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
                                 f((g.where[d] & g.seenByAll(places)).minus(both), d);
-                            }
+                            });
                     } else {
                         const int x = std::countr_zero(restricted);
-                        for (int z = 1; z <= 9; ++z) {
-                            if (!(common & DigitBit(z)) || z == x) continue;
-                            f((g.where[z] & A.seen[z] & B.seen[z]).minus(both), z);
-                        }
+                        ForEachDigit(common & ~DigitBit(x),
+                                     [&](int z) { f((g.where[z] & A.seen[z] & B.seen[z]).minus(both), z); });
                     }
                 };
                 CellSet any;
