@@ -135,25 +135,26 @@ std::string AlsText(const Als& a) {
 }
 
 // The pairs worth a closer look, as bit rows over the sets: for set i,
-// the later sets that share two live digits with it, no cell, and a live
-// digit X whose every place in one sees every place in the other.  Built
-// from rows per digit and cell, so that a pair costs nothing unless it is
-// one; a set's rows are gathered once and read a word at a time.
+// the later sets with a live digit X whose every place in one sees every
+// place in the other.  Built from rows per digit and open cell holding it,
+// so that a pair costs nothing unless it is one; a set's rows are gathered
+// once and read a word at a time.  (Sharing two live digits and no cell,
+// which a pair also needs, is tested by the caller on the few pairs left.)
 class PairFilter {
 public:
-    PairFilter(const Grid& g, const std::vector<const Als*>& alss)
-        : words_((static_cast<int>(alss.size()) + 63) / 64),
-          holding_(static_cast<size_t>(10) * words_, 0),
-          inCell_(static_cast<size_t>(kCellCount) * words_, 0),
-          seeing_(static_cast<size_t>(10 * kCellCount) * words_, 0),
-          row_(words_) {
+    PairFilter(const Grid& g, const std::vector<const Als*>& alss) : words_((static_cast<int>(alss.size()) + 63) / 64) {
+        // Rows only for the open cells that hold the digit: the others
+        // would stay empty.
+        int rows = 0;
+        for (int d = 1; d <= 9; ++d)
+            g.where[d].forEach([&](int c) { rowOf_[d][c] = static_cast<std::int16_t>(rows++); });
+        seeing_.assign(static_cast<size_t>(rows) * words_, 0);
+        row_.resize(words_);
         for (size_t b = 0; b < alss.size(); ++b) {
             const Als& B = *alss[b];
-            B.cells.forEach([&](int c) { Set(Row(inCell_, c), b); });
             ForEachDigit(B.live, [&](int x) {
-                Set(Row(holding_, x), b);
                 // B's places of x all see the cells of seen[x].
-                (B.seen[x] & g.where[x]).forEach([&](int a) { Set(Row(seeing_, x * kCellCount + a), b); });
+                (B.seen[x] & g.where[x]).forEach([&](int a) { Set(Row(x, a), b); });
             });
         }
     }
@@ -162,50 +163,39 @@ public:
     // are left as they were: the caller starts at i's word).
     const std::vector<std::uint64_t>& PartnersOf(const std::vector<const Als*>& alss, size_t i) {
         const Als& A = *alss[i];
-        // The rows this set reads: per live digit the sets holding it, then
-        // the rows of its places; then the rows of its cells.
-        std::array<const std::uint64_t*, 9> holding;
+        // The rows this set reads: per live digit, the rows of its places.
         std::array<int, 10> placesFrom{};
         std::array<const std::uint64_t*, 81> places;
-        std::array<const std::uint64_t*, 9> cells;
-        int digits = 0, placeCount = 0, cellCount = 0;
+        int digits = 0, placeCount = 0;
         ForEachDigit(A.live, [&](int d) {
-            holding[digits] = Row(holding_, d);
-            placesFrom[digits] = placeCount;
-            A.at[d].forEach([&](int a) { places[placeCount++] = Row(seeing_, d * kCellCount + a); });
-            ++digits;
+            placesFrom[digits++] = placeCount;
+            A.at[d].forEach([&](int a) { places[placeCount++] = Row(d, a); });
         });
         placesFrom[digits] = placeCount;
-        A.cells.forEach([&](int c) { cells[cellCount++] = Row(inCell_, c); });
         for (int w = static_cast<int>(i / 64); w < words_; ++w) {
-            std::uint64_t once = 0, twice = 0, linked = 0, touching = 0;
+            std::uint64_t linked = 0;
             for (int k = 0; k < digits; ++k) {
-                const std::uint64_t h = holding[k][w];
-                twice |= once & h;
-                once |= h;
                 // The sets whose places of the digit all see every place of
                 // it in A.
-                std::uint64_t all = h;
-                for (int p = placesFrom[k]; p < placesFrom[k + 1] && all; ++p) all &= places[p][w];
+                std::uint64_t all = places[placesFrom[k]][w];
+                for (int p = placesFrom[k] + 1; p < placesFrom[k + 1] && all; ++p) all &= places[p][w];
                 linked |= all;
             }
-            for (int k = 0; k < cellCount; ++k) touching |= cells[k][w];
             // Only the sets after i.
             const int from = static_cast<int>(i) + 1 - 64 * w;
             const std::uint64_t later = from <= 0 ? ~std::uint64_t{0} : from >= 64 ? 0 : ~std::uint64_t{0} << from;
-            row_[w] = twice & linked & ~touching & later;
+            row_[w] = linked & later;
         }
         return row_;
     }
 
 private:
-    std::uint64_t* Row(std::vector<std::uint64_t>& rows, int k) { return &rows[static_cast<size_t>(k) * words_]; }
+    std::uint64_t* Row(int d, int c) { return &seeing_[static_cast<size_t>(rowOf_[d][c]) * words_]; }
     static void Set(std::uint64_t* row, size_t b) { row[b / 64] |= std::uint64_t{1} << (b % 64); }
 
     int words_;
-    std::vector<std::uint64_t> holding_;  // by digit: the sets for which it is live
-    std::vector<std::uint64_t> inCell_;   // by cell: the sets that take it in
-    std::vector<std::uint64_t> seeing_;   // by digit and cell: the sets whose places of the digit all see the cell
+    std::array<std::array<std::int16_t, kCellCount>, 10> rowOf_;  // by digit and open cell holding it: its row
+    std::vector<std::uint64_t> seeing_;                           // the sets whose places of the digit all see the cell
     std::vector<std::uint64_t> row_;
 };
 
@@ -222,6 +212,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 const size_t j = 64 * w + std::countr_zero(m);
                 const Als& A = *alss[i];
                 const Als& B = *alss[j];
+                if (kBitCount[A.live & B.live] < 2 || A.cells.intersects(B.cells)) continue;
                 const unsigned common = A.digits & B.digits;
                 unsigned restricted = 0;
                 ForEachDigit(common, [&](int x) {
