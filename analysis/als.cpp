@@ -62,15 +62,13 @@ std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
     found.clear();
     found.reserve(256);
     std::array<int, 10> sizeFrom{};  // counts by size, then where each size starts
-    // By a pick of the unit's open cells: its cells, and the cells that see
-    // them all.  A set's places of a digit are a pick too, and the sets of a
-    // unit share them, so each is made once, from the pick less its lowest
-    // cell, when first asked for.
-    std::array<CellSet, 512> cellsOf, seenOf;
-    std::array<std::uint64_t, 8> made;
+    // By a pick of the unit's open cells: their digits, and the cells that
+    // see them all (a set's places of a digit are a pick too).
+    std::array<unsigned, 512> digitsOf;
+    std::array<CellSet, 512> seenOf;
+    digitsOf[0] = 0;
+    seenOf[0] = kAllCells;
     for (int u = 0; u < g.unitCount(); ++u) {
-        // The subsets of the unit's open cells as in ForEachCellSubset, the
-        // set itself made only for an ALS.
         std::array<int, 9> open;
         std::array<unsigned, 10> placesOf{};  // by digit: the open cells holding it, as a pick
         int n = 0;
@@ -78,49 +76,46 @@ std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
             ForEachDigit(g.cand[c], [&](int d) { placesOf[d] |= 1U << n; });
             open[n++] = c;
         });
-        made = {1};
-        cellsOf[0] = CellSet{};
-        seenOf[0] = kAllCells;
-        auto make = [&](unsigned pick) {
-            std::array<unsigned, 9> missing;
-            int m = 0;
-            for (unsigned p = pick; !((made[p / 64] >> (p % 64)) & 1); p &= p - 1) missing[m++] = p;
-            while (m > 0) {
-                const unsigned p = missing[--m];
-                const int c = open[std::countr_zero(p)];
-                cellsOf[p] = cellsOf[p & (p - 1)];
-                cellsOf[p].set(c);
-                seenOf[p] = seenOf[p & (p - 1)] & g.peers(c);
-                made[p / 64] |= std::uint64_t{1} << (p % 64);
-            }
-        };
         const std::uint32_t earlier = (std::uint32_t{1} << u) - 1;
-        std::array<unsigned, 512> digitsOf;
-        digitsOf[0] = 0;
-        // The whole unit, the last pick, is no ALS.
-        for (unsigned pick = 1; pick + 1 < (1U << n); ++pick) {
-            digitsOf[pick] = digitsOf[pick & (pick - 1)] | g.cand[open[std::countr_zero(pick)]];
-            const int k = kBitCount[pick];
-            if (kBitCount[digitsOf[pick] & 1023] != k + 1) continue;
-            std::uint32_t units = ~std::uint32_t{0};
-            for (unsigned m = pick; m; m &= m - 1) units &= kUnitsOfCell[open[std::countr_zero(m)]];
-            bool again = false;
-            for (std::uint32_t m = units & earlier; m && !again; m &= m - 1) again = openCount[std::countr_zero(m)] > k;
-            if (again) continue;
-            Als& a = found.emplace_back();
-            make(pick);
-            a.cells = cellsOf[pick];
-            a.digits = digitsOf[pick];
-            a.unit = u;
-            ForEachDigit(a.digits, [&](int d) {
-                const unsigned places = pick & placesOf[d];
-                make(places);
-                a.at[d] = cellsOf[places];
-                a.seen[d] = seenOf[places];
-                if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
-            });
-            if (kBitCount[a.live] >= 2) ++sizeFrom[k + 1];
-            else found.pop_back();
+        const unsigned whole = (1U << n) - 1;
+        // The subsets of the unit's open cells in the order of
+        // ForEachCellSubset (ascending picks), those with highest cell b
+        // made from the smaller picks by adding it.
+        for (int b = 0; b < n; ++b) {
+            const unsigned top = 1U << b;
+            const unsigned cand = g.cand[open[b]];
+            const CellSet& peers = g.peers(open[b]);
+            for (unsigned rest = 0; rest < top; ++rest) {
+                const unsigned pick = top | rest;
+                const unsigned digits = digitsOf[rest] | cand;
+                digitsOf[pick] = digits;
+                seenOf[pick] = seenOf[rest] & peers;
+                const int k = kBitCount[pick];
+                // The whole unit is no ALS.
+                if (kBitCount[digits & 1023] != k + 1 || pick == whole) continue;
+                CellSet cells;
+                std::uint32_t units = ~std::uint32_t{0};
+                for (unsigned m = pick; m; m &= m - 1) {
+                    const int c = open[std::countr_zero(m)];
+                    cells.set(c);
+                    units &= kUnitsOfCell[c];
+                }
+                bool again = false;
+                for (std::uint32_t m = units & earlier; m && !again; m &= m - 1)
+                    again = openCount[std::countr_zero(m)] > k;
+                if (again) continue;
+                Als& a = found.emplace_back();
+                a.cells = cells;
+                a.digits = digits;
+                a.unit = u;
+                ForEachDigit(digits, [&](int d) {
+                    a.at[d] = cells & g.where[d];
+                    a.seen[d] = seenOf[pick & placesOf[d]];
+                    if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
+                });
+                if (kBitCount[a.live] >= 2) ++sizeFrom[k + 1];
+                else found.pop_back();
+            }
         }
     }
     for (int k = 1; k < 10; ++k) sizeFrom[k] += sizeFrom[k - 1];
