@@ -207,10 +207,11 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 const size_t j = 64 * w + std::countr_zero(m);
                 const Als& A = *alss[i];
                 const Als& B = *alss[j];
-                if (kBitCount[A.live & B.live] < 2 || A.cells.intersects(B.cells)) continue;
-                const unsigned common = A.digits & B.digits;
+                // A restricted digit, and a removed one, is live in both.
+                const unsigned live = A.live & B.live;
+                if (kBitCount[live] < 2 || A.cells.intersects(B.cells)) continue;
                 unsigned restricted = 0;
-                ForEachDigit(common, [&](int x) {
+                ForEachDigit(live, [&](int x) {
                     if (A.seen[x].contains(B.at[x])) restricted |= DigitBit(x);
                 });
                 if (!restricted) continue;
@@ -231,7 +232,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                             });
                     } else {
                         const int x = std::countr_zero(restricted);
-                        ForEachDigit(common & ~DigitBit(x),
+                        ForEachDigit(live & ~DigitBit(x),
                                      [&](int z) { f((g.where[z] & A.seen[z] & B.seen[z]).minus(both), z); });
                     }
                 };
