@@ -21,9 +21,10 @@ struct Als {
     CellSet cells;
     unsigned digits = 0;
     int unit = 0;
-    unsigned live = 0;               // digits with a candidate outside that sees all its places
-    std::array<CellSet, 10> at{};    // at[d]: its cells holding d
-    std::array<CellSet, 10> seen{};  // seen[d]: cells that see all of at[d]
+    unsigned live = 0;  // digits with a candidate outside that sees all its places
+    // seen[d]: the cells that see all its places of d (those places are
+    // cells & where[d], two words, and not kept).
+    std::array<CellSet, 10> seen{};
 };
 
 // Bit u set for every unit u that holds the cell.
@@ -109,7 +110,6 @@ std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
                 a.digits = digits;
                 a.unit = u;
                 ForEachDigit(digits, [&](int d) {
-                    a.at[d] = cells & g.where[d];
                     a.seen[d] = seenOf[pick & placesOf[d]];
                     if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
                 });
@@ -156,7 +156,7 @@ public:
 
     // The candidates for partners of set i, ascending (words before i's
     // are left as they were: the caller starts at i's word).
-    const std::vector<std::uint64_t>& PartnersOf(const std::vector<const Als*>& alss, size_t i) {
+    const std::vector<std::uint64_t>& PartnersOf(const Grid& g, const std::vector<const Als*>& alss, size_t i) {
         const Als& A = *alss[i];
         // The rows this set reads: per live digit, the rows of its places.
         std::array<int, 10> placesFrom{};
@@ -164,7 +164,7 @@ public:
         int digits = 0, placeCount = 0;
         ForEachDigit(A.live, [&](int d) {
             placesFrom[digits++] = placeCount;
-            A.at[d].forEach([&](int a) { places[placeCount++] = Row(d, a); });
+            (A.cells & g.where[d]).forEach([&](int a) { places[placeCount++] = Row(d, a); });
         });
         placesFrom[digits] = placeCount;
         for (int w = static_cast<int>(i / 64); w < words_; ++w) {
@@ -201,7 +201,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
     const std::vector<const Als*> alss = FindAlss(g, found);
     PairFilter filter(g, alss);
     for (size_t i = 0; i < alss.size(); ++i) {
-        const std::vector<std::uint64_t>& partners = filter.PartnersOf(alss, i);
+        const std::vector<std::uint64_t>& partners = filter.PartnersOf(g, alss, i);
         for (size_t w = i / 64; w < partners.size(); ++w)
             for (std::uint64_t m = partners[w]; m; m &= m - 1) {
                 const size_t j = 64 * w + std::countr_zero(m);
@@ -212,7 +212,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 if (kBitCount[live] < 2 || A.cells.intersects(B.cells)) continue;
                 unsigned restricted = 0;
                 ForEachDigit(live, [&](int x) {
-                    if (A.seen[x].contains(B.at[x])) restricted |= DigitBit(x);
+                    if (A.seen[x].contains(B.cells & g.where[x])) restricted |= DigitBit(x);
                 });
                 if (!restricted) continue;
                 const CellSet both = A.cells | B.cells;
@@ -227,7 +227,7 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                         for (const Als* set : {&A, &B})
                             ForEachDigit(set->digits, [&](int d) {
                                 if ((restricted & DigitBit(d)) && set == &B) return;
-                                const CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
+                                const CellSet places = g.where[d] & ((restricted & DigitBit(d)) ? both : set->cells);
                                 f((g.where[d] & g.seenByAll(places)).minus(both), d);
                             });
                     } else {
