@@ -21,9 +21,10 @@ struct Als {
     CellSet cells;
     unsigned digits = 0;
     int unit = 0;
-    unsigned live = 0;               // digits with a candidate outside that sees all its places
-    std::array<CellSet, 10> at{};    // at[d]: its cells holding d
-    std::array<CellSet, 10> seen{};  // seen[d]: cells that see all of at[d]
+    unsigned live = 0;  // digits with a candidate outside that sees all its places
+    // seen[d]: the cells that see all its places of d (those places are
+    // cells & where[d], two words, and not kept).
+    std::array<CellSet, 10> seen{};
 };
 
 // Bit u set for every unit u that holds the cell.
@@ -52,66 +53,76 @@ constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
 // set's places of X there, and a removed Z (or, doubly linked, the second
 // restricted digit) lies there too.  Sets with fewer are left out; no pair
 // with them removes anything, so the first pair that does is the same.
-std::vector<Als> FindAlss(const Grid& g) {
-    struct Found {
-        CellSet cells;
-        unsigned digits;
-        int unit;
-        int size;
-    };
+//
+// The sets are kept in `found` as made, unit by unit; the list returned
+// points into it in the order above (a set's record is large, and is not
+// copied to be put in order).
+std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
     std::array<int, kXUnitCount> openCount{};
     for (int u = 0; u < g.unitCount(); ++u) openCount[u] = (g.open & kUnitSets[u]).count();
-    std::vector<Found> found;
+    found.clear();
     found.reserve(256);
     std::array<int, 10> sizeFrom{};  // counts by size, then where each size starts
+    // By a pick of the unit's open cells: their digits, and the cells that
+    // see them all (a set's places of a digit are a pick too).
+    std::array<unsigned, 512> digitsOf;
+    std::array<CellSet, 512> seenOf;
+    digitsOf[0] = 0;
+    seenOf[0] = kAllCells;
     for (int u = 0; u < g.unitCount(); ++u) {
-        // The subsets of the unit's open cells as in ForEachCellSubset, the
-        // set itself made only for an ALS.
         std::array<int, 9> open;
+        std::array<unsigned, 10> placesOf{};  // by digit: the open cells holding it, as a pick
         int n = 0;
-        (g.open & kUnitSets[u]).forEach([&](int c) { open[n++] = c; });
+        (g.open & kUnitSets[u]).forEach([&](int c) {
+            ForEachDigit(g.cand[c], [&](int d) { placesOf[d] |= 1U << n; });
+            open[n++] = c;
+        });
         const std::uint32_t earlier = (std::uint32_t{1} << u) - 1;
-        std::array<unsigned, 512> digitsOf;
-        digitsOf[0] = 0;
-        for (unsigned pick = 1; pick < (1U << n); ++pick) {
-            digitsOf[pick] = digitsOf[pick & (pick - 1)] | g.cand[open[std::countr_zero(pick)]];
-            const int k = kBitCount[pick];
-            if (k > n - 1 || kBitCount[digitsOf[pick] & 1023] != k + 1) continue;
-            CellSet cells;
-            std::uint32_t units = ~std::uint32_t{0};
-            for (unsigned m = pick; m; m &= m - 1) {
-                const int c = open[std::countr_zero(m)];
-                cells.set(c);
-                units &= kUnitsOfCell[c];
+        const unsigned whole = (1U << n) - 1;
+        // The subsets of the unit's open cells in the order of
+        // ForEachCellSubset (ascending picks), those with highest cell b
+        // made from the smaller picks by adding it.
+        for (int b = 0; b < n; ++b) {
+            const unsigned top = 1U << b;
+            const unsigned cand = g.cand[open[b]];
+            const CellSet& peers = g.peers(open[b]);
+            for (unsigned rest = 0; rest < top; ++rest) {
+                const unsigned pick = top | rest;
+                const unsigned digits = digitsOf[rest] | cand;
+                digitsOf[pick] = digits;
+                seenOf[pick] = seenOf[rest] & peers;
+                const int k = kBitCount[pick];
+                // The whole unit is no ALS.
+                if (kBitCount[digits & 1023] != k + 1 || pick == whole) continue;
+                CellSet cells;
+                std::uint32_t units = ~std::uint32_t{0};
+                for (unsigned m = pick; m; m &= m - 1) {
+                    const int c = open[std::countr_zero(m)];
+                    cells.set(c);
+                    units &= kUnitsOfCell[c];
+                }
+                bool again = false;
+                for (std::uint32_t m = units & earlier; m && !again; m &= m - 1)
+                    again = openCount[std::countr_zero(m)] > k;
+                if (again) continue;
+                Als& a = found.emplace_back();
+                a.cells = cells;
+                a.digits = digits;
+                a.unit = u;
+                ForEachDigit(digits, [&](int d) {
+                    a.seen[d] = seenOf[pick & placesOf[d]];
+                    if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
+                });
+                if (kBitCount[a.live] >= 2) ++sizeFrom[k + 1];
+                else found.pop_back();
             }
-            bool again = false;
-            for (std::uint32_t m = units & earlier; m && !again; m &= m - 1) again = openCount[std::countr_zero(m)] > k;
-            if (again) continue;
-            found.push_back({cells, digitsOf[pick], u, k});
-            ++sizeFrom[k + 1];
         }
     }
     for (int k = 1; k < 10; ++k) sizeFrom[k] += sizeFrom[k - 1];
     // Each size's sets in the order found, the smaller sizes first.
-    std::vector<int> order(found.size());
-    for (int f = 0; f < static_cast<int>(found.size()); ++f) order[sizeFrom[found[f].size]++] = f;
-    std::vector<Als> out(found.size());
-    size_t kept = 0;
-    for (int f : order) {
-        Als& a = out[kept];
-        a.cells = found[f].cells;
-        a.digits = found[f].digits;
-        a.unit = found[f].unit;
-        a.live = 0;
-        ForEachDigit(a.digits, [&](int d) {
-            a.at[d] = a.cells & g.where[d];
-            a.seen[d] = g.seenByAll(a.at[d]);
-            if ((a.seen[d] & g.where[d]).any()) a.live |= DigitBit(d);
-        });
-        if (kBitCount[a.live] >= 2) ++kept;
-    }
-    out.resize(kept);
-    return out;
+    std::vector<const Als*> order(found.size());
+    for (const Als& a : found) order[sizeFrom[a.cells.count()]++] = &a;
+    return order;
 }
 
 std::string AlsText(const Als& a) {
@@ -119,96 +130,89 @@ std::string AlsText(const Als& a) {
 }
 
 // The pairs worth a closer look, as bit rows over the sets: for set i,
-// the later sets that share two live digits with it, no cell, and a live
-// digit X whose every place in one sees every place in the other.  Built
-// from rows per digit and cell, so that a pair costs nothing unless it is
-// one; a set's rows are gathered once and read a word at a time.
+// the later sets with a live digit X whose every place in one sees every
+// place in the other.  Built from rows per digit and open cell holding it,
+// so that a pair costs nothing unless it is one; a set's rows are gathered
+// once and read a word at a time.  (Sharing two live digits and no cell,
+// which a pair also needs, is tested by the caller on the few pairs left.)
 class PairFilter {
 public:
-    PairFilter(const Grid& g, const std::vector<Als>& alss)
-        : words_((static_cast<int>(alss.size()) + 63) / 64),
-          holding_(static_cast<size_t>(10) * words_, 0),
-          inCell_(static_cast<size_t>(kCellCount) * words_, 0),
-          seeing_(static_cast<size_t>(10 * kCellCount) * words_, 0),
-          row_(words_) {
+    PairFilter(const Grid& g, const std::vector<const Als*>& alss) : words_((static_cast<int>(alss.size()) + 63) / 64) {
+        // Rows only for the open cells that hold the digit: the others
+        // would stay empty.
+        int rows = 0;
+        for (int d = 1; d <= 9; ++d)
+            g.where[d].forEach([&](int c) { rowOf_[d][c] = static_cast<std::int16_t>(rows++); });
+        seeing_.assign(static_cast<size_t>(rows) * words_, 0);
+        row_.resize(words_);
         for (size_t b = 0; b < alss.size(); ++b) {
-            const Als& B = alss[b];
-            B.cells.forEach([&](int c) { Set(Row(inCell_, c), b); });
+            const Als& B = *alss[b];
             ForEachDigit(B.live, [&](int x) {
-                Set(Row(holding_, x), b);
                 // B's places of x all see the cells of seen[x].
-                (B.seen[x] & g.where[x]).forEach([&](int a) { Set(Row(seeing_, x * kCellCount + a), b); });
+                (B.seen[x] & g.where[x]).forEach([&](int a) { Set(Row(x, a), b); });
             });
         }
     }
 
     // The candidates for partners of set i, ascending (words before i's
     // are left as they were: the caller starts at i's word).
-    const std::vector<std::uint64_t>& PartnersOf(const std::vector<Als>& alss, size_t i) {
-        const Als& A = alss[i];
-        // The rows this set reads: per live digit the sets holding it, then
-        // the rows of its places; then the rows of its cells.
-        std::array<const std::uint64_t*, 9> holding;
+    const std::vector<std::uint64_t>& PartnersOf(const Grid& g, const std::vector<const Als*>& alss, size_t i) {
+        const Als& A = *alss[i];
+        // The rows this set reads: per live digit, the rows of its places.
         std::array<int, 10> placesFrom{};
         std::array<const std::uint64_t*, 81> places;
-        std::array<const std::uint64_t*, 9> cells;
-        int digits = 0, placeCount = 0, cellCount = 0;
+        int digits = 0, placeCount = 0;
         ForEachDigit(A.live, [&](int d) {
-            holding[digits] = Row(holding_, d);
-            placesFrom[digits] = placeCount;
-            A.at[d].forEach([&](int a) { places[placeCount++] = Row(seeing_, d * kCellCount + a); });
-            ++digits;
+            placesFrom[digits++] = placeCount;
+            (A.cells & g.where[d]).forEach([&](int a) { places[placeCount++] = Row(d, a); });
         });
         placesFrom[digits] = placeCount;
-        A.cells.forEach([&](int c) { cells[cellCount++] = Row(inCell_, c); });
         for (int w = static_cast<int>(i / 64); w < words_; ++w) {
-            std::uint64_t once = 0, twice = 0, linked = 0, touching = 0;
+            std::uint64_t linked = 0;
             for (int k = 0; k < digits; ++k) {
-                const std::uint64_t h = holding[k][w];
-                twice |= once & h;
-                once |= h;
                 // The sets whose places of the digit all see every place of
                 // it in A.
-                std::uint64_t all = h;
-                for (int p = placesFrom[k]; p < placesFrom[k + 1]; ++p) all &= places[p][w];
+                std::uint64_t all = places[placesFrom[k]][w];
+                for (int p = placesFrom[k] + 1; p < placesFrom[k + 1] && all; ++p) all &= places[p][w];
                 linked |= all;
             }
-            for (int k = 0; k < cellCount; ++k) touching |= cells[k][w];
             // Only the sets after i.
             const int from = static_cast<int>(i) + 1 - 64 * w;
             const std::uint64_t later = from <= 0 ? ~std::uint64_t{0} : from >= 64 ? 0 : ~std::uint64_t{0} << from;
-            row_[w] = twice & linked & ~touching & later;
+            row_[w] = linked & later;
         }
         return row_;
     }
 
 private:
-    std::uint64_t* Row(std::vector<std::uint64_t>& rows, int k) { return &rows[static_cast<size_t>(k) * words_]; }
+    std::uint64_t* Row(int d, int c) { return &seeing_[static_cast<size_t>(rowOf_[d][c]) * words_]; }
     static void Set(std::uint64_t* row, size_t b) { row[b / 64] |= std::uint64_t{1} << (b % 64); }
 
     int words_;
-    std::vector<std::uint64_t> holding_;  // by digit: the sets for which it is live
-    std::vector<std::uint64_t> inCell_;   // by cell: the sets that take it in
-    std::vector<std::uint64_t> seeing_;   // by digit and cell: the sets whose places of the digit all see the cell
+    std::array<std::array<std::int16_t, kCellCount>, 10> rowOf_;  // by digit and open cell holding it: its row
+    std::vector<std::uint64_t> seeing_;                           // the sets whose places of the digit all see the cell
     std::vector<std::uint64_t> row_;
 };
 
 }  // namespace
 
 std::optional<Step> FindAlsXz(const Grid& g) {
-    const std::vector<Als> alss = FindAlss(g);
+    std::vector<Als> found;
+    const std::vector<const Als*> alss = FindAlss(g, found);
     PairFilter filter(g, alss);
     for (size_t i = 0; i < alss.size(); ++i) {
-        const std::vector<std::uint64_t>& partners = filter.PartnersOf(alss, i);
+        const std::vector<std::uint64_t>& partners = filter.PartnersOf(g, alss, i);
         for (size_t w = i / 64; w < partners.size(); ++w)
             for (std::uint64_t m = partners[w]; m; m &= m - 1) {
                 const size_t j = 64 * w + std::countr_zero(m);
-                const unsigned common = alss[i].digits & alss[j].digits;
-                const Als& A = alss[i];
-                const Als& B = alss[j];
+                const Als& A = *alss[i];
+                const Als& B = *alss[j];
+                // A restricted digit, and a removed one, is live in both.
+                const unsigned live = A.live & B.live;
+                if (kBitCount[live] < 2 || A.cells.intersects(B.cells)) continue;
                 unsigned restricted = 0;
-                ForEachDigit(common, [&](int x) {
-                    if (A.seen[x].contains(B.at[x])) restricted |= DigitBit(x);
+                ForEachDigit(live, [&](int x) {
+                    if (A.seen[x].contains(B.cells & g.where[x])) restricted |= DigitBit(x);
                 });
                 if (!restricted) continue;
                 const CellSet both = A.cells | B.cells;
@@ -221,18 +225,15 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                         // Doubly linked: each set is locked on its own digits
                         // (less the restricted ones, which the other set shares).
                         for (const Als* set : {&A, &B})
-                            for (int d = 1; d <= 9; ++d) {
-                                if (!(set->digits & DigitBit(d))) continue;
-                                CellSet places = (restricted & DigitBit(d)) ? (A.at[d] | B.at[d]) : set->at[d];
-                                if ((restricted & DigitBit(d)) && set == &B) continue;
+                            ForEachDigit(set->digits, [&](int d) {
+                                if ((restricted & DigitBit(d)) && set == &B) return;
+                                const CellSet places = g.where[d] & ((restricted & DigitBit(d)) ? both : set->cells);
                                 f((g.where[d] & g.seenByAll(places)).minus(both), d);
-                            }
+                            });
                     } else {
                         const int x = std::countr_zero(restricted);
-                        for (int z = 1; z <= 9; ++z) {
-                            if (!(common & DigitBit(z)) || z == x) continue;
-                            f((g.where[z] & A.seen[z] & B.seen[z]).minus(both), z);
-                        }
+                        ForEachDigit(live & ~DigitBit(x),
+                                     [&](int z) { f((g.where[z] & A.seen[z] & B.seen[z]).minus(both), z); });
                     }
                 };
                 CellSet any;

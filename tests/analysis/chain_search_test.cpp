@@ -4,7 +4,10 @@
 // first instance (chain order, cells, removals) as a search that builds
 // every link by comparing nodes pairwise and every ALS by trying subsets.
 // The fast graph also leans on a fact of the board, checked here: a cell
-// that sees all of a group lies in the group's box or line.
+// that sees all of a group lies in the group's box or line.  ALS-XZ is
+// also compared on positions thinned at random, where bivalue cells,
+// doubly linked pairs and sets with few live digits are far more common
+// than on a solve's path, and which its pruning must get right too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "analysis/apply.h"
 #include "analysis/chains.h"
 #include "analysis/grid.h"
+#include "analysis/random.h"
 #include "analysis/techniques.h"
 #include "tests/analysis/puzzle_sets.h"
 
@@ -345,6 +349,68 @@ INSTANTIATE_TEST_SUITE_P(Sets, ChainSearchAgrees,
                              std::string n = tp.param.file;
                              return n.substr(0, n.find('.')) + (tp.param.xMode ? "_X" : "_Basic");
                          });
+
+// ---- ALS-XZ on thinned positions: at each position of a solve, a copy
+// with some candidates of the cells holding three or more struck (each
+// keeps two), compared with the plain search.
+
+struct ThinCase {
+    const char* file;
+    bool xMode;
+    int puzzles;  // the first ones of the set
+    int percent;  // the chance of striking each candidate that may go
+    std::uint64_t seed;
+};
+
+class AlsXzAgreesWhenThinned : public ::testing::TestWithParam<ThinCase> {};
+
+TEST_P(AlsXzAgreesWhenThinned, WithThePlainSearch) {
+    const ThinCase& set = GetParam();
+    const auto puzzles = testing::LoadPuzzles(set.file);
+    const int count = std::min<int>(set.puzzles, static_cast<int>(puzzles.size()));
+    Random random(set.seed);
+    int positions = 0, found = 0;
+    for (int i = 0; i < count; i += testing::SetStride()) {
+        Position p;
+        p.xMode = set.xMode;
+        p.digits = puzzles[i];
+        p = Normalised(p);
+        while (const std::optional<Step> step = NextStep(p, true)) {
+            Position thin = p;
+            for (int c = 0; c < kCellCount; ++c) {
+                if (thin.digits[c] != 0) continue;
+                for (int d = 1; d <= 9; ++d)
+                    if ((thin.candidates[c] & DigitBit(d)) && Popcount(thin.candidates[c] & kAllCandidates) > 2 &&
+                        static_cast<int>(random.Below(100)) < set.percent)
+                        thin.candidates[c] = static_cast<CandidateSet>(thin.candidates[c] & ~DigitBit(d));
+            }
+            const Grid g(thin);
+            ++positions;
+            const std::optional<Step> fast = FindAlsXz(g);
+            const std::optional<PlainAlsXz> plain = PlainFindAlsXz(g);
+            ASSERT_EQ(fast.has_value(), plain.has_value()) << set.file << " puzzle " << i << ", step " << positions;
+            if (fast) {
+                ++found;
+                EXPECT_EQ(fast->removals, plain->removals) << fast->explanation;
+                EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{CellsOf(plain->a), CellsOf(plain->b)}))
+                    << fast->explanation;
+            }
+            if (::testing::Test::HasFailure()) FAIL() << set.file << " puzzle " << i << ", step " << positions;
+            ApplyStep(p, *step);
+        }
+    }
+    EXPECT_GT(positions, 0);
+    EXPECT_GT(found, 0) << "no thinned position had an ALS-XZ to compare";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, AlsXzAgreesWhenThinned,
+    ::testing::Values(ThinCase{"x_minimal.txt", true, 8, 15, 1}, ThinCase{"x_minimal.txt", true, 8, 40, 2},
+                      ThinCase{"qqwing_expert.txt", false, 8, 25, 3}, ThinCase{"top1465_sample.txt", false, 6, 50, 4}),
+    [](const auto& tp) {
+        std::string n = tp.param.file;
+        return n.substr(0, n.find('.')) + (tp.param.xMode ? "_X_" : "_Basic_") + std::to_string(tp.param.percent);
+    });
 
 }  // namespace
 }  // namespace masume::analysis
