@@ -55,21 +55,27 @@ void AddBranch(const Branch& b, const Common& k, const std::string& name, std::s
 // two of them end without a contradiction and all of those share a fact.
 // Only then is Agreement asked, which needs the branches themselves.
 template <class Each>
-bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, Each eachAssumption) {
-    int live = 0;
+bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, Each eachAssumption) {
+    int live = 0, left = count;
+    bool hopeless = false;  // too many contradict to leave two branches
     std::array<CellSet, 10> on, off;
     for (auto& s : on) s = kAllCells;
     for (auto& s : off) s = kAllCells;
     eachAssumption([&](int cell, int digit) {
+        if (hopeless) return;
+        --left;
         const Outcome& o = all.outcomeOf(cell, digit);
-        if (o.contradicts) return;
+        if (o.contradicts) {
+            hopeless = live + left < 2;
+            return;
+        }
         ++live;
         for (int d = 1; d <= 9; ++d) {
             on[d] &= o.on[d];
             off[d] &= o.off[d];
         }
     });
-    if (live < 2) return false;
+    if (hopeless || live < 2) return false;
     for (int d = 1; d <= 9; ++d)
         if ((on[d] | off[d]).minus(assumedCells).any()) return true;
     return false;
@@ -86,7 +92,8 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
             if (rules == kSinglesRules) {
                 CellSet cell;
                 cell.set(c);
-                if (!MayAgree(all, cell, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); })) continue;
+                if (!MayAgree(all, cell, n, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); }))
+                    continue;
             }
             std::vector<const Branch*> branches;
             ForEachDigit(g.cand[c], [&](int d) { branches.push_back(&all.of(c, d, true, rules)); });
@@ -117,7 +124,8 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
         for (int d = 1; d <= 9; ++d) {
             const CellSet at = g.inUnit(u, d);
             if (at.count() < 2) continue;
-            if (rules == kSinglesRules && !MayAgree(all, at, [&](auto f) { at.forEach([&](int c) { f(c, d); }); }))
+            if (rules == kSinglesRules &&
+                !MayAgree(all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }))
                 continue;
             std::vector<const Branch*> branches;
             at.forEach([&](int c) { branches.push_back(&all.of(c, d, true, rules)); });

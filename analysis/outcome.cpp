@@ -79,6 +79,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
     std::array<std::uint16_t, kCellCount * 9> queue;
     int head = 0, tail = 0;
     std::array<std::uint32_t, 10> changed{};  // by digit, a bit for each unit
+    unsigned changedDigits = 0;               // the digits whose `changed` is not empty
     bool clash = false;
     auto queuePlace = [&](int c, int d) {
         if (out.on[d].test(c)) return;
@@ -96,6 +97,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
         const CellUnits& units = kCellUnits[c];
         for (int k = 0; k < units.count(x_); ++k) places[d][units.unit[k]] &= static_cast<std::uint16_t>(~kSlots[c][k]);
         changed[d] |= kUnitMask[x_ ? 1 : 0][c];
+        changedDigits |= DigitBit(d);
         if (cand[c] == 0) clash = true;
         else if ((cand[c] & (cand[c] - 1)) == 0) queuePlace(c, std::countr_zero(static_cast<unsigned>(cand[c])));
     };
@@ -116,6 +118,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
             if (e == d) return;
             out.off[e].set(c);
             changed[e] |= kUnitMask[x_ ? 1 : 0][c];
+            changedDigits |= DigitBit(e);
         });
         cand[c] = 0;
         for (int k = 0; k < n; ++k) placed[units.unit[k]] |= static_cast<std::uint16_t>(DigitBit(d));
@@ -150,11 +153,11 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
             place(code / 10, code % 10);
             continue;
         }
-        int d = 1;
-        while (d <= 9 && changed[d] == 0) ++d;
-        if (d > 9) break;
+        if (changedDigits == 0) break;
+        const int d = std::countr_zero(changedDigits);
         const int u = std::countr_zero(changed[d]);
         changed[d] &= changed[d] - 1;
+        if (changed[d] == 0) changedDigits &= ~DigitBit(d);
         look(u, d);
     }
     out.contradicts = clash;

@@ -81,9 +81,14 @@ Step RectangleStep(Technique t, const Grid& g, const Rectangle& r) {
 // others (the floor), when the floor is two cells in one line.
 bool SplitRoof(const Grid& g, const Rectangle& r, int& f1, int& f2, int& r1, int& r2) {
     const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
-    std::vector<int> floor, roof;
-    for (int c : r.cell) (g.cand[c] == ab ? floor : roof).push_back(c);
-    if (floor.size() != 2) return false;
+    // Fixed arrays: this is asked of every rectangle at most steps.
+    std::array<int, 4> floor{}, roof{};
+    int floors = 0, roofs = 0;
+    for (int c : r.cell) {
+        if (g.cand[c] == ab) floor[floors++] = c;
+        else roof[roofs++] = c;
+    }
+    if (floors != 2) return false;
     f1 = floor[0];
     f2 = floor[1];
     r1 = roof[0];

@@ -17,16 +17,20 @@ CellSet Of(std::initializer_list<int> cells) {
 
 }  // namespace
 
+// The wings walk a pivot's peers as bit sets rather than lists: they are
+// tried at most steps and usually find nothing.
 std::optional<Step> FindXYWing(const Grid& g) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const unsigned pm = g.cand[pivot];
         if (Popcount(pm) != 2) continue;
         const CellSet peers = g.peers(pivot) & g.open;
-        for (int a : CellsOf(peers)) {
+        for (CellSet as = peers; as.any(); as.reset(as.first())) {
+            const int a = as.first();
             const unsigned am = g.cand[a];
             if (Popcount(am) != 2 || Popcount(am & pm) != 1) continue;
             const unsigned z = am & ~pm;
-            for (int b : CellsOf(peers)) {
+            for (CellSet bs = as; bs.any(); bs.reset(bs.first())) {
+                const int b = bs.first();
                 if (b <= a || g.cand[b] != ((pm & ~am) | z)) continue;
                 const int zd = std::countr_zero(z);
                 CellSet targets = g.where[zd] & g.seenByAll(Of({a, b}));
@@ -50,10 +54,12 @@ std::optional<Step> FindXYZWing(const Grid& g) {
         const unsigned pm = g.cand[pivot];
         if (Popcount(pm) != 3) continue;
         const CellSet peers = g.peers(pivot) & g.open;
-        for (int a : CellsOf(peers)) {
+        for (CellSet as = peers; as.any(); as.reset(as.first())) {
+            const int a = as.first();
             const unsigned am = g.cand[a];
             if (Popcount(am) != 2 || (am & ~pm)) continue;
-            for (int b : CellsOf(peers)) {
+            for (CellSet bs = as; bs.any(); bs.reset(bs.first())) {
+                const int b = bs.first();
                 const unsigned bm = g.cand[b];
                 if (b <= a || Popcount(bm) != 2 || (bm & ~pm) || bm == am) continue;
                 const unsigned z = am & bm;
