@@ -81,6 +81,18 @@ void Branch::Run() {
     }
 }
 
+void Branch::RunUntilFound(const std::array<CellSet, 10>& on, const std::array<CellSet, 10>& off) {
+    int missing = 0;
+    for (int d = 1; d <= 9; ++d) missing += on[d].count() + off[d].count();
+    auto wanted = [&](const Fact& f) { return (f.on ? on : off)[f.digit].test(f.cell); };
+    for (const Fact& f : facts_) missing -= wanted(f) ? 1 : 0;
+    while (missing > 0 && next_ < facts_.size() && !contradicts()) {
+        const std::size_t known = facts_.size();
+        Follow(static_cast<int>(next_++));
+        for (std::size_t i = known; i < facts_.size(); ++i) missing -= wanted(facts_[i]) ? 1 : 0;
+    }
+}
+
 void Branch::Follow(int i) {
     if (facts_[i].on) Place(i);
     else Strike(i);

@@ -94,6 +94,11 @@ public:
 
     void Assume(int cell, int digit, bool on);
     void Run();
+    // Without techniques or nesting only: follows the facts only until every
+    // candidate of `on` (by digit, the cells found to hold it) and `off` has
+    // been found, or the branch ends.  Run() later goes on from there, so
+    // the branch then holds what it would have held had it run at once.
+    void RunUntilFound(const std::array<CellSet, 10>& on, const std::array<CellSet, 10>& off);
 
     bool contradicts() const { return clash_.kind != Clash::Kind::None; }
     const Clash& clash() const { return clash_; }

@@ -50,17 +50,24 @@ void AddBranch(const Branch& b, const Common& k, const std::string& name, std::s
     MarkNet(b, b.ChainTo(at), at, false, s);
 }
 
+// The facts that every branch of singles of one cell or unit that ends
+// without a contradiction finds, outside the assumed cells.
+struct SharedFacts {
+    std::array<CellSet, 10> on, off;  // by digit, the cells found to hold it or to lack it
+};
+
 // Whether the branches of singles that assume each of `assumptions` (a
 // digit in a cell) can agree on a fact outside the assumed cells: at least
-// two of them end without a contradiction and all of those share a fact.
-// Only then is Agreement asked, which needs the branches themselves.
+// two of them end without a contradiction and all of those share a fact,
+// which `shared` then holds.  Only then is Agreement asked, which needs the
+// branches themselves.
 template <class Each>
-bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, Each eachAssumption) {
+bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, Each eachAssumption,
+              SharedFacts& shared) {
     int live = 0, left = count;
     bool hopeless = false;  // too many contradict to leave two branches
-    std::array<CellSet, 10> on, off;
-    for (auto& s : on) s = kAllCells;
-    for (auto& s : off) s = kAllCells;
+    for (auto& s : shared.on) s = kAllCells;
+    for (auto& s : shared.off) s = kAllCells;
     eachAssumption([&](int cell, int digit) {
         if (hopeless) return;
         --left;
@@ -71,14 +78,28 @@ bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, E
         }
         ++live;
         for (int d = 1; d <= 9; ++d) {
-            on[d] &= o.on[d];
-            off[d] &= o.off[d];
+            shared.on[d] &= o.on[d];
+            shared.off[d] &= o.off[d];
         }
     });
     if (hopeless || live < 2) return false;
-    for (int d = 1; d <= 9; ++d)
-        if ((on[d] | off[d]).minus(assumedCells).any()) return true;
-    return false;
+    bool any = false;
+    for (int d = 1; d <= 9; ++d) {
+        shared.on[d] = shared.on[d].minus(assumedCells);
+        shared.off[d] = shared.off[d].minus(assumedCells);
+        any = any || shared.on[d].any() || shared.off[d].any();
+    }
+    return any;
+}
+
+// The branch that assumes the digit in the cell, as far as Agreement needs
+// it: a branch of singles that ends without a contradiction only until it
+// has found the shared facts (their depths are all Agreement weighs), any
+// other whole.
+const Branch& Weighed(ForcingAssumptions& all, int cell, int digit, BranchRules rules, const SharedFacts& shared) {
+    if (rules == kSinglesRules && !all.outcomeOf(cell, digit).contradicts)
+        return all.ofUntilFound(cell, digit, shared.on, shared.off);
+    return all.of(cell, digit, true, rules);
 }
 
 // Cells with fewer candidates first; the first count that gives a conclusion
@@ -89,14 +110,16 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     for (int n = 2; n <= 9 && bestCell < 0; ++n)
         for (int c = 0; c < kCellCount; ++c) {
             if (!g.open.test(c) || Popcount(g.cand[c]) != n) continue;
+            SharedFacts shared;
             if (rules == kSinglesRules) {
                 CellSet cell;
                 cell.set(c);
-                if (!MayAgree(all, cell, n, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); }))
+                if (!MayAgree(
+                        all, cell, n, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); }, shared))
                     continue;
             }
             std::vector<const Branch*> branches;
-            ForEachDigit(g.cand[c], [&](int d) { branches.push_back(&all.of(c, d, true, rules)); });
+            ForEachDigit(g.cand[c], [&](int d) { branches.push_back(&Weighed(all, c, d, rules, shared)); });
             const Common k = Agreement(g, branches);
             if (k.cell >= 0 && k.cost < best.cost) {
                 best = k;
@@ -124,11 +147,13 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
         for (int d = 1; d <= 9; ++d) {
             const CellSet at = g.inUnit(u, d);
             if (at.count() < 2) continue;
+            SharedFacts shared;
             if (rules == kSinglesRules &&
-                !MayAgree(all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }))
+                !MayAgree(
+                    all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }, shared))
                 continue;
             std::vector<const Branch*> branches;
-            at.forEach([&](int c) { branches.push_back(&all.of(c, d, true, rules)); });
+            at.forEach([&](int c) { branches.push_back(&Weighed(all, c, d, rules, shared)); });
             const Common k = Agreement(g, branches);
             if (k.cell >= 0 && k.cost < best.cost) {
                 best = k;
@@ -240,21 +265,39 @@ const Outcome& ForcingAssumptions::outcomeOf(int cell, int digit) {
 }
 ForcingAssumptions::~ForcingAssumptions() = default;
 
-const Branch& ForcingAssumptions::of(int cell, int digit, bool on, BranchRules rules) {
-    Level* level = nullptr;
+ForcingAssumptions::Level& ForcingAssumptions::levelOf(BranchRules rules) {
     for (auto& l : levels_)
-        if (l->rules == rules) level = l.get();
-    if (!level) {
-        levels_.push_back(std::make_unique<Level>());
-        level = levels_.back().get();
-        level->rules = rules;
-    }
-    auto& slot = level->at[(cell * 10 + digit) * 2 + (on ? 1 : 0)];
+        if (l->rules == rules) return *l;
+    levels_.push_back(std::make_unique<Level>());
+    levels_.back()->rules = rules;
+    return *levels_.back();
+}
+
+const Branch& ForcingAssumptions::of(int cell, int digit, bool on, BranchRules rules) {
+    Level& level = levelOf(rules);
+    const int at = (cell * 10 + digit) * 2 + (on ? 1 : 0);
+    auto& slot = level.at[at];
     if (!slot) {
         slot = std::make_unique<Branch>(g_, rules, &work_);
         slot->Assume(cell, digit, on);
-        slot->Run();
     }
+    if (!level.whole[at]) {
+        slot->Run();
+        level.whole[at] = true;
+    }
+    return *slot;
+}
+
+const Branch& ForcingAssumptions::ofUntilFound(int cell, int digit, const std::array<CellSet, 10>& on,
+                                               const std::array<CellSet, 10>& off) {
+    Level& level = levelOf(kSinglesRules);
+    const int at = (cell * 10 + digit) * 2 + 1;
+    auto& slot = level.at[at];
+    if (!slot) {
+        slot = std::make_unique<Branch>(g_, kSinglesRules, &work_);
+        slot->Assume(cell, digit, true);
+    }
+    if (!level.whole[at]) slot->RunUntilFound(on, off);
     return *slot;
 }
 

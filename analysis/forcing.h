@@ -36,6 +36,12 @@ public:
     ForcingAssumptions(const Grid& g, const SharedWork& work);
     ~ForcingAssumptions();
     const Branch& of(int cell, int digit, bool on, BranchRules rules);
+    // The branch of singles that assumes the digit in the cell, followed at
+    // least until it has found every fact of `on` and `off` (by digit, the
+    // cells found to hold it or to lack it): enough to weigh a conclusion
+    // those facts can give.  of() finishes it when it is wanted whole.
+    const Branch& ofUntilFound(int cell, int digit, const std::array<CellSet, 10>& on,
+                               const std::array<CellSet, 10>& off);
     // What assuming the digit in the cell leads to through singles: the
     // cheap outcome that tells which branches of singles are worth building.
     const Outcome& outcomeOf(int cell, int digit);
@@ -44,7 +50,9 @@ private:
     struct Level {
         BranchRules rules;
         std::array<std::unique_ptr<Branch>, kCellCount * 20> at;
+        std::array<bool, kCellCount * 20> whole{};  // run to its end
     };
+    Level& levelOf(BranchRules rules);
     const Grid& g_;
     const SharedWork& work_;
     std::vector<std::unique_ptr<Level>> levels_;
