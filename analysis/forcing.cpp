@@ -252,6 +252,7 @@ void AddConclusion(Step& s, const Common& k) {
 
 ForcingAssumptions::ForcingAssumptions(const Grid& g, const SharedWork& work) : g_(g), work_(work) {
     outcomeAt_.fill(-1);
+    outcomes_.reserve(256);  // the forcing chains ask for most of them
 }
 
 const Outcome& ForcingAssumptions::outcomeOf(int cell, int digit) {
