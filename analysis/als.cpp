@@ -24,7 +24,11 @@ struct Als {
     unsigned live = 0;  // digits with a candidate outside that sees all its places
     // seen[d]: the cells that see all its places of d (those places are
     // cells & where[d], two words, and not kept).
-    std::array<CellSet, 10> seen{};
+    std::array<CellSet, 10> seen;
+
+    // Only the set's own digits of `seen` are ever read, so the rest is
+    // left unset: zeroing it for every set made cost more than filling it.
+    Als() {}
 };
 
 // Bit u set for every unit u that holds the cell.
@@ -61,7 +65,7 @@ std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
     std::array<int, kXUnitCount> openCount{};
     for (int u = 0; u < g.unitCount(); ++u) openCount[u] = (g.open & kUnitSets[u]).count();
     found.clear();
-    found.reserve(256);
+    found.reserve(1024);
     std::array<int, 10> sizeFrom{};  // counts by size, then where each size starts
     // By a pick of the unit's open cells: their digits, and the cells that
     // see them all (a set's places of a digit are a pick too).
