@@ -156,7 +156,11 @@ ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
     for (int d = 1; d <= 9; ++d)
         for (int k = 0; k < groupCount[d]; ++k) {
             const Node& a = nodes_[groupId_[d][k]];
-            (a.seenByAll & g.where[d]).forEach([&](int c) { weakGroups_[idOf_[c][d]] |= std::uint64_t{1} << k; });
+            // Only a node with a strong link is ever made true, so only
+            // those cells need their links to groups.
+            (a.seenByAll & onwardCells_[static_cast<int>(ChainKind::Aic)][d]).forEach([&](int c) {
+                weakGroups_[idOf_[c][d]] |= std::uint64_t{1} << k;
+            });
             const std::uint64_t near = groupsIn[groupBox[d][k]][d] | groupsIn[groupLine[d][k]][d];
             for (std::uint64_t m = near & ~((std::uint64_t{2} << k) - 1); m; m &= m - 1) {
                 const int j = std::countr_zero(m);
