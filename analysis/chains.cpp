@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <memory>
 
 #include "analysis/chain_reach.h"
 #include "analysis/wording.h"
@@ -99,7 +100,10 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         bool on;
         std::int8_t depth;
     };
-    std::vector<Entry> queue(2 * static_cast<size_t>(n) + 1);
+    // Left unset: every entry is written before it is read, and filling a
+    // queue the size of all states on every call was a good share of a
+    // call whose walks are few and short.
+    const std::unique_ptr<Entry[]> queue(new Entry[2 * static_cast<size_t>(n) + 1]);
     std::vector<int> bestChain;
     int bestStart = -1, bestEnd = -1;
     int bestLinks = maxNodes;  // chains must have fewer links than this
