@@ -47,7 +47,9 @@ ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
         nodes_.push_back({cells, d, cell, group, cell >= 0 ? g.peers(cell) : g.seenByAll(cells)});
         return id;
     };
-    nodes_.reserve(kCellCount * 4);
+    // Room for the most nodes a grid can have, so the list is never moved:
+    // reserving costs nothing, while a move copies every node.
+    nodes_.reserve(kCellCount * 9 + (scope == ChainKind::Aic ? 9 * kMeetingCount : 0));
     CellSet bivalue;
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
