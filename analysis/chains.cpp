@@ -80,6 +80,11 @@ struct Reached {
         cells = {};
         groups = {};
     }
+    // An X walk keeps to its start's digit, so only that needs clearing.
+    void Clear(int digit) {
+        cells[digit] = {};
+        groups[digit] = 0;
+    }
 };
 
 Technique ChainTechnique(ChainKind kind) {
@@ -117,8 +122,13 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         if (!gr.starts(s, kind) || (promising && !promising->mayConclude(s))) continue;
         const Node& start = gr.node(s);
         const CellSet targets = g.where[start.digit] & start.seenByAll;
-        on.Clear();
-        off.Clear();
+        if (kind == ChainKind::X) {
+            on.Clear(start.digit);
+            off.Clear(start.digit);
+        } else {
+            on.Clear();
+            off.Clear();
+        }
         off.Set(start);
         queue[0] = {static_cast<std::int16_t>(s), -1, false, 0};
         int tail = 1, found = -1;
