@@ -21,6 +21,7 @@ constexpr CellSet LessFirst(CellSet s) {
 struct Meeting {
     CellSet cells;
     std::int8_t box, line;
+    std::array<std::int8_t, 3> cell;  // a box meets a line in three cells
 };
 constexpr int kMeetingCount = 60;  // 27 box-row, 27 box-column, 6 box-diagonal
 constexpr std::array<Meeting, kMeetingCount> kMeetings = [] {
@@ -30,8 +31,11 @@ constexpr std::array<Meeting, kMeetingCount> kMeetings = [] {
         for (int line = 0; line < kXUnitCount; ++line) {
             if (line >= kFirstBoxUnit && line < kFirstDiagonalUnit) continue;
             const CellSet meet = kUnitSets[box] & kUnitSets[line];
-            if (!LessFirst(meet).empty())
-                out[n++] = {meet, static_cast<std::int8_t>(box), static_cast<std::int8_t>(line)};
+            if (LessFirst(meet).empty()) continue;
+            Meeting& m = out[n++];
+            m = {meet, static_cast<std::int8_t>(box), static_cast<std::int8_t>(line), {}};
+            int k = 0;
+            meet.forEach([&](int c) { m.cell[k++] = static_cast<std::int8_t>(c); });
         }
     return out;
 }();
@@ -47,7 +51,9 @@ ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
         nodes_.push_back({cells, d, cell, group, cell >= 0 ? g.peers(cell) : g.seenByAll(cells)});
         return id;
     };
-    nodes_.reserve(kCellCount * 4);
+    // Room for the most nodes a grid can have, so the list is never moved:
+    // reserving costs nothing, while a move copies every node.
+    nodes_.reserve(kCellCount * 9 + (scope == ChainKind::Aic ? 9 * kMeetingCount : 0));
     CellSet bivalue;
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
@@ -66,16 +72,17 @@ ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
     if (scope == ChainKind::Aic)
         for (const Meeting& m : kMeetings) {
             if (m.line >= g.unitCount()) continue;
-            for (int d = 1; d <= 9; ++d) {
+            // Only the digits held by two of the three cells make groups.
+            const unsigned a = g.cand[m.cell[0]], b = g.cand[m.cell[1]], c = g.cand[m.cell[2]];
+            ForEachDigit((a & b) | (a & c) | (b & c), [&](int d) {
                 const CellSet at = g.where[d] & m.cells;
-                if (LessFirst(at).empty()) continue;
                 const int k = groupCount[d]++;
                 groupId_[d][k] = static_cast<std::int16_t>(add(at, d, -1, k));
                 groupBox[d][k] = m.box;
                 groupLine[d][k] = m.line;
                 groupsIn[m.box][d] |= std::uint64_t{1} << k;
                 groupsIn[m.line][d] |= std::uint64_t{1} << k;
-            }
+            });
         }
     const int n = static_cast<int>(nodes_.size());
     strong_.assign(n, {});
@@ -156,7 +163,11 @@ ChainGraph::ChainGraph(const Grid& g, ChainKind scope) : g_(g), scope_(scope) {
     for (int d = 1; d <= 9; ++d)
         for (int k = 0; k < groupCount[d]; ++k) {
             const Node& a = nodes_[groupId_[d][k]];
-            (a.seenByAll & g.where[d]).forEach([&](int c) { weakGroups_[idOf_[c][d]] |= std::uint64_t{1} << k; });
+            // Only a node with a strong link is ever made true, so only
+            // those cells need their links to groups.
+            (a.seenByAll & onwardCells_[static_cast<int>(ChainKind::Aic)][d]).forEach([&](int c) {
+                weakGroups_[idOf_[c][d]] |= std::uint64_t{1} << k;
+            });
             const std::uint64_t near = groupsIn[groupBox[d][k]][d] | groupsIn[groupLine[d][k]][d];
             for (std::uint64_t m = near & ~((std::uint64_t{2} << k) - 1); m; m &= m - 1) {
                 const int j = std::countr_zero(m);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <memory>
 
 #include "analysis/chain_reach.h"
 #include "analysis/wording.h"
@@ -79,6 +80,11 @@ struct Reached {
         cells = {};
         groups = {};
     }
+    // An X walk keeps to its start's digit, so only that needs clearing.
+    void Clear(int digit) {
+        cells[digit] = {};
+        groups[digit] = 0;
+    }
 };
 
 Technique ChainTechnique(ChainKind kind) {
@@ -99,7 +105,10 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         bool on;
         std::int8_t depth;
     };
-    std::vector<Entry> queue(2 * static_cast<size_t>(n) + 1);
+    // Left unset: every entry is written before it is read, and filling a
+    // queue the size of all states on every call was a good share of a
+    // call whose walks are few and short.
+    const std::unique_ptr<Entry[]> queue(new Entry[2 * static_cast<size_t>(n) + 1]);
     std::vector<int> bestChain;
     int bestStart = -1, bestEnd = -1;
     int bestLinks = maxNodes;  // chains must have fewer links than this
@@ -113,8 +122,13 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         if (!gr.starts(s, kind) || (promising && !promising->mayConclude(s))) continue;
         const Node& start = gr.node(s);
         const CellSet targets = g.where[start.digit] & start.seenByAll;
-        on.Clear();
-        off.Clear();
+        if (kind == ChainKind::X) {
+            on.Clear(start.digit);
+            off.Clear(start.digit);
+        } else {
+            on.Clear();
+            off.Clear();
+        }
         off.Set(start);
         queue[0] = {static_cast<std::int16_t>(s), -1, false, 0};
         int tail = 1, found = -1;

@@ -74,8 +74,10 @@ public:
     // groups.
     const CellSet& onwardCells(ChainKind kind, int digit) const { return onwardCells_[static_cast<int>(kind)][digit]; }
     std::uint64_t onwardGroups(int digit) const { return onwardGroups_[digit]; }
-    // A node's weak links to groups of its digit, as bits over them.  Its
-    // weak links to cells of its digit are those in node.seenByAll.
+    // A node's weak links to groups of its digit, as bits over them, for
+    // the nodes a walk can make true (those with a strong link; others hold
+    // none).  Its weak links to cells of its digit are those in
+    // node.seenByAll.
     std::uint64_t weakGroups(int i) const { return weakGroups_[i]; }
 
 private:
