@@ -107,6 +107,7 @@ const Branch& Weighed(ForcingAssumptions& all, int cell, int digit, BranchRules 
 std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
     Common best;
     int bestCell = -1;
+    std::vector<const Branch*> bestBranches;  // as far as they were followed: far enough to explain the step
     for (int n = 2; n <= 9 && bestCell < 0; ++n)
         for (int c = 0; c < kCellCount; ++c) {
             if (!g.open.test(c) || Popcount(g.cand[c]) != n) continue;
@@ -124,17 +125,17 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
             if (k.cell >= 0 && k.cost < best.cost) {
                 best = k;
                 bestCell = c;
+                bestBranches = std::move(branches);
             }
         }
     if (bestCell < 0) return std::nullopt;
     Step s{.technique = Technique::CellForcingChain, .cells = {bestCell, best.cell}};
     AddConclusion(s, best);
     std::string text = CellName(bestCell) + " が";
-    bool first = true;
+    int i = 0;
     ForEachDigit(g.cand[bestCell], [&](int d) {
-        text += first ? " " : "、";
-        first = false;
-        AddBranch(all.of(bestCell, d, true, rules), best, Digit(d), text, s);
+        text += i == 0 ? " " : "、";
+        AddBranch(*bestBranches[i++], best, Digit(d), text, s);
     });
     s.explanation = text + " となり、どの場合も " + Conclusion(best);
     return s;
@@ -143,6 +144,7 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
 std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
     Common best;
     int bestUnit = -1, bestDigit = 0;
+    std::vector<const Branch*> bestBranches;  // as far as they were followed: far enough to explain the step
     for (int u = 0; u < g.unitCount(); ++u)
         for (int d = 1; d <= 9; ++d) {
             const CellSet at = g.inUnit(u, d);
@@ -159,6 +161,7 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
                 best = k;
                 bestUnit = u;
                 bestDigit = d;
+                bestBranches = std::move(branches);
             }
         }
     if (bestUnit < 0) return std::nullopt;
@@ -167,11 +170,10 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     s.cells.push_back(best.cell);
     AddConclusion(s, best);
     std::string text = UnitName(bestUnit) + "の " + Digit(bestDigit) + " が";
-    bool first = true;
+    int i = 0;
     g.inUnit(bestUnit, bestDigit).forEach([&](int c) {
-        text += first ? " " : "、";
-        first = false;
-        AddBranch(all.of(c, bestDigit, true, rules), best, CellName(c), text, s);
+        text += i == 0 ? " " : "、";
+        AddBranch(*bestBranches[i++], best, CellName(c), text, s);
     });
     s.explanation = text + " となり、どの場合も " + Conclusion(best);
     return s;
