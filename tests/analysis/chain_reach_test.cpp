@@ -92,51 +92,34 @@ std::vector<bool> PlainConcluding(const Grid& g, const ChainGraph& gr, ChainKind
     return out;
 }
 
-struct SetCase {
-    const char* file;
-    bool xMode;
-    int puzzles;  // the first ones of the set
-};
-
-class ChainReachFilter : public ::testing::TestWithParam<SetCase> {};
+class ChainReachFilter : public ::testing::TestWithParam<testing::SetSample> {};
 
 TEST_P(ChainReachFilter, PassesOverExactlyTheStartsThatConcludeNothing) {
-    const SetCase& set = GetParam();
-    const auto puzzles = testing::LoadPuzzles(set.file);
-    const int count = std::min<int>(set.puzzles, static_cast<int>(puzzles.size()));
-    int positions = 0, passedOver = 0, walked = 0;
-    for (int i = 0; i < count; i += testing::SetStride()) {
-        Position p;
-        p.xMode = set.xMode;
-        p.digits = puzzles[i];
-        p = Normalised(p);
-        while (const std::optional<Step> step = NextStep(p, true)) {
-            const Grid g(p);
-            ++positions;
-            const ChainGraph gr(g, ChainKind::Aic);
-            for (ChainKind kind : {ChainKind::X, ChainKind::XY, ChainKind::Aic}) {
-                const ChainReach reach(gr, kind);
-                const std::vector<bool> plain = PlainConcluding(g, gr, kind);
-                for (int s = 0; s < gr.size(); ++s) {
-                    if (!gr.starts(s, kind)) continue;
-                    (plain[s] ? walked : passedOver) += 1;
-                    EXPECT_EQ(reach.mayConclude(s), plain[s])
-                        << "kind " << static_cast<int>(kind) << ", start " << s << ", digit " << gr.node(s).digit;
-                }
+    int passedOver = 0, walked = 0;
+    const int positions = testing::ForEachSolvePosition(GetParam(), [&](const Position& p, const Step&, int) {
+        const Grid g(p);
+        const ChainGraph gr(g, ChainKind::Aic);
+        for (ChainKind kind : {ChainKind::X, ChainKind::XY, ChainKind::Aic}) {
+            const ChainReach reach(gr, kind);
+            const std::vector<bool> plain = PlainConcluding(g, gr, kind);
+            for (int s = 0; s < gr.size(); ++s) {
+                if (!gr.starts(s, kind)) continue;
+                (plain[s] ? walked : passedOver) += 1;
+                EXPECT_EQ(reach.mayConclude(s), plain[s])
+                    << "kind " << static_cast<int>(kind) << ", start " << s << ", digit " << gr.node(s).digit;
             }
-            if (::testing::Test::HasFailure()) FAIL() << set.file << " puzzle " << i << ", step " << positions;
-            ApplyStep(p, *step);
         }
-    }
+    });
     EXPECT_GT(positions, 0);
     EXPECT_GT(passedOver, 0);
     EXPECT_GT(walked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ChainReachFilter,
-                         ::testing::Values(SetCase{"x_minimal.txt", true, 8}, SetCase{"qqwing_expert.txt", false, 6},
-                                           SetCase{"top1465_sample.txt", false, 6},
-                                           SetCase{"hardest_sample.txt", false, 3}),
+                         ::testing::Values(testing::SetSample{"x_minimal.txt", true, 8},
+                                           testing::SetSample{"qqwing_expert.txt", false, 6},
+                                           testing::SetSample{"top1465_sample.txt", false, 6},
+                                           testing::SetSample{"hardest_sample.txt", false, 3}),
                          [](const auto& tp) {
                              std::string n = tp.param.file;
                              return n.substr(0, n.find('.')) + (tp.param.xMode ? "_X" : "_Basic");

@@ -297,54 +297,40 @@ std::optional<PlainAlsXz> PlainFindAlsXz(const Grid& g) {
 
 // ---- The positions of whole solves.
 
-struct SetCase {
-    const char* file;
-    bool xMode;
-    int puzzles;  // the first ones of the set
-};
+// ALS-XZ as found and as the plain search finds it; true when there is one.
+bool ExpectSameAlsXz(const Grid& g) {
+    const std::optional<Step> fast = FindAlsXz(g);
+    const std::optional<PlainAlsXz> plain = PlainFindAlsXz(g);
+    EXPECT_EQ(fast.has_value(), plain.has_value()) << "ALS-XZ";
+    if (!fast || !plain) return false;
+    EXPECT_EQ(fast->removals, plain->removals) << fast->explanation;
+    EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{CellsOf(plain->a), CellsOf(plain->b)})) << fast->explanation;
+    return true;
+}
 
-class ChainSearchAgrees : public ::testing::TestWithParam<SetCase> {};
+class ChainSearchAgrees : public ::testing::TestWithParam<testing::SetSample> {};
 
 TEST_P(ChainSearchAgrees, WithThePlainSearchesOnEveryPositionOfTheSolves) {
-    const SetCase& set = GetParam();
-    const auto puzzles = testing::LoadPuzzles(set.file);
-    const int count = std::min<int>(set.puzzles, static_cast<int>(puzzles.size()));
-    int positions = 0;
-    for (int i = 0; i < count; i += testing::SetStride()) {
-        Position p;
-        p.xMode = set.xMode;
-        p.digits = puzzles[i];
-        p = Normalised(p);
-        while (const std::optional<Step> step = NextStep(p, true)) {
-            const Grid g(p);
-            ++positions;
-            const ChainGraph shared(g, ChainKind::Aic);
-            const PlainGraph graph(g);
-            for (ChainKind kind : {ChainKind::X, ChainKind::XY, ChainKind::Aic}) {
-                const std::optional<PlainChain> plain = PlainFindChain(g, graph, kind);
-                const char* what = kind == ChainKind::X ? "X-Chain" : kind == ChainKind::XY ? "XY-Chain" : "AIC";
-                ExpectSameChain(FindChain(shared, kind, 20), plain, what);
-                ExpectSameChain(FindChain(g, kind, 20), plain, what);
-            }
-            const std::optional<Step> fast = FindAlsXz(g);
-            const std::optional<PlainAlsXz> plain = PlainFindAlsXz(g);
-            ASSERT_EQ(fast.has_value(), plain.has_value()) << "ALS-XZ, puzzle " << i;
-            if (fast) {
-                EXPECT_EQ(fast->removals, plain->removals) << fast->explanation;
-                EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{CellsOf(plain->a), CellsOf(plain->b)}))
-                    << fast->explanation;
-            }
-            if (::testing::Test::HasFailure()) FAIL() << set.file << " puzzle " << i << ", step " << positions;
-            ApplyStep(p, *step);
+    const int positions = testing::ForEachSolvePosition(GetParam(), [](const Position& p, const Step&, int) {
+        const Grid g(p);
+        const ChainGraph shared(g, ChainKind::Aic);
+        const PlainGraph graph(g);
+        for (ChainKind kind : {ChainKind::X, ChainKind::XY, ChainKind::Aic}) {
+            const std::optional<PlainChain> plain = PlainFindChain(g, graph, kind);
+            const char* what = kind == ChainKind::X ? "X-Chain" : kind == ChainKind::XY ? "XY-Chain" : "AIC";
+            ExpectSameChain(FindChain(shared, kind, 20), plain, what);
+            ExpectSameChain(FindChain(g, kind, 20), plain, what);
         }
-    }
+        ExpectSameAlsXz(g);
+    });
     EXPECT_GT(positions, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, ChainSearchAgrees,
-                         ::testing::Values(SetCase{"x_minimal.txt", true, 8}, SetCase{"qqwing_expert.txt", false, 8},
-                                           SetCase{"top1465_sample.txt", false, 6},
-                                           SetCase{"hardest_sample.txt", false, 3}),
+                         ::testing::Values(testing::SetSample{"x_minimal.txt", true, 8},
+                                           testing::SetSample{"qqwing_expert.txt", false, 8},
+                                           testing::SetSample{"top1465_sample.txt", false, 6},
+                                           testing::SetSample{"hardest_sample.txt", false, 3}),
                          [](const auto& tp) {
                              std::string n = tp.param.file;
                              return n.substr(0, n.find('.')) + (tp.param.xMode ? "_X" : "_Basic");
@@ -355,9 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, ChainSearchAgrees,
 // keeps two), compared with the plain search.
 
 struct ThinCase {
-    const char* file;
-    bool xMode;
-    int puzzles;  // the first ones of the set
+    testing::SetSample sample;
     int percent;  // the chance of striking each candidate that may go
     std::uint64_t seed;
 };
@@ -366,51 +350,33 @@ class AlsXzAgreesWhenThinned : public ::testing::TestWithParam<ThinCase> {};
 
 TEST_P(AlsXzAgreesWhenThinned, WithThePlainSearch) {
     const ThinCase& set = GetParam();
-    const auto puzzles = testing::LoadPuzzles(set.file);
-    const int count = std::min<int>(set.puzzles, static_cast<int>(puzzles.size()));
     Random random(set.seed);
-    int positions = 0, found = 0;
-    for (int i = 0; i < count; i += testing::SetStride()) {
-        Position p;
-        p.xMode = set.xMode;
-        p.digits = puzzles[i];
-        p = Normalised(p);
-        while (const std::optional<Step> step = NextStep(p, true)) {
-            Position thin = p;
-            for (int c = 0; c < kCellCount; ++c) {
-                if (thin.digits[c] != 0) continue;
-                for (int d = 1; d <= 9; ++d)
-                    if ((thin.candidates[c] & DigitBit(d)) && Popcount(thin.candidates[c] & kAllCandidates) > 2 &&
-                        static_cast<int>(random.Below(100)) < set.percent)
-                        thin.candidates[c] = static_cast<CandidateSet>(thin.candidates[c] & ~DigitBit(d));
-            }
-            const Grid g(thin);
-            ++positions;
-            const std::optional<Step> fast = FindAlsXz(g);
-            const std::optional<PlainAlsXz> plain = PlainFindAlsXz(g);
-            ASSERT_EQ(fast.has_value(), plain.has_value()) << set.file << " puzzle " << i << ", step " << positions;
-            if (fast) {
-                ++found;
-                EXPECT_EQ(fast->removals, plain->removals) << fast->explanation;
-                EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{CellsOf(plain->a), CellsOf(plain->b)}))
-                    << fast->explanation;
-            }
-            if (::testing::Test::HasFailure()) FAIL() << set.file << " puzzle " << i << ", step " << positions;
-            ApplyStep(p, *step);
+    int found = 0;
+    const int positions = testing::ForEachSolvePosition(set.sample, [&](const Position& p, const Step&, int) {
+        Position thin = p;
+        for (int c = 0; c < kCellCount; ++c) {
+            if (thin.digits[c] != 0) continue;
+            for (int d = 1; d <= 9; ++d)
+                if ((thin.candidates[c] & DigitBit(d)) && Popcount(thin.candidates[c] & kAllCandidates) > 2 &&
+                    static_cast<int>(random.Below(100)) < set.percent)
+                    thin.candidates[c] = static_cast<CandidateSet>(thin.candidates[c] & ~DigitBit(d));
         }
-    }
+        if (ExpectSameAlsXz(Grid(thin))) ++found;
+    });
     EXPECT_GT(positions, 0);
     EXPECT_GT(found, 0) << "no thinned position had an ALS-XZ to compare";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, AlsXzAgreesWhenThinned,
-    ::testing::Values(ThinCase{"x_minimal.txt", true, 8, 15, 1}, ThinCase{"x_minimal.txt", true, 8, 40, 2},
-                      ThinCase{"qqwing_expert.txt", false, 8, 25, 3}, ThinCase{"top1465_sample.txt", false, 6, 50, 4}),
-    [](const auto& tp) {
-        std::string n = tp.param.file;
-        return n.substr(0, n.find('.')) + (tp.param.xMode ? "_X_" : "_Basic_") + std::to_string(tp.param.percent);
-    });
+INSTANTIATE_TEST_SUITE_P(Sets, AlsXzAgreesWhenThinned,
+                         ::testing::Values(ThinCase{{"x_minimal.txt", true, 8}, 15, 1},
+                                           ThinCase{{"x_minimal.txt", true, 8}, 40, 2},
+                                           ThinCase{{"qqwing_expert.txt", false, 8}, 25, 3},
+                                           ThinCase{{"top1465_sample.txt", false, 6}, 50, 4}),
+                         [](const auto& tp) {
+                             std::string n = tp.param.sample.file;
+                             return n.substr(0, n.find('.')) + (tp.param.sample.xMode ? "_X_" : "_Basic_") +
+                                    std::to_string(tp.param.percent);
+                         });
 
 }  // namespace
 }  // namespace masume::analysis
