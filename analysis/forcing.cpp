@@ -179,6 +179,30 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     return s;
 }
 
+// Whether UnitForcing with the rules of singles finds a step: some unit's
+// outcomes share a fact, which Agreement then always weighs.
+bool AnyUnitAgreement(const Grid& g, ForcingAssumptions& all) {
+    for (int u = 0; u < g.unitCount(); ++u)
+        for (int d = 1; d <= 9; ++d) {
+            const CellSet at = g.inUnit(u, d);
+            SharedFacts shared;
+            if (at.count() >= 2 &&
+                MayAgree(
+                    all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }, shared))
+                return true;
+        }
+    return false;
+}
+
+// Whether Contradiction with the rules of singles finds a step.
+bool AnyContradiction(const Grid& g, ForcingAssumptions& all) {
+    for (int c = 0; c < kCellCount; ++c)
+        if (g.open.test(c))
+            for (int d = 1; d <= 9; ++d)
+                if ((g.cand[c] & DigitBit(d)) && all.outcomeOf(c, d).contradicts) return true;
+    return false;
+}
+
 std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
     int bestCell = -1, bestDigit = 0, bestDepth = 1 << 30;
     const Branch* best = nullptr;
@@ -306,18 +330,19 @@ const Branch& ForcingAssumptions::ofUntilFound(int cell, int digit, const std::a
 
 // Each finder gives its chain of singles when there is one; when another
 // form has one and it has not, it leaves the step to that form.
+// Whether the other forms have a chain of singles is told by the outcomes
+// alone: a unit whose branches share a fact, an assumption that contradicts.
 std::optional<Step> FindCellForcingChain(const Grid& g, SharedWork& work) {
     ForcingAssumptions& all = work.assumptions();
     if (auto s = CellForcing(g, all, kSinglesRules)) return s;
-    if (work.stopRequested() || UnitForcing(g, all, kSinglesRules) || Contradiction(g, all, kSinglesRules))
-        return std::nullopt;
+    if (work.stopRequested() || AnyUnitAgreement(g, all) || AnyContradiction(g, all)) return std::nullopt;
     return CellForcing(g, all, kChainRules);
 }
 
 std::optional<Step> FindUnitForcingChain(const Grid& g, SharedWork& work) {
     ForcingAssumptions& all = work.assumptions();
     if (auto s = UnitForcing(g, all, kSinglesRules)) return s;
-    if (work.stopRequested() || Contradiction(g, all, kSinglesRules)) return std::nullopt;
+    if (work.stopRequested() || AnyContradiction(g, all)) return std::nullopt;
     return UnitForcing(g, all, kChainRules);
 }
 
