@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "analysis/bit_count.h"
 #include "analysis/techniques.h"
 #include "analysis/wording.h"
 
@@ -30,22 +31,6 @@ struct Als {
     // left unset: zeroing it for every set made cost more than filling it.
     Als() {}
 };
-
-// Bit u set for every unit u that holds the cell.
-constexpr std::array<std::uint32_t, kCellCount> kUnitsOfCell = [] {
-    std::array<std::uint32_t, kCellCount> t{};
-    for (int u = 0; u < kXUnitCount; ++u)
-        for (int c : kUnits[u].cells) t[c] |= std::uint32_t{1} << u;
-    return t;
-}();
-
-// The number of bits of a cell pick or a digit set, looked up: the
-// enumeration asks it of every subset of every unit.
-constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
-    std::array<std::uint8_t, 1024> t{};
-    for (int m = 1; m < 1024; ++m) t[m] = static_cast<std::uint8_t>(t[m & (m - 1)] + 1);
-    return t;
-}();
 
 // Every ALS that can take part in an elimination, the smaller first; those
 // of one size by unit, and in a unit in the order ForEachCellSubset meets
@@ -103,7 +88,7 @@ std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
                 for (unsigned m = pick; m; m &= m - 1) {
                     const int c = open[std::countr_zero(m)];
                     cells.set(c);
-                    units &= kUnitsOfCell[c];
+                    units &= CellUnitBits(c, true);  // `earlier` below keeps the units looked at before u
                 }
                 bool again = false;
                 for (std::uint32_t m = units & earlier; m && !again; m &= m - 1)

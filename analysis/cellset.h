@@ -89,6 +89,18 @@ inline constexpr std::array<CellSet, kCellCount> kXPeerSets = cellset_detail::Ma
 
 inline const CellSet& PeerSet(int cell, bool xMode) { return xMode ? kXPeerSets[cell] : kBasicPeerSets[cell]; }
 
+// The units of a cell as bits of one word (bit u for unit u), in Basic mode
+// (rows, columns, boxes) and in X mode (the diagonals too).
+inline constexpr std::array<std::array<std::uint32_t, kCellCount>, 2> kCellUnitBits = [] {
+    std::array<std::array<std::uint32_t, kCellCount>, 2> out{};
+    for (int x = 0; x < 2; ++x)
+        for (int c = 0; c < kCellCount; ++c)
+            for (int k = 0; k < kCellUnits[c].count(x == 1); ++k)
+                out[x][c] |= std::uint32_t{1} << kCellUnits[c].unit[k];
+    return out;
+}();
+inline std::uint32_t CellUnitBits(int cell, bool xMode) { return kCellUnitBits[xMode ? 1 : 0][cell]; }
+
 inline constexpr CellSet kAllCells = CellSet::All();
 
 // The cells that see every cell of `cells` (none of them included).

@@ -43,17 +43,6 @@ constexpr std::array<std::array<std::uint16_t, 5>, kCellCount> MakeSlots() {
 
 constexpr std::array<std::array<std::uint16_t, 5>, kCellCount> kSlots = MakeSlots();
 
-// kUnitMask[x][c]: the units of cell c as bits, in Basic and in X mode.
-constexpr std::array<std::array<std::uint32_t, kCellCount>, 2> MakeUnitMasks() {
-    std::array<std::array<std::uint32_t, kCellCount>, 2> out{};
-    for (int x = 0; x < 2; ++x)
-        for (int c = 0; c < kCellCount; ++c)
-            for (int k = 0; k < kCellUnits[c].count(x == 1); ++k) out[x][c] |= 1U << kCellUnits[c].unit[k];
-    return out;
-}
-
-constexpr std::array<std::array<std::uint32_t, kCellCount>, 2> kUnitMask = MakeUnitMasks();
-
 }  // namespace
 
 OutcomeStart::OutcomeStart(const Grid& g) : x_(g.x), digit_(g.digit), placed_(g.placed) {
@@ -96,7 +85,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
         out.off[d].set(c);
         const CellUnits& units = kCellUnits[c];
         for (int k = 0; k < units.count(x_); ++k) places[d][units.unit[k]] &= static_cast<std::uint16_t>(~kSlots[c][k]);
-        changed[d] |= kUnitMask[x_ ? 1 : 0][c];
+        changed[d] |= CellUnitBits(c, x_);
         changedDigits |= DigitBit(d);
         if (cand[c] == 0) clash = true;
         else if ((cand[c] & (cand[c] - 1)) == 0) queuePlace(c, std::countr_zero(static_cast<unsigned>(cand[c])));
@@ -117,7 +106,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
             for (int k = 0; k < n; ++k) places[e][units.unit[k]] &= static_cast<std::uint16_t>(~kSlots[c][k]);
             if (e == d) return;
             out.off[e].set(c);
-            changed[e] |= kUnitMask[x_ ? 1 : 0][c];
+            changed[e] |= CellUnitBits(c, x_);
             changedDigits |= DigitBit(e);
         });
         cand[c] = 0;
