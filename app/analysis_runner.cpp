@@ -1,5 +1,6 @@
 #include "app/analysis_runner.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 namespace masume {
@@ -15,16 +16,26 @@ BusyNote::BusyNote(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("busyNote"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("計算中"));
-    label_ = new QLabel(QStringLiteral("計算中…"), this);
-    stop_ = new QPushButton(QStringLiteral("中止"), this);
+    label_ = new QLabel(tr("計算中…"), this);
+    stop_ = new QPushButton(this);
     stop_->setObjectName(QStringLiteral("busyStopButton"));
-    stop_->setToolTip(QStringLiteral("計算をやめます。（Esc）"));
+    RetranslateUi();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 4, 4);
     layout->addWidget(label_, 1);
     layout->addWidget(stop_);
     hide();
+}
+
+void BusyNote::RetranslateUi() {
+    setAccessibleName(tr("計算中"));
+    stop_->setText(tr("中止"));
+    stop_->setToolTip(tr("計算をやめます。（Esc）"));
+}
+
+void BusyNote::changeEvent(QEvent* e) {
+    QFrame::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 AnalysisRunner::AnalysisRunner(BusyNote* note, QWidget* escapeScope) : note_(note) {

@@ -34,7 +34,12 @@ public:
     QPushButton* stopButton() const { return stop_; }
     void setText(const QString& text) { label_->setText(text); }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void RetranslateUi();
+
     QLabel* label_;
     QPushButton* stop_;
 };

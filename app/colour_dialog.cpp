@@ -62,7 +62,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 ColourDialog::ColourDialog(Colors& colors, std::function<void()> requestRefresh, QWidget* parent)
     : QDialog(parent), colors_(colors), requestRefresh_(std::move(requestRefresh)) {
     setObjectName(QString::fromLatin1(object_names::kColourDialog));
-    setWindowTitle(QStringLiteral("文字色設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(UiFont(12, false));
@@ -71,27 +70,25 @@ ColourDialog::ColourDialog(Colors& colors, std::function<void()> requestRefresh,
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    instructionLabel = new ClickLabel(QStringLiteral("表示文字色を選択・指定してください。"), this);
+    instructionLabel = new ClickLabel(this);
     instructionLabel->setObjectName(QString::fromLatin1(object_names::kColourInstruction));
     instructionLabel->move(19, 26);
-    instructionLabel->adjustSize();
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(this);
     okButton->setObjectName(QString::fromLatin1(object_names::kColourOkButton));
     okButton->setGeometry(250, 13, 64, 28);
     okButton->setDefault(true);
 
     struct Group {
-        const char* caption;
         QColor color;
         bool bold;
         int selected;  // k of the colour selected at start
     };
     const Group kinds[kGroupCount] = {
-        {"123問題設定文字", clGreen, true, 4},  // GivenColor
-        {"123解答文字", clFuchsia, true, 3},    // AnswerColor
-        {"123選択文字", clBlue, true, 2},       // PickColor
-        {"12候補文字", clRed, true, 5},         // PairColor
-        {"その他候補文字", clBlack, false, 1},  // CandColor
+        {clGreen, true, 4},    // GivenColor
+        {clFuchsia, true, 3},  // AnswerColor
+        {clBlue, true, 2},     // PickColor
+        {clRed, true, 5},      // PairColor
+        {clBlack, false, 1},   // CandColor
     };
     // Each line holds five buttons, at these lefts.
     const int lefts[5] = {13, 70, 134, 198, 262};
@@ -101,7 +98,7 @@ ColourDialog::ColourDialog(Colors& colors, std::function<void()> requestRefresh,
     tight->setParent(this);
     for (int g = 1; g <= kGroupCount; ++g) {
         const Group& kind = kinds[g - 1];
-        auto* box = new QGroupBox(QString::fromUtf8(kind.caption), this);
+        auto* box = new QGroupBox(this);
         box->setObjectName(QStringLiteral("GroupBox%1").arg(g));
         box->setGeometry(13, 0, 321, 59);
         Paint(box, kind.color, kind.bold);
@@ -121,10 +118,27 @@ ColourDialog::ColourDialog(Colors& colors, std::function<void()> requestRefresh,
         }
     }
 
+    RetranslateUi();
     connect(okButton, &QPushButton::clicked, this, &ColourDialog::Apply);
     connect(instructionLabel, &ClickLabel::clicked, this, &ColourDialog::SwitchGivenBackground);
     PlaceGroups();
     move(206, 170);
+}
+
+void ColourDialog::RetranslateUi() {
+    setWindowTitle(tr("文字色設定"));
+    instructionLabel->setText(tr("表示文字色を選択・指定してください。"));
+    instructionLabel->adjustSize();
+    okButton->setText(tr("OK"));
+    // The kinds of cell content, each with a sample of its digits.
+    const QString captions[kGroupCount] = {tr("123問題設定文字"), tr("123解答文字"), tr("123選択文字"),
+                                           tr("12候補文字"), tr("その他候補文字")};
+    for (int g = 0; g < kGroupCount; ++g) groups[g]->setTitle(captions[g]);
+}
+
+void ColourDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void ColourDialog::PlaceGroups() {

@@ -66,9 +66,13 @@ public slots:
     // nothing is redrawn until the next redraw.
     void SwitchGivenBackground();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     // Five groups one under another, 80 pixels apart, and the window around them.
     void PlaceGroups();
+    void RetranslateUi();
 
     Colors& colors_;
     std::function<void()> requestRefresh_;

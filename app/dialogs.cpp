@@ -69,7 +69,7 @@ std::optional<BookletRequest> QtDialogs::AskBooklet(const BookletRequest& preset
 
 bool QtDialogs::SetUpPrinter(QPrinter& printer) {
     QPrintDialog d(&printer, parent_);
-    d.setWindowTitle(QStringLiteral("印刷"));
+    d.setWindowTitle(QCoreApplication::translate("QtDialogs", "印刷"));
     return d.exec() == QDialog::Accepted;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/memo_line.h"
+#include "app/translation.h"
 #include "engine/engine.h"
 #include "files/codepage.h"
 #include "files/file_io.h"
@@ -18,10 +19,11 @@ QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8); }
 
-FileDialogSpec Spec(const char* title, const char* suffix, const QString& proposed) {
+FileDialogSpec Spec(const QString& title, const char* suffix, const QString& proposed) {
     const QString s = QString::fromLatin1(suffix);
-    return FileDialogSpec{QString::fromUtf8(title),
-                          {QStringLiteral("Data File(*.%1)").arg(s), QStringLiteral("All File(*.*)")},
+    return FileDialogSpec{title,
+                          {QCoreApplication::translate("FileCommands", "Data File(*.%1)").arg(s),
+                           QCoreApplication::translate("FileCommands", "All File(*.*)")},
                           s,
                           QDir::currentPath(),
                           proposed};
@@ -30,8 +32,8 @@ FileDialogSpec Spec(const char* title, const char* suffix, const QString& propos
 }  // namespace
 
 void RefuseFile(Dialogs& dialogs, const QString& path, int line, const QString& what) {
-    QString text = QStringLiteral("「%1」を開けません。\n").arg(path);
-    if (line > 0) text += QStringLiteral("%1 行目：").arg(line);
+    QString text = QCoreApplication::translate("FileCommands", "「%1」を開けません。\n").arg(path);
+    if (line > 0) text += QCoreApplication::translate("FileCommands", "%1 行目：").arg(line);
     dialogs.Message(text + what);
 }
 
@@ -51,7 +53,7 @@ void FileCommands::OpenPath(const QString& path, QString& fileName, Read read,
                             const std::function<void(const Record&)>& take) {
     const auto result = read(Local(path));
     if (const auto* e = std::get_if<FileError>(&result)) {
-        RefuseFile(context_.dialogs(), path, e->line, Text(e->what));
+        RefuseFile(context_.dialogs(), path, e->line, Translated(e->what));
         return;
     }
     fileName = NameOf(path);
@@ -69,15 +71,15 @@ void FileCommands::SaveChecked(const FileDialogSpec& spec, bool showFullPath,
     if (engine.IsEnabled(Command::Step)) {
         const auto path = context_.dialogs().SaveFileName(spec);
         const auto memo = Utf8ToCp932(context_.memo().toStdString());
-        std::string error;
+        UserText error;
         if (!path) {
             engine.ReportCancelled();
         } else if (!memo) {
-            context_.dialogs().Message(QStringLiteral("メモにファイルへ書けない文字があります。"
-                                                      "「%1」は保存しませんでした。")
+            context_.dialogs().Message(tr("メモにファイルへ書けない文字があります。"
+                                          "「%1」は保存しませんでした。")
                                            .arg(*path));
         } else if (!ReplaceFile(Local(*path), build(*memo), &error)) {
-            context_.dialogs().Message(QStringLiteral("「%1」に保存できません。\n%2").arg(*path, Text(error)));
+            context_.dialogs().Message(tr("「%1」に保存できません。\n%2").arg(*path, Translated(error)));
         } else {
             context_.setFileName(showFullPath ? *path : NameOf(*path));
         }
@@ -96,24 +98,24 @@ void FileCommands::TakeSteps(const StepRecord& record) {
 }
 
 void FileCommands::OpenProblem() {
-    OpenChecked<Problem>(Spec("Dataを読み込みます。", "mzd", QString()), problemFileName_, OpenProblemFile,
+    OpenChecked<Problem>(Spec(tr("Dataを読み込みます。"), "mzd", QString()), problemFileName_, OpenProblemFile,
                          [this](const Problem& problem) { TakeProblem(problem); });
 }
 
 void FileCommands::SaveProblem() {
-    SaveChecked(Spec("Dataを保存します。", "mzd", problemFileName_), false, [this](const std::string& memo) {
+    SaveChecked(Spec(tr("Dataを保存します。"), "mzd", problemFileName_), false, [this](const std::string& memo) {
         const Engine& engine = context_.engine();
         return WriteProblemFile(engine.BoardValues(), engine.XMode(), memo);
     });
 }
 
 void FileCommands::OpenSteps() {
-    OpenChecked<StepRecord>(Spec("手順Dataを読み込みます。", "mzt", QString()), stepsFileName_, OpenStepFile,
+    OpenChecked<StepRecord>(Spec(tr("手順Dataを読み込みます。"), "mzt", QString()), stepsFileName_, OpenStepFile,
                             [this](const StepRecord& record) { TakeSteps(record); });
 }
 
 void FileCommands::SaveSteps() {
-    SaveChecked(Spec("手順Dataを保存します。", "mzt", stepsFileName_), true, [this](const std::string& memo) {
+    SaveChecked(Spec(tr("手順Dataを保存します。"), "mzt", stepsFileName_), true, [this](const std::string& memo) {
         const Engine& engine = context_.engine();
         return WriteStepFile(engine.RecordToStepOnShow(), engine.XMode(), memo);
     });

@@ -5,6 +5,7 @@
 // is complete.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ struct StepRecord;
 void RefuseFile(Dialogs& dialogs, const QString& path, int line, const QString& what);
 
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
 public:
     explicit FileCommands(CommandContext& context) : context_(context) {}
 

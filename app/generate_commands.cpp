@@ -9,6 +9,7 @@
 #include "app/analysis_runner.h"
 #include "app/dialogs.h"
 #include "app/file_commands.h"
+#include "app/translation.h"
 #include "engine/engine.h"
 #include "view/booklet.h"
 
@@ -23,11 +24,6 @@ analysis::LevelRequest LevelRequestOf(const PuzzleRequest& r, std::uint64_t seed
     return analysis::LevelRequest{r.xMode, r.level, r.symmetry, seed};
 }
 
-QString LevelNames(int level) {
-    return QString::fromUtf8(analysis::LevelJapaneseName(level)) + QStringLiteral(" ") +
-           QString::fromUtf8(analysis::LevelEnglishName(level));
-}
-
 }  // namespace
 
 void GenerateCommands::NewPuzzle() {
@@ -37,9 +33,9 @@ void GenerateCommands::NewPuzzle() {
     lastPuzzle_ = *asked;
     const PuzzleRequest r = *asked;
     const std::uint64_t seed = r.seed.value_or(NewSeed());
-    runner_.Start(QStringLiteral("問題を作っています…"), [this, r, seed](std::stop_token stop) {
+    runner_.Start(tr("問題を作っています…"), [this, r, seed](std::stop_token stop) {
         const auto made = analysis::GenerateAtLevel(LevelRequestOf(r, seed), stop, [this](int attempts) {
-            runner_.Report(QStringLiteral("問題を作っています…（%1 回目）").arg(attempts + 1));
+            runner_.Report(tr("問題を作っています…（%1 回目）").arg(attempts + 1));
         });
         return [this, r, seed, made] {
             if (!made) return;
@@ -47,8 +43,7 @@ void GenerateCommands::NewPuzzle() {
                 StepTexts texts;
                 for (int cell = 0; cell < kCellCount; ++cell) texts[cell] = std::to_string(made->puzzle[cell]);
                 context_.engine().TakeProblem(texts, r.xMode);  // clears the file name and the memo
-                context_.setMemo(
-                    QStringLiteral("%1 #%2").arg(QString::fromUtf8(analysis::LevelJapaneseName(r.level))).arg(seed));
+                context_.setMemo(QStringLiteral("%1 #%2").arg(LevelName(r.level)).arg(seed));
                 files_.ForgetFileNames();
             });
         };
@@ -62,26 +57,25 @@ void GenerateCommands::PrintBooklet() {
     lastBooklet_ = *asked;
     const BookletRequest r = *asked;
     const std::uint64_t first = r.puzzles.seed.value_or(NewSeed());
-    runner_.Start(QStringLiteral("問題集を作っています…"), [this, r, first](std::stop_token stop) {
+    const QString label = LevelLabel(r.puzzles.level);
+    runner_.Start(tr("問題集を作っています…"), [this, r, first, label](std::stop_token stop) {
         std::vector<BookletPuzzle> booklet;
         for (int i = 0; i < r.count && !stop.stop_requested(); ++i) {
-            runner_.Report(QStringLiteral("問題集を作っています…（%1 / %2）").arg(i + 1).arg(r.count));
+            runner_.Report(tr("問題集を作っています…（%1 / %2）").arg(i + 1).arg(r.count));
             // Puzzle i of a booklet is the puzzle of seed first + i, so any
             // one of them can be made again alone.
             const std::uint64_t seed = first + static_cast<std::uint64_t>(i);
             const auto made = analysis::GenerateAtLevel(LevelRequestOf(r.puzzles, seed), stop);
             if (!made) break;
-            booklet.push_back(
-                BookletPuzzle{i + 1, made->puzzle, made->solution, r.puzzles.xMode, LevelNames(r.puzzles.level), seed});
+            booklet.push_back(BookletPuzzle{i + 1, made->puzzle, made->solution, r.puzzles.xMode, label, seed});
         }
         return [this, r, booklet] {
             if (static_cast<int>(booklet.size()) != r.count) return;
             QPrinter printer(QPrinter::HighResolution);
-            printer.setDocName(
-                QStringLiteral("問題集 %1").arg(QString::fromUtf8(analysis::LevelJapaneseName(r.puzzles.level))));
+            printer.setDocName(tr("問題集 %1").arg(LevelName(r.puzzles.level)));
             if (!context_.dialogs().SetUpPrinter(printer)) return;
             if (PaintBooklet(printer, booklet, BookletOptions{r.perPage, r.solutions}) == 0)
-                context_.dialogs().Message(QStringLiteral("印刷を始められません。"));
+                context_.dialogs().Message(tr("印刷を始められません。"));
         };
     });
 }

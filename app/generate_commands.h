@@ -6,6 +6,8 @@
 // GUI thread, with a progress note and 「中止」 (AnalysisRunner).
 #pragma once
 
+#include <QCoreApplication>
+
 #include "app/command_context.h"
 #include "app/puzzle_dialogs.h"
 
@@ -15,6 +17,8 @@ class AnalysisRunner;
 class FileCommands;
 
 class GenerateCommands {
+    Q_DECLARE_TR_FUNCTIONS(GenerateCommands)
+
 public:
     GenerateCommands(CommandContext& context, AnalysisRunner& runner, FileCommands& files)
         : context_(context), runner_(runner), files_(files) {}

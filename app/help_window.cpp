@@ -2,7 +2,9 @@
 
 #include "app/window_geometry.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QProcess>
 #include <QShortcut>
@@ -11,6 +13,31 @@
 static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
 namespace masume {
+
+namespace {
+
+// The help document in the language on show; a change of language shows
+// that language's page.
+class HelpBrowser : public QTextBrowser {
+public:
+    HelpBrowser() { Retranslate(); }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QTextBrowser::changeEvent(e);
+        if (e->type() == QEvent::LanguageChange) Retranslate();
+    }
+
+private:
+    void Retranslate() {
+        setWindowTitle(QCoreApplication::translate("HelpWindow", "マスメ（数独）の説明"));
+        setAccessibleName(QCoreApplication::translate("HelpWindow", "説明"));
+        //: The help page built into the program for this language.
+        setSource(QUrl(QCoreApplication::translate("HelpWindow", "qrc:/help/masume.html")));
+    }
+};
+
+}  // namespace
 
 HelpWindow::HelpWindow(const QString& searchPath, bool ownHelp) : ownHelp_(ownHelp) {
     InitHelpResource();
@@ -36,11 +63,8 @@ bool HelpWindow::Show(QWidget* window, const QString& chmFile) {
     if (!ownHelp_) return false;
 
     if (!browser_) {
-        browser_ = new QTextBrowser;
+        browser_ = new HelpBrowser;
         browser_->setObjectName(QStringLiteral("HelpWindow"));
-        browser_->setWindowTitle(QStringLiteral("マスメ（数独）の説明"));
-        browser_->setAccessibleName(QStringLiteral("説明"));
-        browser_->setSource(QUrl(QStringLiteral("qrc:/help/masume.html")));
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser_);
         QObject::connect(escape, &QShortcut::activated, browser_, &QWidget::close);
         PlaceBeside(browser_, window, QSize(560, 640));

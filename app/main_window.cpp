@@ -15,6 +15,7 @@
 #include "app/output_commands.h"
 #include "app/text_commands.h"
 #include "app/window_screen.h"
+#include "engine/messages.h"
 
 static void InitIconResource() { Q_INIT_RESOURCE(icon); }
 
@@ -28,6 +29,7 @@ constexpr int kRefreshDelayMs = 100;
 // The options of the 表示 menu, remembered between runs.
 const QString kHighlightKey = QStringLiteral("view/highlightSameDigit");
 const QString kDiagonalsKey = QStringLiteral("view/showDiagonals");
+const QString kLanguageKey = QStringLiteral("view/language");
 
 // Shows a window without making it modal, or brings it to the front.
 void ShowModeless(QWidget* w) {
@@ -93,13 +95,15 @@ void MainWindow::StartWork() {
 
 QString MainWindow::BoardText() const {
     if (!engine_) return QString();
-    QString text = QStringLiteral("ｽﾃｯﾌﾟ %1。").arg(stepLine_.isEmpty() ? QStringLiteral("なし") : stepLine_);
+    const QString step = stepLine_.isEmpty() ? tr("なし") : StepLineText(stepLine_);
+    QString text = tr("ｽﾃｯﾌﾟ %1。").arg(step);
     for (int row = 1; row <= 9; ++row) {
-        text += QStringLiteral("%1行：").arg(row);
+        text += tr("%1行：").arg(row);
         for (int col = 1; col <= 9; ++col) {
             const int d = CodeDigit(engine_->board().at(col, row));
-            text += d ? QString::number(d) : QStringLiteral("・");
-            text += col < 9 ? QStringLiteral(" ") : QStringLiteral("。");
+            //: An open cell, when the board is read out.
+            text += d ? QString::number(d) : tr("・");
+            text += col < 9 ? QStringLiteral(" ") : tr("。");
         }
     }
     return text;
@@ -107,7 +111,9 @@ QString MainWindow::BoardText() const {
 
 void MainWindow::SetStepLine(const QString& line) {
     stepLine_ = line;
-    stepDisplay->setPlainText(QStringLiteral("ｽﾃｯﾌﾟ：　") + QLatin1Char('\n') + line);
+    // The engine's step line is a number, or 「Limit」 at step 100.
+    const QString shown = StepLineText(line);
+    stepDisplay->setPlainText(tr("ｽﾃｯﾌﾟ：　") + QLatin1Char('\n') + shown);
 }
 
 void MainWindow::Run(const std::function<void()>& command) {
@@ -215,6 +221,12 @@ void MainWindow::UseSettings(QSettings* settings) {
     if (!settings_) return;
     highlightAction->setChecked(settings_->value(kHighlightKey, false).toBool());
     diagonalsAction->setChecked(settings_->value(kDiagonalsKey, true).toBool());
+    translations_.Use(LanguageFromCode(settings_->value(kLanguageKey).toString()));
+}
+
+void MainWindow::SetLanguage(Language language) {
+    translations_.Use(language);
+    if (settings_) settings_->setValue(kLanguageKey, LanguageCode(language));
 }
 
 void MainWindow::SetHighlightSameDigit(bool on) {

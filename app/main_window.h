@@ -27,6 +27,7 @@
 #include "app/command_context.h"
 #include "app/controls.h"
 #include "app/dialogs.h"
+#include "app/translation.h"
 #include "engine/engine.h"
 #include "view/board_view.h"
 #include "view/keyboard_editing.h"
@@ -101,6 +102,8 @@ public:
     // The 表示 menu's options.
     void SetHighlightSameDigit(bool on);
     void SetShowDiagonals(bool on);
+    // The language of every window, at once; remembered in the settings.
+    void SetLanguage(Language language);
     void ShowVersionDialog();
     void ShowColourDialog();
     void ShowHelp();
@@ -116,6 +119,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -130,6 +134,8 @@ private:
     void ConnectSignals();
     // Places and sizes the widgets from the layout metrics.
     void PlaceWidgets();
+    // Sets every text in the language on show (main_window_texts.cpp).
+    void RetranslateUi();
     // Creates the engine and the editing on the board surface, and fills the
     // surface grey until the first tick shows the empty board.
     void StartWork();
@@ -187,6 +193,9 @@ private:
     QMenu* viewMenu;           // 表示(&V)
     QAction* highlightAction;  // 同じ数字を強調(&S): checkable, off at first
     QAction* diagonalsAction;  // 対角線を表示(&D): checkable, on at first
+    QMenu* languageMenu;       // 言語 / Language
+    QAction* japaneseAction;   // 日本語: checked at first
+    QAction* englishAction;    // English
     // The stepping commands from the keyboard, in the step-file menu: each
     // does what a press on its button does, and is enabled exactly when that
     // button is.
@@ -206,6 +215,7 @@ private:
     QAction* versionAction;
 
     Dialogs& dialogs_;
+    Translations translations_;
     Layout layout_;
     std::unique_ptr<BoardView> view_;
     std::unique_ptr<WindowScreen> screen_;

@@ -1,6 +1,7 @@
 // The main window's actions, menus and widgets with their texts, tooltips
 // and object names; their places and sizes from the layout metrics; and the
 // connections of every control to its handler.
+#include <QActionGroup>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <utility>
@@ -38,79 +39,91 @@ T* Named(T* object, const char* name) {
 
 void MainWindow::CreateActions() {
     namespace n = object_names;
-    auto action = [this](const QString& text, const char* name) { return Named(new QAction(text, this), name); };
-    openProblemAction = action(QStringLiteral("開く(&O)"), n::kOpenProblemAction);
-    saveProblemAction = action(QStringLiteral("保存(&S)"), n::kSaveProblemAction);
-    newPuzzleAction = action(QStringLiteral("新しい問題(&N)…"), n::kNewPuzzleAction);
+    auto action = [this](const char* name) { return Named(new QAction(this), name); };
+    openProblemAction = action(n::kOpenProblemAction);
+    saveProblemAction = action(n::kSaveProblemAction);
+    newPuzzleAction = action(n::kNewPuzzleAction);
     newPuzzleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    bookletAction = action(QStringLiteral("問題集を印刷(&B)…"), n::kBookletAction);
-    importAction = action(QStringLiteral("読み込み(&I)…"), n::kImportAction);
-    printAction = action(QStringLiteral("印刷(&P)…"), n::kPrintAction);
-    saveImageAction = action(QStringLiteral("画像として保存(&G)…"), n::kSaveImageAction);
-    quitAction = action(QStringLiteral("終了(&Q)"), n::kQuitAction);
-    openStepsAction = action(QStringLiteral("開く(&O)"), n::kOpenStepsAction);
-    saveStepsAction = action(QStringLiteral("保存(&S)"), n::kSaveStepsAction);
-    stepsQuitAction = action(QStringLiteral("終了(&Q)"), n::kStepsQuitAction);
-    pasteAction = action(QStringLiteral("問題を貼り付け(&P)"), n::kPasteAction);
+    bookletAction = action(n::kBookletAction);
+    importAction = action(n::kImportAction);
+    printAction = action(n::kPrintAction);
+    saveImageAction = action(n::kSaveImageAction);
+    quitAction = action(n::kQuitAction);
+    openStepsAction = action(n::kOpenStepsAction);
+    saveStepsAction = action(n::kSaveStepsAction);
+    stepsQuitAction = action(n::kStepsQuitAction);
+    pasteAction = action(n::kPasteAction);
     pasteAction->setShortcut(QKeySequence::Paste);
-    copyAction = action(QStringLiteral("問題をコピー(&C)"), n::kCopyAction);
+    copyAction = action(n::kCopyAction);
     copyAction->setShortcut(QKeySequence::Copy);
-    copyCandidatesAction = action(QStringLiteral("候補付きでコピー(&K)"), n::kCopyCandidatesAction);
-    highlightAction = action(QStringLiteral("同じ数字を強調(&S)"), n::kHighlightAction);
+    copyCandidatesAction = action(n::kCopyCandidatesAction);
+    highlightAction = action(n::kHighlightAction);
     highlightAction->setCheckable(true);
     highlightAction->setChecked(false);
-    diagonalsAction = action(QStringLiteral("対角線を表示(&D)"), n::kDiagonalsAction);
+    diagonalsAction = action(n::kDiagonalsAction);
     diagonalsAction->setCheckable(true);
     diagonalsAction->setChecked(true);
-    stepAction = action(QStringLiteral("進(&N)"), n::kStepAction);
+    stepAction = action(n::kStepAction);
     stepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
-    replayAction = action(QStringLiteral("記録を再生(&R)"), n::kReplayAction);
+    replayAction = action(n::kReplayAction);
     replayAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
-    backAction = action(QStringLiteral("戻(&B)"), n::kBackAction);
+    backAction = action(n::kBackAction);
     backAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
-    firstAction = action(QStringLiteral("最初(&F)"), n::kFirstAction);
+    firstAction = action(n::kFirstAction);
     firstAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
-    coloursAction = action(QStringLiteral("文字色(&C)"), n::kColoursAction);
-    hintAction = action(QStringLiteral("ヒント(&H)"), n::kHintAction);
+    coloursAction = action(n::kColoursAction);
+    hintAction = action(n::kHintAction);
     hintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    applyHintAction = action(QStringLiteral("ヒントを適用(&A)"), n::kApplyHintAction);
+    applyHintAction = action(n::kApplyHintAction);
     applyHintAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    countAction = action(QStringLiteral("解の個数(&U)"), n::kCountAction);
+    countAction = action(n::kCountAction);
     countAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    continueAction = action(QStringLiteral("盤面から続ける(&R)"), n::kContinueAction);
+    continueAction = action(n::kContinueAction);
     continueAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    difficultyAction = action(QStringLiteral("難易度(&D)"), n::kDifficultyAction);
+    difficultyAction = action(n::kDifficultyAction);
     difficultyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    helpAction = action(QStringLiteral("説明(&S)"), n::kHelpAction);
-    versionAction = action(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)"), n::kVersionAction);
+    helpAction = action(n::kHelpAction);
+    // Each language named in its own words, whatever the language on show.
+    japaneseAction = action(n::kJapaneseAction);
+    englishAction = action(n::kEnglishAction);
+    auto* languages = new QActionGroup(this);
+    for (QAction* a : {japaneseAction, englishAction}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    japaneseAction->setChecked(true);
+    versionAction = action(n::kVersionAction);
 }
 
 void MainWindow::CreateMenus() {
     namespace n = object_names;
     QMenuBar* bar = Named(menuBar(), n::kMenuBar);
-    problemMenu = Named(bar->addMenu(QStringLiteral("Dataファイル(&F)")), n::kProblemMenu);
+    problemMenu = Named(bar->addMenu(QString()), n::kProblemMenu);
     problemMenu->addActions({openProblemAction, saveProblemAction});
     problemMenu->addSeparator();
     problemMenu->addActions({newPuzzleAction, importAction, printAction, bookletAction, saveImageAction});
     problemMenu->addSeparator();
     problemMenu->addAction(quitAction);
-    stepsMenu = Named(bar->addMenu(QStringLiteral("手順ﾌｧｲﾙ(&T)")), n::kStepsMenu);
+    stepsMenu = Named(bar->addMenu(QString()), n::kStepsMenu);
     stepsMenu->addActions({openStepsAction, saveStepsAction});
     // The stepping through the record, for the keyboard.
     stepsMenu->addSeparator();
     stepsMenu->addActions({stepAction, replayAction, backAction, firstAction});
     stepsMenu->addSeparator();
     stepsMenu->addAction(stepsQuitAction);
-    editMenu = Named(bar->addMenu(QStringLiteral("編集(&E)")), n::kEditMenu);
+    editMenu = Named(bar->addMenu(QString()), n::kEditMenu);
     editMenu->addActions({pasteAction, copyAction, copyCandidatesAction});
-    viewMenu = Named(bar->addMenu(QStringLiteral("表示(&V)")), n::kViewMenu);
+    viewMenu = Named(bar->addMenu(QString()), n::kViewMenu);
     viewMenu->addActions({highlightAction, diagonalsAction});
+    viewMenu->addSeparator();
+    languageMenu = Named(viewMenu->addMenu(QString()), n::kLanguageMenu);
+    languageMenu->addActions({japaneseAction, englishAction});
     bar->addAction(coloursAction);
-    analysisMenu = Named(bar->addMenu(QStringLiteral("解析(&A)")), n::kAnalysisMenu);
+    analysisMenu = Named(bar->addMenu(QString()), n::kAnalysisMenu);
     analysisMenu->addActions({hintAction, applyHintAction, countAction, difficultyAction});
     analysisMenu->addSeparator();
     analysisMenu->addAction(continueAction);
-    helpMenu = Named(bar->addMenu(QStringLiteral("ヘルプ(&H)")), n::kHelpMenu);
+    helpMenu = Named(bar->addMenu(QString()), n::kHelpMenu);
     helpMenu->addAction(helpAction);
     helpMenu->addSeparator();
     helpMenu->addAction(versionAction);
@@ -119,7 +132,6 @@ void MainWindow::CreateMenus() {
 void MainWindow::CreateWidgets() {
     namespace n = object_names;
     setObjectName(QString::fromLatin1(n::kMainWindow));
-    setWindowTitle(QStringLiteral("マスメ（数独）　Masume.exe　Ver 1.31 2006.7"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/masume.png")));
     setFont(UiFont(12, true));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -134,50 +146,35 @@ void MainWindow::CreateWidgets() {
     client->installEventFilter(this);
 
     buttonBar = Named(new QWidget(client), n::kButtonBar);
-    buttonBar->setAccessibleName(QStringLiteral("ボタン列"));
     buttonBar->setAutoFillBackground(true);
     QPalette silver = buttonBar->palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
     buttonBar->setPalette(silver);
     buttonBar->setAttribute(Qt::WA_NoMousePropagation);
 
-    auto button = [&](const char* name, const QString& text, ButtonPicture icon, const QString& tip) {
-        auto* b = Named(new QPushButton(ButtonIcon(icon), text, buttonBar), name);
-        b->setToolTip(tip);
-        return b;
+    auto button = [&](const char* name, ButtonPicture icon) {
+        return Named(new QPushButton(ButtonIcon(icon), QString(), buttonBar), name);
     };
-    quitButton = button(n::kQuitButton, QStringLiteral("終了"), ButtonPicture::Quit, QStringLiteral("終了します。"));
-    clearButton = button(n::kClearButton, QStringLiteral("ｸﾘｱ"), ButtonPicture::Clear,
-                         QStringLiteral("作業データを全クリアーします。"));
-    confirmButton = button(n::kConfirmButton, QStringLiteral("初期化"), ButtonPicture::Confirm,
-                           QStringLiteral("手動入力データーを確定します。"));
-    checkButton =
-        button(n::kCheckButton, QStringLiteral("ﾁｪｯｸ"), ButtonPicture::Check, QStringLiteral("結果を確認します。"));
-    saveButton = button(n::kSaveButton, QStringLiteral("保存"), ButtonPicture::Save, QString());
-    openButton = button(n::kOpenButton, QStringLiteral("開く"), ButtonPicture::Open, QString());
-    firstButton = button(n::kFirstButton, QStringLiteral("最初"), ButtonPicture::First, QString());
-    backButton = button(n::kBackButton, QStringLiteral("戻"), ButtonPicture::Back, QString());
-    stepButton =
-        Named(new StepButton(ButtonIcon(ButtonPicture::Step), QStringLiteral("進"), buttonBar), n::kStepButton);
+    quitButton = button(n::kQuitButton, ButtonPicture::Quit);
+    clearButton = button(n::kClearButton, ButtonPicture::Clear);
+    confirmButton = button(n::kConfirmButton, ButtonPicture::Confirm);
+    checkButton = button(n::kCheckButton, ButtonPicture::Check);
+    saveButton = button(n::kSaveButton, ButtonPicture::Save);
+    openButton = button(n::kOpenButton, ButtonPicture::Open);
+    firstButton = button(n::kFirstButton, ButtonPicture::First);
+    backButton = button(n::kBackButton, ButtonPicture::Back);
+    stepButton = Named(new StepButton(ButtonIcon(ButtonPicture::Step), QString(), buttonBar), n::kStepButton);
     stepButton->setFocusPolicy(Qt::NoFocus);
 
     modePanel = Named(new QFrame(buttonBar), n::kModePanel);
     modePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    modePanel->setAccessibleName(QStringLiteral("ﾓｰﾄﾞ"));
-    modeLabel = Named(new QLabel(QStringLiteral("ﾓｰﾄﾞ"), modePanel), n::kModeLabel);
+    modeLabel = Named(new QLabel(modePanel), n::kModeLabel);
     basicMode = Named(new QRadioButton(QStringLiteral("B"), modePanel), n::kBasicMode);
     xMode = Named(new QRadioButton(QStringLiteral("X"), modePanel), n::kXMode);
     basicMode->setChecked(true);
-    basicMode->setAccessibleName(QStringLiteral("ﾓｰﾄﾞ B（ﾍﾞｰｼｯｸ）"));
-    xMode->setAccessibleName(QStringLiteral("ﾓｰﾄﾞ X（対角線あり）"));
-    const QString modeTip = QStringLiteral("問題種類を設定します。（ﾍﾞｰｼｯｸ、X別）");
-    for (QWidget* w : {static_cast<QWidget*>(modePanel), static_cast<QWidget*>(modeLabel),
-                       static_cast<QWidget*>(basicMode), static_cast<QWidget*>(xMode)})
-        w->setToolTip(modeTip);
 
     // A read-only two-line text, so that assistive technology reads it.
     stepDisplay = Named(new QPlainTextEdit(buttonBar), n::kStepDisplay);
-    stepDisplay->setAccessibleName(QStringLiteral("ｽﾃｯﾌﾟ表示"));
     stepDisplay->setReadOnly(true);
     stepDisplay->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     stepDisplay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -188,30 +185,26 @@ void MainWindow::CreateWidgets() {
     QTextOption centred = stepDisplay->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     stepDisplay->document()->setDefaultTextOption(centred);
-    SetStepLine(QString());
 
     board = Named(new BoardImage(client), n::kBoard);
-    board->setAccessibleName(QStringLiteral("盤面"));
     board->setDescriber([this] { return BoardText(); });
     // The board takes the focus by a click or by Tab, for keyboard entry.
     board->setFocusPolicy(Qt::StrongFocus);
     board->setKeyHandler([this](QKeyEvent* e) { return BoardKey(e); });
 
-    auto fieldLabel = [&](const QString& text, const char* name) {
-        auto* l = Named(new QLabel(text, client), name);
+    auto fieldLabel = [&](const char* name) {
+        auto* l = Named(new QLabel(client), name);
         l->setAutoFillBackground(true);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         l->setPalette(p);
         return l;
     };
-    fileNameLabel = fieldLabel(QStringLiteral("ﾌｧｲﾙ名："), n::kFileNameLabel);
-    memoLabel = fieldLabel(QStringLiteral("メモ："), n::kMemoLabel);
+    fileNameLabel = fieldLabel(n::kFileNameLabel);
+    memoLabel = fieldLabel(n::kMemoLabel);
     fileNameField = Named(new QLineEdit(client), n::kFileNameField);
     fileNameField->setReadOnly(true);
-    fileNameField->setAccessibleName(QStringLiteral("ﾌｧｲﾙ名"));
     memoField = Named(new QLineEdit(client), n::kMemoField);
-    memoField->setAccessibleName(QStringLiteral("メモ"));
     memoField->setValidator(new MemoValidator(memoField));
     fileNameLabel->setBuddy(fileNameField);
     memoLabel->setBuddy(memoField);
@@ -220,6 +213,7 @@ void MainWindow::CreateWidgets() {
     refreshTimer->setSingleShot(true);
 
     busyNote = new BusyNote(client);
+    RetranslateUi();
 }
 
 void MainWindow::PlaceWidgets() {
@@ -321,6 +315,8 @@ void MainWindow::ConnectSignals() {
     });
     onTrigger(helpAction, [this] { ShowHelp(); });
     onTrigger(versionAction, [this] { ShowVersionDialog(); });
+    onTrigger(japaneseAction, [this] { SetLanguage(Language::Japanese); });
+    onTrigger(englishAction, [this] { SetLanguage(Language::English); });
 }
 
 }  // namespace masume

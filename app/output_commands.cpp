@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/dialogs.h"
+#include "app/translation.h"
 #include "engine/engine.h"
 #include "files/file_io.h"
 #include "view/board_view.h"
@@ -42,20 +43,20 @@ void OutputCommands::Print() {
         const Engine& engine = context_.engine();
         QPainter p;
         if (!p.begin(&printer)) {
-            context_.dialogs().Message(QStringLiteral("印刷を始められません。"));
+            context_.dialogs().Message(tr("印刷を始められません。"));
             return;
         }
         const QRect page = p.viewport();
         QStringList heading;
         if (!context_.memo().isEmpty()) heading << context_.memo();
         if (!context_.fileName().isEmpty()) heading << context_.fileName();
-        if (!engine.XMode()) heading << QStringLiteral("ﾍﾞｰｼｯｸ");
-        else heading << QStringLiteral("X（対角線あり）");
+        if (!engine.XMode()) heading << tr("ﾍﾞｰｼｯｸ");
+        else heading << tr("X（対角線あり）");
         QFont font = UiFont(12, true);
         font.setPointSizeF(12);
         p.setFont(font);
         const QRect headingBox(page.left(), page.top(), page.width(), page.height() / 12);
-        p.drawText(headingBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading.join(QStringLiteral("　")));
+        p.drawText(headingBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, heading.join(tr("　")));
         // The grid of the step on show (without frame, marks or highlight), as
         // large as the rest of the page allows, in text and lines at the
         // printer's own resolution.
@@ -67,8 +68,8 @@ void OutputCommands::Print() {
 }
 
 void OutputCommands::SaveImage() {
-    const FileDialogSpec spec{QStringLiteral("画像を保存します。"),
-                              {QStringLiteral("PNG File(*.png)")},
+    const FileDialogSpec spec{tr("画像を保存します。"),
+                              {tr("PNG File(*.png)")},
                               QStringLiteral("png"),
                               QDir::currentPath(),
                               ProposedName(context_) + QStringLiteral(".png")};
@@ -79,10 +80,9 @@ void OutputCommands::SaveImage() {
     buffer.open(QIODevice::WriteOnly);
     // The grid as on screen, without the palette, at the screen's ratio.
     context_.view().GridPicture(context_.mainWindow()->devicePixelRatioF()).save(&buffer, "PNG");
-    std::string error;
+    UserText error;
     if (!ReplaceFile(QFile::encodeName(*path).toStdString(), std::string_view(png.constData(), png.size()), &error))
-        context_.dialogs().Message(
-            QStringLiteral("「%1」に保存できません。\n%2").arg(*path, QString::fromUtf8(error.c_str())));
+        context_.dialogs().Message(tr("「%1」に保存できません。\n%2").arg(*path, Translated(error)));
 }
 
 }  // namespace masume

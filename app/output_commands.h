@@ -6,11 +6,15 @@
 // propose a file named after the puzzle's file or memo.
 #pragma once
 
+#include <QCoreApplication>
+
 #include "app/command_context.h"
 
 namespace masume {
 
 class OutputCommands {
+    Q_DECLARE_TR_FUNCTIONS(OutputCommands)
+
 public:
     explicit OutputCommands(CommandContext& context) : context_(context) {}
 

@@ -1,5 +1,6 @@
 #include "app/puzzle_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/rating.h"
+#include "app/translation.h"
 
 namespace masume {
 
@@ -18,22 +20,20 @@ struct SymmetryChoice {
     const char* name;
 };
 constexpr SymmetryChoice kSymmetries[] = {
-    {analysis::Symmetry::Rotate180, "180°回転"},
-    {analysis::Symmetry::Mirror, "左右対称"},
-    {analysis::Symmetry::Diagonal, "対角線対称"},
-    {analysis::Symmetry::None, "なし"},
+    {analysis::Symmetry::Rotate180, QT_TRANSLATE_NOOP("PuzzleChoices", "180°回転")},
+    {analysis::Symmetry::Mirror, QT_TRANSLATE_NOOP("PuzzleChoices", "左右対称")},
+    {analysis::Symmetry::Diagonal, QT_TRANSLATE_NOOP("PuzzleChoices", "対角線対称")},
+    {analysis::Symmetry::None, QT_TRANSLATE_NOOP("PuzzleChoices", "なし")},
 };
 
-QString LevelName(int level) {
-    return QStringLiteral("%1 %2（%3）")
-        .arg(level)
-        .arg(QString::fromUtf8(analysis::LevelJapaneseName(level)),
-             QString::fromUtf8(analysis::LevelEnglishName(level)));
-}
+// 「3 中級（Medium）」
+QString LevelChoice(int level) { return QStringLiteral("%1 %2").arg(level).arg(LevelTitle(level)); }
 
-void Japanese(QDialogButtonBox* buttons) {
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+// The buttons' texts in the language on show, whatever Qt's own
+// translations hold.
+void Translate(QDialogButtonBox* buttons) {
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("PuzzleChoices", "OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("PuzzleChoices", "キャンセル"));
 }
 
 }  // namespace
@@ -41,18 +41,18 @@ void Japanese(QDialogButtonBox* buttons) {
 PuzzleChoices::PuzzleChoices(QWidget* parent) : QWidget(parent) {
     level = new QComboBox(this);
     level->setObjectName(QStringLiteral("levelChoice"));
-    for (int l = analysis::kLowestLevel; l <= analysis::kHighestLevel; ++l) level->addItem(LevelName(l), l);
-    basicMode = new QRadioButton(QStringLiteral("B（ﾍﾞｰｼｯｸ）"), this);
+    for (int l = analysis::kLowestLevel; l <= analysis::kHighestLevel; ++l) level->addItem(LevelChoice(l), l);
+    basicMode = new QRadioButton(tr("B（ﾍﾞｰｼｯｸ）"), this);
     basicMode->setObjectName(QStringLiteral("basicChoice"));
-    xMode = new QRadioButton(QStringLiteral("X（対角線あり）"), this);
+    xMode = new QRadioButton(tr("X（対角線あり）"), this);
     xMode->setObjectName(QStringLiteral("xChoice"));
     symmetry = new QComboBox(this);
     symmetry->setObjectName(QStringLiteral("symmetryChoice"));
     for (const SymmetryChoice& c : kSymmetries)
-        symmetry->addItem(QString::fromUtf8(c.name), static_cast<int>(c.symmetry));
+        symmetry->addItem(QCoreApplication::translate("PuzzleChoices", c.name), static_cast<int>(c.symmetry));
     seed = new QLineEdit(this);
     seed->setObjectName(QStringLiteral("seedChoice"));
-    seed->setPlaceholderText(QStringLiteral("空なら新しく選びます"));
+    seed->setPlaceholderText(tr("空なら新しく選びます"));
     seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
 
     auto* modes = new QHBoxLayout;
@@ -61,10 +61,10 @@ PuzzleChoices::PuzzleChoices(QWidget* parent) : QWidget(parent) {
     modes->addStretch();
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(QStringLiteral("難易度(&L)："), level);
-    form->addRow(QStringLiteral("モード："), modes);
-    form->addRow(QStringLiteral("配置の対称(&Y)："), symmetry);
-    form->addRow(QStringLiteral("シード(&E)："), seed);
+    form->addRow(tr("難易度(&L)："), level);
+    form->addRow(tr("モード："), modes);
+    form->addRow(tr("配置の対称(&Y)："), symmetry);
+    form->addRow(tr("シード(&E)："), seed);
     set(PuzzleRequest{});
 }
 
@@ -88,11 +88,11 @@ PuzzleRequest PuzzleChoices::request() const {
 
 NewPuzzleDialog::NewPuzzleDialog(const PuzzleRequest& preset, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("newPuzzleDialog"));
-    setWindowTitle(QStringLiteral("新しい問題"));
+    setWindowTitle(tr("新しい問題"));
     choices = new PuzzleChoices(this);
     choices->set(preset);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Japanese(buttons);
+    Translate(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(choices);
     layout->addWidget(buttons);
@@ -102,7 +102,7 @@ NewPuzzleDialog::NewPuzzleDialog(const PuzzleRequest& preset, QWidget* parent) :
 
 BookletDialog::BookletDialog(const BookletRequest& preset, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("bookletDialog"));
-    setWindowTitle(QStringLiteral("問題集を印刷"));
+    setWindowTitle(tr("問題集を印刷"));
     count = new QSpinBox(this);
     count->setObjectName(QStringLiteral("countChoice"));
     count->setRange(1, 100);
@@ -113,16 +113,16 @@ BookletDialog::BookletDialog(const BookletRequest& preset, QWidget* parent) : QD
     perPage->setObjectName(QStringLiteral("perPageChoice"));
     for (int n : {1, 2, 4, 6}) perPage->addItem(QString::number(n), n);
     perPage->setCurrentIndex(std::max(0, perPage->findData(preset.perPage)));
-    solutions = new QCheckBox(QStringLiteral("最後に解答を付ける(&A)"), this);
+    solutions = new QCheckBox(tr("最後に解答を付ける(&A)"), this);
     solutions->setObjectName(QStringLiteral("solutionsChoice"));
     solutions->setChecked(preset.solutions);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    Japanese(buttons);
+    Translate(buttons);
 
     auto* top = new QFormLayout;
-    top->addRow(QStringLiteral("問題の数(&N)："), count);
+    top->addRow(tr("問題の数(&N)："), count);
     auto* bottom = new QFormLayout;
-    bottom->addRow(QStringLiteral("1ページの問題数(&P)："), perPage);
+    bottom->addRow(tr("1ページの問題数(&P)："), perPage);
     bottom->addRow(QString(), solutions);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "app/memo_line.h"
 #include "app/shown_position.h"
+#include "app/translation.h"
 #include "engine/puzzle_line.h"
 #include "files/codepage.h"
 #include "files/lines.h"
@@ -16,12 +17,6 @@
 #include "files/puzzle_reader.h"
 
 namespace masume {
-
-namespace {
-
-QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 void TextCommands::TakePuzzle(const TextPuzzle& puzzle) {
     StepTexts texts;
@@ -37,7 +32,7 @@ void TextCommands::Paste() {
     const auto read =
         ReadPuzzleText(std::string_view(text.constData(), static_cast<size_t>(text.size())), context_.engine().XMode());
     if (const auto* refusal = std::get_if<TextRefusal>(&read)) {
-        context_.dialogs().Message(Utf8(refusal->what));
+        context_.dialogs().Message(Translated(refusal->what));
         return;
     }
     context_.Run([&] { TakePuzzle(std::get<TextPuzzle>(read)); });
@@ -57,7 +52,7 @@ void TextCommands::ImportPath(const QString& path) {
     FileLines file;  // opens regular files only, as every reader does
     std::string bytes;
     if (!file.Open(QFile::encodeName(path).toStdString())) {
-        RefuseFile(context_.dialogs(), path, 0, Utf8(file.error()));
+        RefuseFile(context_.dialogs(), path, 0, Translated(file.error()));
         return;
     }
     while (const auto line = file.Next()) {
@@ -65,15 +60,15 @@ void TextCommands::ImportPath(const QString& path) {
         bytes += '\n';
         if (bytes.size() > kMaxPuzzleTextBytes) break;  // refused below as too large
     }
-    if (!file.error().empty()) {
-        RefuseFile(context_.dialogs(), path, 0, Utf8(file.error()));
+    if (file.failed()) {
+        RefuseFile(context_.dialogs(), path, 0, Translated(file.error()));
         return;
     }
     // A text file from Japanese Windows may be in CP932: read as a memo is.
     const std::string text = bytes.size() > kMaxPuzzleTextBytes ? bytes : MemoFromFile(bytes);
     const auto read = ReadPuzzleText(text, context_.engine().XMode());
     if (const auto* refusal = std::get_if<TextRefusal>(&read)) {
-        RefuseFile(context_.dialogs(), path, 0, Utf8(refusal->what));
+        RefuseFile(context_.dialogs(), path, 0, Translated(refusal->what));
         return;
     }
     context_.Run([&] {
@@ -83,8 +78,8 @@ void TextCommands::ImportPath(const QString& path) {
 }
 
 void TextCommands::Import() {
-    const FileDialogSpec spec{QStringLiteral("問題を読み込みます。"),
-                              {QStringLiteral("Puzzle Text(*.sdk *.ss *.txt)"), QStringLiteral("All File(*)")},
+    const FileDialogSpec spec{tr("問題を読み込みます。"),
+                              {tr("Puzzle Text(*.sdk *.ss *.txt)"), tr("All File(*)")},
                               QString(),
                               QDir::currentPath(),
                               QString()};

@@ -5,6 +5,7 @@
 // nothing.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "app/command_context.h"
@@ -14,6 +15,8 @@ namespace masume {
 struct TextPuzzle;
 
 class TextCommands {
+    Q_DECLARE_TR_FUNCTIONS(TextCommands)
+
 public:
     explicit TextCommands(CommandContext& context) : context_(context) {}
 

@@ -23,7 +23,11 @@ public:
 public slots:
     void Accept();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void RetranslateUi();
     // Every control centred in the 182-pixel outer width, and the height
     // 50 pixels below the button.
     void CentreControls();

@@ -3,14 +3,9 @@
 #include <QSignalBlocker>
 
 #include "app/main_window.h"
+#include "app/translation.h"
 
 namespace masume {
-
-namespace {
-
-QString Utf8(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-}  // namespace
 
 void WindowScreen::DrawBoard() {
     BoardScreen::DrawBoard();
@@ -57,7 +52,7 @@ void WindowScreen::Enable(Command c, bool on) {
     }
 }
 
-void WindowScreen::SetStepLine(std::string_view t) { window_.SetStepLine(Utf8(t)); }
+void WindowScreen::SetStepLine(std::string_view t) { window_.SetStepLine(Utf8(std::string(t))); }
 
 void WindowScreen::ShowMode(bool xMode) {
     // Showing the mode is no request to change it.
@@ -73,9 +68,9 @@ void WindowScreen::ClearFields() {
     window_.memoField->clear();
 }
 
-void WindowScreen::Message(std::string_view t) {
+void WindowScreen::Message(const UserText& t) {
     window_.board->update();  // the box shows over the board as drawn so far
-    window_.dialogs().Message(Utf8(t));
+    window_.dialogs().Message(Translated(t));
 }
 
 void WindowScreen::Beep() { window_.dialogs().Beep(); }

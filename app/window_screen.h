@@ -21,7 +21,7 @@ public:
     void SetStepLine(std::string_view text) override;
     void ShowMode(bool xMode) override;
     void ClearFields() override;
-    void Message(std::string_view text) override;
+    void Message(const UserText& text) override;
     void Beep() override;
 
 private:

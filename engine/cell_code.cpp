@@ -1,5 +1,7 @@
 #include "engine/cell_code.h"
 
+#include "engine/messages.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -48,7 +50,7 @@ std::optional<int> TryDecodeCellText(std::string_view text) {
 
 int DecodeCellText(std::string_view text) {
     if (const auto v = TryDecodeCellText(text)) return *v;
-    throw DecodeError("セルの値 \"" + std::string(text) + "\" を読めません。");
+    throw DecodeError(text::Of(text::kBadCellValue, {std::string(text)}));
 }
 
 namespace {

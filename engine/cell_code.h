@@ -20,14 +20,21 @@
 #include <string_view>
 
 #include "engine/digits.h"
+#include "engine/user_text.h"
 
 namespace masume {
 
 // A History text that is not a cell code.  History refuses to hold one, so
 // a command never meets one; the file readers report it with its line.
+// It carries its message as a key of the translation system; what() is the
+// Japanese text.
 class DecodeError : public std::runtime_error {
 public:
-    explicit DecodeError(const std::string& what) : std::runtime_error(what) {}
+    explicit DecodeError(UserText text) : std::runtime_error(JapaneseText(text)), text_(std::move(text)) {}
+    const UserText& text() const { return text_; }
+
+private:
+    UserText text_;
 };
 
 // The digit a code carries: given 5, solved -5 and placed -15 all carry 5.

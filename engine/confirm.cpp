@@ -39,7 +39,7 @@ bool HoldsEachDigitOnce(const Board& board, const Unit& unit) {
 
 }  // namespace
 
-std::string AnswerReport(const Board& board, bool xMode) {
+UserText AnswerReport(const Board& board, bool xMode) {
     // The numbers of the failing units, by kind: rows, columns, boxes
     // (numbered left to right, then top to bottom) and diagonals (1 from
     // (1, 1) to (9, 9), 2 from (1, 9) to (9, 1)).
@@ -49,13 +49,13 @@ std::string AnswerReport(const Board& board, bool xMode) {
             failing[static_cast<int>(kUnits[u].kind)] += std::to_string(kUnits[u].number) + ",";
     const auto& [rows, cols, boxes, diagonals] = failing;
 
-    if (rows.empty() && cols.empty() && boxes.empty() && diagonals.empty()) return text::kCorrect;
-    std::string report = text::kCheckHead;
-    if (!rows.empty()) report += rows + text::kCheckRows;
-    report += cols + text::kCheckCols;
-    if (!boxes.empty()) report += "|" + boxes + text::kCheckBoxes;
-    if (!diagonals.empty()) report += "|" + diagonals + text::kCheckDiagonals;
-    return report + "]";
+    if (rows.empty() && cols.empty() && boxes.empty() && diagonals.empty()) return text::Of(text::kCorrect);
+    std::vector<UserText> parts;
+    if (!rows.empty()) parts.push_back(text::Of(text::kCheckRows, {rows}));
+    parts.push_back(text::Of(text::kCheckCols, {cols}));
+    if (!boxes.empty()) parts.push_back(text::Of(text::kCheckBoxes, {boxes}));
+    if (!diagonals.empty()) parts.push_back(text::Of(text::kCheckDiagonals, {diagonals}));
+    return text::Of(text::kCheckReport, {std::move(parts)});
 }
 
 void Engine::CheckAnswer() {

@@ -9,7 +9,7 @@ namespace masume {
 
 void Engine::EditCell(int col, int row, int pen, EditAction action) {
     if (!EditAllowed_) {
-        screen_.Message(text::kEditRefused);
+        screen_.Message(text::Of(text::kEditRefused));
         return;
     }
     // Releases beside or below the grid, or above the surface, name no cell.
@@ -67,7 +67,7 @@ void Engine::MoveMark(int col, int row) {
 
 void Engine::RecordChanges(const std::vector<CellChange>& changes) {
     if (!EditAllowed_) {
-        screen_.Message(text::kEditRefused);
+        screen_.Message(text::Of(text::kEditRefused));
         return;
     }
     if (CurStep_ >= kMaxStep || CurStep_ < 0) {

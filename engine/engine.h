@@ -27,6 +27,7 @@
 #include "engine/cell_code.h"
 #include "engine/history.h"
 #include "engine/screen.h"
+#include "engine/user_text.h"
 
 namespace masume {
 
@@ -161,6 +162,6 @@ private:
 // The answer check's verdict on a grid: "正解です。" or the
 // "チェック![...]" report of the rows, columns, boxes and (in X mode)
 // diagonals that do not hold each digit 1 to 9 exactly once.
-std::string AnswerReport(const Board& board, bool xMode);
+UserText AnswerReport(const Board& board, bool xMode);
 
 }  // namespace masume

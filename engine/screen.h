@@ -9,6 +9,8 @@
 
 #include <string_view>
 
+#include "engine/user_text.h"
+
 namespace masume {
 
 // The controls whose enabled state the engine sets.
@@ -49,8 +51,9 @@ public:
     // Empties the file-name and memo fields.
     virtual void ClearFields() = 0;
 
-    // A modal message box with an OK button; returns when it is closed.
-    virtual void Message(std::string_view text) = 0;
+    // A modal message box with an OK button, showing the text in the
+    // language on show; returns when it is closed.
+    virtual void Message(const UserText& text) = 0;
     virtual void Beep() = 0;
 };
 

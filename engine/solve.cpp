@@ -30,7 +30,7 @@ void Engine::SolveStep(int step) {
     } else {
         if (open == PrevOpenCount_) {
             Enable(Command::Step, false);
-            screen_.Message(text::kStall);
+            screen_.Message(text::Of(text::kStall));
             --step;
             --CurStep_;
         }
@@ -51,7 +51,7 @@ void Engine::NextStep() {
     DeadCount_ = 0;
     SolveStep(CurStep_);
     if (DeadCount_ > 0) {
-        screen_.Message(text::kDeadCell);
+        screen_.Message(text::Of(text::kDeadCell));
         Enable(Command::Step, false);
         EditAllowed_ = false;
     }
@@ -72,7 +72,7 @@ void Engine::Step() {
     }
     if (Finished_) {
         screen_.Beep();
-        screen_.Message(text::kAlreadyDone);
+        screen_.Message(text::Of(text::kAlreadyDone));
         return;
     }
     NextStep();
@@ -92,7 +92,7 @@ void Engine::Replay() {
         Enable(Command::First, true);
     } else {
         screen_.Beep();
-        screen_.Message(text::kReplayEnd);
+        screen_.Message(text::Of(text::kReplayEnd));
         Enable(Command::Check, true);
     }
     Enable(Command::SaveSteps, true);

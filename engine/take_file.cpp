@@ -21,7 +21,7 @@ void Engine::TakeProblem(const StepTexts& step0, bool xMode) {
 }
 
 void Engine::TakeRecord(const std::vector<StepTexts>& steps, bool xMode) {
-    if (steps.empty() || steps.size() > kMaxStep + 1) throw DecodeError("手順の数が正しくありません。");
+    if (steps.empty() || steps.size() > kMaxStep + 1) throw DecodeError(text::Of(text::kBadStepCount));
     std::vector<StepSlots> slots;
     slots.reserve(steps.size());
     for (const StepTexts& step : steps) slots.push_back(History::Checked(step));
@@ -43,7 +43,7 @@ void Engine::TakeRecord(const std::vector<StepTexts>& steps, bool xMode) {
 
 void Engine::ReportCancelled() {
     screen_.Beep();
-    screen_.Message(text::kCancelled);
+    screen_.Message(text::Of(text::kCancelled));
 }
 
 void Engine::OpenCancelled() {

@@ -13,7 +13,7 @@ namespace masume {
 
 namespace {
 
-std::string Reason() { return SystemErrorText(errno); }
+UserText Reason() { return SystemErrorText(errno); }
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -39,7 +39,7 @@ std::string FollowLinks(const std::string& path) {
     return at;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
+bool ReplaceFile(const std::string& path, std::string_view bytes, UserText* error) {
     const std::string target = FollowLinks(path);
     std::string temp = FolderOf(target) + "/.masume-XXXXXX";
     std::vector<char> templ(temp.begin(), temp.end());

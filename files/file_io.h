@@ -11,11 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/user_text.h"
+
 namespace masume {
 
 // False with the reason in *error when anything fails; the file (or the
 // link's target) is then untouched.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error);
+bool ReplaceFile(const std::string& path, std::string_view bytes, UserText* error);
 
 // The file a path names at the end of its chain of symbolic links (at most
 // 40 links); the path itself when it is no link.

@@ -33,12 +33,12 @@ bool FileLines::Open(const std::string& path) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer forever.
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-        error_ = SystemErrorText(errno);
+        Fail(SystemErrorText(errno));
         return false;
     }
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = "通常のファイルではありません。";
+        Fail({"Files", QT_TRANSLATE_NOOP("Files", "通常のファイルではありません。"), {}});
         ::close(fd_);
         fd_ = -1;
         return false;
@@ -58,7 +58,7 @@ bool FileLines::ReadMore() {
         const ssize_t n = ::read(fd_, piece, sizeof piece);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error_ = SystemErrorText(errno);
+            Fail(SystemErrorText(errno));
             return false;
         }
         if (n == 0) end_ = true;
@@ -68,7 +68,7 @@ bool FileLines::ReadMore() {
 }
 
 std::optional<std::string_view> FileLines::Next() {
-    if (fd_ < 0 || !error_.empty()) return std::nullopt;
+    if (fd_ < 0 || failed()) return std::nullopt;
     for (;;) {
         if (skipLf_ && pos_ < buffer_.size()) {
             if (buffer_[pos_] == '\n') ++pos_;
@@ -89,7 +89,7 @@ std::optional<std::string_view> FileLines::Next() {
             return line;
         }
         if (buffer_.size() - pos_ > kMaxLine) {
-            error_ = "行が長すぎます。";
+            Fail({"Files", QT_TRANSLATE_NOOP("Files", "行が長すぎます。"), {}});
             return std::nullopt;
         }
         if (!ReadMore()) return std::nullopt;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/user_text.h"
+
 namespace masume {
 
 class LineSource {
@@ -19,10 +21,19 @@ public:
     // after a failure, which error() then describes.  The view stays valid
     // until the next call.
     virtual std::optional<std::string_view> Next() = 0;
-    const std::string& error() const { return error_; }
+    bool failed() const { return failed_; }
+    // Why, once failed() (a key of the translation system).
+    const UserText& error() const { return error_; }
 
 protected:
-    std::string error_;
+    void Fail(UserText why) {
+        failed_ = true;
+        error_ = std::move(why);
+    }
+
+private:
+    bool failed_ = false;
+    UserText error_;
 };
 
 // Lines of bytes held in memory.

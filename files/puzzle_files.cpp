@@ -15,17 +15,22 @@ std::string Quoted(std::string_view bytes) {
     return q;
 }
 
-// Checks one field; returns an empty text when it is good.
-std::string CheckField(std::string_view field, bool listsAllowed) {
-    if (field.empty()) return {};
-    const auto v = ParseCellInt(field);
-    if (!v) return "値 " + Quoted(field) + " は整数ではありません。";
-    if (IsBoardCode(*v)) return {};
-    if (listsAllowed && IsCandidateList(field)) return {};
-    return "値 " + Quoted(field) + " はマスの値ではありません。";
-}
+constexpr char kContext[] = "Files";
 
-std::string Cell(int col) { return std::to_string(col) + " 列目の"; }
+UserText Of(const char* key, std::vector<TextArg> args = {}) { return {kContext, key, std::move(args)}; }
+
+// Checks the field of column `col`; nullopt when it is good.
+std::optional<UserText> CheckField(int col, std::string_view field, bool listsAllowed) {
+    if (field.empty()) return std::nullopt;
+    const auto v = ParseCellInt(field);
+    if (!v)
+        return Of(QT_TRANSLATE_NOOP("Files", "%1 列目の値 %2 は整数ではありません。"),
+                  {std::to_string(col), Quoted(field)});
+    if (IsBoardCode(*v)) return std::nullopt;
+    if (listsAllowed && IsCandidateList(field)) return std::nullopt;
+    return Of(QT_TRANSLATE_NOOP("Files", "%1 列目の値 %2 はマスの値ではありません。"),
+              {std::to_string(col), Quoted(field)});
+}
 
 // A memo line goes into a file as one line, whatever it holds: CR and LF
 // would end it early and shift every line after it.
@@ -45,7 +50,7 @@ std::variant<Problem, FileError> ReadProblemFile(LineSource& lines) {
     bool failed = false;
     const auto next = [&]() -> std::string_view {
         const auto l = lines.Next();
-        if (!l && !lines.error().empty()) failed = true;
+        if (!l && lines.failed()) failed = true;
         line = l.value_or(std::string_view());
         return line;
     };
@@ -57,7 +62,7 @@ std::variant<Problem, FileError> ReadProblemFile(LineSource& lines) {
             // Field c is characters 4c-3 to 4c-1; a short line leaves it short.
             const size_t start = static_cast<size_t>(4 * col - 4);
             const std::string_view field = start < text.size() ? text.substr(start, 3) : std::string_view();
-            if (std::string e = CheckField(field, false); !e.empty()) return FileError{row, Cell(col) + e};
+            if (auto e = CheckField(col, field, false)) return FileError{row, std::move(*e)};
             p.cells[CellIndex(col, row)] = std::string(field);
         }
     }
@@ -75,38 +80,44 @@ std::variant<StepRecord, FileError> ReadStepFile(LineSource& lines) {
         line = lines.Next();
         return line.has_value();
     };
-    const auto failure = [&](const std::string& what) {
+    const auto failure = [&](UserText what) {
         // A read failure is no fault of the file's contents.
-        if (!lines.error().empty()) return FileError{0, lines.error()};
-        return FileError{lineNo, what};
+        if (lines.failed()) return FileError{0, lines.error()};
+        return FileError{lineNo, std::move(what)};
     };
 
     StepRecord r;
     next();
     const std::string_view header = line.value_or(std::string_view());
-    if (header.size() < 3) return failure("見出し " + Quoted(header) + " に手順数がありません。");
+    if (header.size() < 3)
+        return failure(Of(QT_TRANSLATE_NOOP("Files", "見出し %1 に手順数がありません。"), {Quoted(header)}));
     r.xMode = header[0] == 'X';
     const auto count = ParseCellInt(header.substr(2));
     if (!count || *count < 0 || *count > kMaxStep)
-        return FileError{1, "手順数 " + Quoted(header.substr(2)) + " は 0 から 100 の整数ではありません。"};
+        return FileError{1, Of(QT_TRANSLATE_NOOP("Files", "手順数 %1 は 0 から 100 の整数ではありません。"),
+                               {Quoted(header.substr(2))})};
 
-    const std::string missing =
-        "ファイルが途中で終わっています（手順 " + std::to_string(*count) + " まであるはずです）。";
-    if (!next() && !lines.error().empty()) return failure(missing);
+    const UserText missing =
+        Of(QT_TRANSLATE_NOOP("Files", "ファイルが途中で終わっています（手順 %1 まであるはずです）。"),
+           {std::to_string(*count)});
+    if (!next() && lines.failed()) return failure(missing);
     r.memo = MemoFromFile(line.value_or(std::string_view()));
 
     r.steps.resize(static_cast<size_t>(*count) + 1);
     for (StepTexts& step : r.steps) {
         if (!next()) return failure(missing);
-        if (!ParseCellInt(*line)) return FileError{lineNo, "手順番号 " + Quoted(*line) + " は整数ではありません。"};
+        if (!ParseCellInt(*line))
+            return FileError{lineNo,
+                             Of(QT_TRANSLATE_NOOP("Files", "手順番号 %1 は整数ではありません。"), {Quoted(*line)})};
         for (int row = 1; row <= 9; ++row) {
             if (!next()) return failure(missing);
             std::string_view text = *line;
             for (int col = 1; col <= 9; ++col) {
                 const size_t comma = text.find(',');
-                if (comma == std::string_view::npos) return FileError{lineNo, "区切りの「,」が 9 個ありません。"};
+                if (comma == std::string_view::npos)
+                    return FileError{lineNo, Of(QT_TRANSLATE_NOOP("Files", "区切りの「,」が 9 個ありません。"))};
                 const std::string_view field = text.substr(0, comma);
-                if (std::string e = CheckField(field, true); !e.empty()) return FileError{lineNo, Cell(col) + e};
+                if (auto e = CheckField(col, field, true)) return FileError{lineNo, std::move(*e)};
                 step[CellIndex(col, row)] = std::string(field);
                 text.remove_prefix(comma + 1);
             }

@@ -31,8 +31,8 @@
 namespace masume {
 
 struct FileError {
-    int line = 0;  // 1-based; 0 when the file as a whole cannot be read
-    std::string what;
+    int line = 0;   // 1-based; 0 when the file as a whole cannot be read
+    UserText what;  // a key of the translation system
 };
 
 struct Problem {

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/cell_names.h"
 #include "engine/geometry.h"
 #include "files/lines.h"
 #include "files/utf8.h"
@@ -20,12 +19,13 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-constexpr char kUnknownForm[] =
-    "問題として読めません。読める形は、81文字の1行、9文字ずつの9行（.sdk）、"
-    "Simple Sudoku の枠付きの盤（.ss）、HoDoKu の候補付きの盤です。";
-constexpr char kTooLarge[] = "テキストが大きすぎます（1 MB まで）。問題として読めません。";
-constexpr char kNoDigit[] = "問題に数字が一つもありません。";
-constexpr char kCellsNeeded[] = "1行の形なら81個、9行の形なら1行に9個のマスが要ります。";
+constexpr const char* kUnknownForm =
+    QT_TRANSLATE_NOOP("PuzzleText",
+                      "問題として読めません。読める形は、81文字の1行、9文字ずつの9行（.sdk）、"
+                      "Simple Sudoku の枠付きの盤（.ss）、HoDoKu の候補付きの盤です。");
+constexpr const char* kTooLarge =
+    QT_TRANSLATE_NOOP("PuzzleText", "テキストが大きすぎます（1 MB まで）。問題として読めません。");
+constexpr const char* kNoDigit = QT_TRANSLATE_NOOP("PuzzleText", "問題に数字が一つもありません。");
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -51,8 +51,9 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string Num(int n) { return std::to_string(n); }
-std::string TextLine(int line) { return "テキストの" + Num(line) + "行目"; }
-TextRefusal Refuse(std::string what) { return TextRefusal{std::move(what)}; }
+TextRefusal Refuse(const char* key, std::vector<TextArg> args = {}) {
+    return TextRefusal{{"PuzzleText", key, std::move(args)}};
+}
 
 enum class LineKind {
     Blank,
@@ -187,18 +188,26 @@ RowReading ReadRow(std::string_view t, int line) {
 }
 
 TextRefusal WrongCellCount(int line, int count) {
-    return Refuse(TextLine(line) + "は問題の行に見えますが、マスが" + Num(count) + "個あります。" + kCellsNeeded);
+    return Refuse(QT_TRANSLATE_NOOP("PuzzleText",
+                                    "テキストの%1行目は問題の行に見えますが、マスが%2個あります。"
+                                    "1行の形なら81個、9行の形なら1行に9個のマスが要ります。"),
+                  {Num(line), Num(count)});
 }
 
 TextRefusal TextAfterCells(int line, int count) {
-    return Refuse(TextLine(line) + "は問題の行に見えますが、" + Num(count) + "個のマスの後に読めない文字があります。" +
-                  kCellsNeeded);
+    return Refuse(QT_TRANSLATE_NOOP("PuzzleText",
+                                    "テキストの%1行目は問題の行に見えますが、%2個のマスの後に読めない文字があります。"
+                                    "1行の形なら81個、9行の形なら1行に9個のマスが要ります。"),
+                  {Num(line), Num(count)});
 }
 
 TextRefusal ShortGrid(int rows, int line) {
-    std::string what = "盤の行が" + Num(rows) + "行しかありません（9行要ります）。";
-    if (line > 0) what += TextLine(line) + "で途切れています。";
-    return Refuse(std::move(what));
+    if (line > 0)
+        return Refuse(
+            QT_TRANSLATE_NOOP("PuzzleText",
+                              "盤の行が%1行しかありません（9行要ります）。テキストの%2行目で途切れています。"),
+            {Num(rows), Num(line)});
+    return Refuse(QT_TRANSLATE_NOOP("PuzzleText", "盤の行が%1行しかありません（9行要ります）。"), {Num(rows)});
 }
 
 // Bytes that are not UTF-8 become U+FFFD and control characters blanks, so
@@ -246,13 +255,9 @@ private:
 
 // The refusal of a digit twice in a unit, naming the cells.
 TextRefusal DuplicateRefusal(const DuplicateDigit& duplicate) {
-    std::string cells;
-    for (size_t i = 0; i < duplicate.cells.size(); ++i) {
-        if (i > 0) cells += i + 1 == duplicate.cells.size() ? "と" : "、";
-        cells += CellName(duplicate.cells[i]);
-    }
-    return Refuse(UnitName(duplicate.unit) + "に " + Num(duplicate.digit) + " が" +
-                  Num(static_cast<int>(duplicate.cells.size())) + "つあります（" + cells + "）。");
+    return Refuse(QT_TRANSLATE_NOOP("PuzzleText", "%1に %2 が%3つあります（%4）。"),
+                  {UnitRef{duplicate.unit}, Num(duplicate.digit), Num(static_cast<int>(duplicate.cells.size())),
+                   CellListRef{duplicate.cells}});
 }
 
 }  // namespace
@@ -293,8 +298,10 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
         // Inside a grid: only frame lines between bands.
         if (kind == LineKind::Frame && rowCount % 3 == 0) continue;
         if (kind == LineKind::Frame)
-            return Refuse(TextLine(line) + "の区切り線の位置が違います（その前に盤の行が" + Num(rowCount) +
-                          "行あります。区切り線は3行ごとです）。");
+            return Refuse(QT_TRANSLATE_NOOP("PuzzleText",
+                                            "テキストの%1行目の区切り線の位置が違います（その前に盤の行が%2行あります。"
+                                            "区切り線は3行ごとです）。"),
+                          {Num(line), Num(rowCount)});
         return ShortGrid(rowCount, line);
     }
 
@@ -306,8 +313,11 @@ std::variant<TextPuzzle, TextRefusal> ReadPuzzleText(std::string_view text, bool
         for (const GridRow& row : rows) candidateGrid = candidateGrid || row.candidateRuns;
         for (const GridRow& row : rows)
             if (candidateGrid && !row.nineRuns)
-                return Refuse(TextLine(row.line) + "は候補付きの盤の行に見えますが、マスが" + Num(row.runCount) +
-                              "個あります（9個要ります）。");
+                return Refuse(
+                    QT_TRANSLATE_NOOP(
+                        "PuzzleText",
+                        "テキストの%1行目は候補付きの盤の行に見えますが、マスが%2個あります（9個要ります）。"),
+                    {Num(row.line), Num(row.runCount)});
         for (int row = 1; row <= 9; ++row)
             for (int col = 1; col <= 9; ++col) puzzle.digits[CellIndex(col, row)] = rows[row - 1].cells[col - 1];
     } else if (rowCount > 0) {

@@ -53,6 +53,7 @@
 #include <vector>
 
 #include "engine/digits.h"
+#include "engine/user_text.h"
 
 namespace masume {
 
@@ -62,7 +63,7 @@ struct TextPuzzle {
 };
 
 struct TextRefusal {
-    std::string what;  // Japanese, UTF-8, for a message box
+    UserText what;  // for a message box, a key of the translation system
 };
 
 // Larger texts are refused before they are looked at.

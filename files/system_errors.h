@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "engine/user_text.h"
+
 namespace masume {
 
-// The reason for an error number (errno) as one Japanese sentence:
-// 「ファイルまたはフォルダがありません。」 for ENOENT.  A number the table does
-// not know is named by its number.
-std::string SystemErrorText(int errorNumber);
+// The reason for an error number (errno) as one sentence, a key of the
+// translation system: 「ファイルまたはフォルダがありません。」 for ENOENT.  A
+// number the table does not know is named by its number.
+UserText SystemErrorText(int errorNumber);
 
 }  // namespace masume

@@ -31,7 +31,7 @@ public:
     void SetStepLine(std::string_view) override {}
     void ShowMode(bool) override {}
     void ClearFields() override {}
-    void Message(std::string_view) override {}
+    void Message(const UserText&) override {}
     void Beep() override {}
 };
 

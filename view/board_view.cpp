@@ -1,5 +1,7 @@
 #include "view/board_view.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +72,14 @@ void BoardView::PaintPalette(BoardPainter& board) const {
     const int base9 = m.PaletteSlotTop(9);
     board.Rectangle(m.PaletteLeft, base9 + m.PaletteTop, m.PaletteRight(), m.PaletteSlotTop(10) + extra, clWhite,
                     clBlack);
-    board.Text(16, base9 + m.PaletteTextTop - lift, QStringLiteral("消"), label, clWhite);
+    // The erase box's label, one wide character in Japanese; a longer
+    // label of another language is centred in the box.
+    static const char* const kErase = QT_TRANSLATE_NOOP("BoardView", "消");
+    const QString erase = QCoreApplication::translate("BoardView", kErase);
+    qreal x = 16;
+    if (erase != QString::fromUtf8(kErase))
+        x = (m.PaletteLeft + m.PaletteRight() - board.TextBox(0, 0, erase, label).width()) / 2.0;
+    board.Text(x, base9 + m.PaletteTextTop - lift, erase, label, clWhite);
 }
 
 void BoardView::PaintBoxLines(BoardPainter& board) const {
@@ -377,12 +386,13 @@ void BoardView::PaintSurface(QPainter& p, const QRect& area) const {
 
 QString BoardView::CellTip(int cell) const {
     const CellContent& c = cells_[cell];
-    QString tip = Utf8(CellName(cell));
-    if (c.digit != 0) return tip + QStringLiteral("　") + QString::number(c.digit);
+    const QString tip = cellNamer_ ? cellNamer_(cell) : Utf8(CellName(cell));
+    if (c.digit != 0) return QCoreApplication::translate("BoardView", "%1　%2").arg(tip).arg(c.digit);
     if (c.candKind == CandKind::Empty || c.candidates.empty()) return tip;
     QStringList digits;
     for (char ch : c.candidates) digits << QString(QChar::fromLatin1(ch));
-    return tip + QStringLiteral("　候補 ") + digits.join(QStringLiteral("・"));
+    return QCoreApplication::translate("BoardView", "%1　候補 %2")
+        .arg(tip, digits.join(QCoreApplication::translate("BoardView", "・")));
 }
 
 QString BoardView::ToolTipAt(QPointF position) const {

@@ -23,6 +23,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,8 @@ public:
     // --- Tooltips ----------------------------------------------------------
     // 「5行3列　候補 2・7」, 「5行3列　7」, or 「5行3列」 for an empty cell.
     QString CellTip(int cell) const;
+    // How the tips name a cell (「5行3列」 unless set).
+    void setCellNamer(std::function<QString(int cell)> namer) { cellNamer_ = std::move(namer); }
     // The tip of the cell under a surface position in layout pixels; empty
     // off the grid (the palette included).
     QString ToolTipAt(QPointF position) const;
@@ -142,6 +145,7 @@ public:
     QRect CandidateBox(const BoardPainter& board, int cell, int digit) const;
 
 private:
+    std::function<QString(int)> cellNamer_;
     // What a painting shows beside the step: the highlighted digit (0 for
     // none) and the hint marks.
     struct Extras {

@@ -2,6 +2,8 @@
 // cell, so a grid looks the same on any device and at any size.
 #include "view/booklet.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QPdfWriter>
 #include <algorithm>
@@ -61,8 +63,11 @@ void DrawLines(QPainter& painter, const QRectF& square) {
 }  // namespace
 
 QString BookletHeading(const BookletPuzzle& p) {
-    QString s = QStringLiteral("No. %1　%2　%3").arg(p.number).arg(p.levelName).arg(p.xMode ? "X" : "Basic");
-    if (p.seed) s += QStringLiteral("　seed %1").arg(*p.seed);
+    QString s = QCoreApplication::translate("Booklet", "No. %1　%2　%3")
+                    .arg(p.number)
+                    .arg(p.levelName)
+                    .arg(p.xMode ? QStringLiteral("X") : QCoreApplication::translate("Booklet", "Basic"));
+    if (p.seed) s += QCoreApplication::translate("Booklet", "　seed %1").arg(*p.seed);
     return s;
 }
 
@@ -118,7 +123,8 @@ int PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& pu
             const BookletPuzzle& p = puzzles[i];
             const QRectF& area = areas[i % areas.size()];
             if (solutions)
-                DrawGrid(painter, area, QStringLiteral("No. %1 解答").arg(p.number), p.puzzle, p.solution, p.xMode);
+                DrawGrid(painter, area, QCoreApplication::translate("Booklet", "No. %1 解答").arg(p.number), p.puzzle,
+                         p.solution, p.xMode);
             else DrawGrid(painter, area, BookletHeading(p), p.puzzle, p.puzzle, p.xMode);
         }
     };

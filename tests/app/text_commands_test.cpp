@@ -141,7 +141,7 @@ TEST_F(TextCommandsTest, CopyWithCandidatesReadsBackToTheSameGivens) {
     EXPECT_TRUE(grid.contains(":---")) << "HoDoKu's band lines";
     const QByteArray utf8 = grid.toUtf8();
     const auto read = ReadPuzzleText(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), false);
-    ASSERT_TRUE(std::holds_alternative<TextPuzzle>(read)) << std::get<TextRefusal>(read).what;
+    ASSERT_TRUE(std::holds_alternative<TextPuzzle>(read)) << JapaneseText(std::get<TextRefusal>(read).what);
     std::string givens;
     for (int pos = 0; pos < 81; ++pos) {
         const int d = std::get<TextPuzzle>(read).digits[CellAtLinePosition(pos)];

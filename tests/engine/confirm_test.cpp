@@ -115,7 +115,7 @@ TEST(AnswerReport, NamesUnitsThatAddUpTo45ButRepeatADigit) {
         {"diagonal", With(With(x, 4, 4, '8'), 6, 6, '8'), true, "チェック![4,6,行|4,6,列|5,ﾌﾞﾛｯｸ|1,対角]"},
         {"diagonal in Basic mode", With(With(x, 4, 4, '8'), 6, 6, '8'), false, "チェック![4,6,行|4,6,列|5,ﾌﾞﾛｯｸ]"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerReport(BoardOf(c.grid), c.x), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(JapaneseText(AnswerReport(BoardOf(c.grid), c.x)), c.expected) << c.what;
 }
 
 TEST(AnswerReport, NamesEveryRowColumnBoxAndDiagonalThatFails) {
@@ -137,7 +137,7 @@ TEST(AnswerReport, NamesEveryRowColumnBoxAndDiagonalThatFails) {
         // The easy solution is no X solution: both diagonals repeat digits.
         {good, true, "チェック![列|1,2,対角]"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AnswerReport(BoardOf(c.grid), c.x), c.expected) << c.grid;
+    for (const auto& c : cases) EXPECT_EQ(JapaneseText(AnswerReport(BoardOf(c.grid), c.x)), c.expected) << c.grid;
 }
 
 TEST(AnswerReport, NamesBoxesBesideRowsAndColumns) {
@@ -145,13 +145,13 @@ TEST(AnswerReport, NamesBoxesBesideRowsAndColumns) {
     std::string g(testing::kEasySolution);
     g[LinePosition(CellIndex(4, 2))] = '.';
     g[LinePosition(CellIndex(4, 7))] = '.';
-    EXPECT_EQ(AnswerReport(BoardOf(g), false), "チェック![2,7,行|4,列|2,8,ﾌﾞﾛｯｸ]");
+    EXPECT_EQ(JapaneseText(AnswerReport(BoardOf(g), false)), "チェック![2,7,行|4,列|2,8,ﾌﾞﾛｯｸ]");
 }
 
 TEST(AnswerReport, AcceptsATrueXSolution) {
     const std::string x(testing::kXSolution);
-    EXPECT_EQ(AnswerReport(BoardOf(x), false), text::kCorrect);
-    EXPECT_EQ(AnswerReport(BoardOf(x), true), text::kCorrect);
+    EXPECT_EQ(JapaneseText(AnswerReport(BoardOf(x), false)), text::kCorrect);
+    EXPECT_EQ(JapaneseText(AnswerReport(BoardOf(x), true)), text::kCorrect);
 }
 
 TEST_F(ConfirmTest, CheckShowsTheReportAndRedrawsTheStep) {

@@ -64,9 +64,10 @@ public:
     }
     void ShowMode(bool x) override { modeShown = x; }
     void ClearFields() override { log("ClearFields"); }
-    void Message(std::string_view t) override {
-        messages.emplace_back(t);
-        log("Message " + std::string(t));
+    // The message as the Japanese program shows it.
+    void Message(const UserText& t) override {
+        messages.push_back(JapaneseText(t));
+        log("Message " + messages.back());
     }
     void Beep() override {
         ++beeps;

@@ -35,7 +35,7 @@ TEST(DamagedFiles, ProblemFilesAreRefusedAtTheirLine) {
         const auto r = ReadProblemFile(c.bytes);
         ASSERT_TRUE(std::holds_alternative<FileError>(r)) << c.bytes.substr(0, 40);
         EXPECT_EQ(std::get<FileError>(r).line, c.line);
-        EXPECT_FALSE(std::get<FileError>(r).what.empty());
+        EXPECT_FALSE(JapaneseText(std::get<FileError>(r).what).empty());
     }
 }
 
@@ -67,7 +67,7 @@ TEST(DamagedFiles, StepFilesAreRefusedAtTheirLine) {
     for (const auto& c : cases) {
         const auto r = ReadStepFile(c.bytes);
         ASSERT_TRUE(std::holds_alternative<FileError>(r)) << c.bytes.substr(0, 40);
-        EXPECT_EQ(std::get<FileError>(r).line, c.line) << std::get<FileError>(r).what;
+        EXPECT_EQ(std::get<FileError>(r).line, c.line) << JapaneseText(std::get<FileError>(r).what);
     }
 }
 
@@ -99,7 +99,7 @@ TEST(DamagedFiles, BadTextIsQuotedDecodedAndShort) {
     for (const auto& c : cases) {
         const auto r = ReadStepFile(c.bytes);
         ASSERT_TRUE(std::holds_alternative<FileError>(r));
-        const std::string& what = std::get<FileError>(r).what;
+        const std::string what = JapaneseText(std::get<FileError>(r).what);
         EXPECT_NE(what.find(c.quoted), std::string::npos) << what.substr(0, 200);
         EXPECT_LT(what.size(), 200u);
     }
@@ -107,7 +107,8 @@ TEST(DamagedFiles, BadTextIsQuotedDecodedAndShort) {
     problem.replace(0, 3, "\x83\x81 ");
     const auto p = ReadProblemFile(problem);
     ASSERT_TRUE(std::holds_alternative<FileError>(p));
-    EXPECT_NE(std::get<FileError>(p).what.find("\"メ \""), std::string::npos) << std::get<FileError>(p).what;
+    EXPECT_NE(JapaneseText(std::get<FileError>(p).what).find("\"メ \""), std::string::npos)
+        << JapaneseText(std::get<FileError>(p).what);
 }
 
 TEST(DamagedFiles, LinesEndingInCrAloneAreLines) {

@@ -44,17 +44,17 @@ struct FileIoTest : ::testing::Test {
 
 TEST_F(FileIoTest, ReplaceWritesANewFileAndReplacesAnOldOne) {
     const std::string path = (dir / "a.mzd").string();
-    std::string error;
-    ASSERT_TRUE(ReplaceFile(path, "first", &error)) << error;
+    UserText error;
+    ASSERT_TRUE(ReplaceFile(path, "first", &error)) << JapaneseText(error);
     EXPECT_EQ(Contents(path), "first");
-    ASSERT_TRUE(ReplaceFile(path, "second", &error)) << error;
+    ASSERT_TRUE(ReplaceFile(path, "second", &error)) << JapaneseText(error);
     EXPECT_EQ(Contents(path), "second");
     EXPECT_EQ(FilesIn(), 1) << "no temporary file is left";
 }
 
 TEST_F(FileIoTest, FailedWriteLeavesTheOldFileAsItWas) {
     const std::string path = (dir / "a.mzt").string();
-    std::string error;
+    UserText error;
     ASSERT_TRUE(ReplaceFile(path, "old contents", &error));
 
     // Let the write fail half-way: a file size limit below the new contents.
@@ -69,15 +69,15 @@ TEST_F(FileIoTest, FailedWriteLeavesTheOldFileAsItWas) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(JapaneseText(error).empty());
     EXPECT_EQ(Contents(path), "old contents");
     EXPECT_EQ(FilesIn(), 1);
 }
 
 TEST_F(FileIoTest, FolderThatCannotBeWrittenIsReported) {
-    std::string error;
+    UserText error;
     EXPECT_FALSE(ReplaceFile((dir / "missing" / "a.mzd").string(), "x", &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(JapaneseText(error).empty());
     if (::geteuid() != 0) {  // root writes anywhere
         const std::string path = (dir / "a.mzd").string();
         ASSERT_TRUE(ReplaceFile(path, "old", &error));
@@ -93,7 +93,7 @@ TEST_F(FileIoTest, OnlyARegularFileIsOpened) {
     for (const fs::path& p : {dir / "none.mzd", dir, dir / "pipe", fs::path("/dev/zero"), fs::path("/dev/null")}) {
         FileLines lines;  // a pipe without a writer would block for good
         EXPECT_FALSE(lines.Open(p.string())) << p;
-        EXPECT_FALSE(lines.error().empty()) << p;
+        EXPECT_TRUE(lines.failed()) << p;
         EXPECT_FALSE(lines.Next()) << p;
     }
 }
@@ -107,17 +107,17 @@ TEST_F(FileIoTest, FileLinesEndAtCrLfLfOrCrAcrossReadPieces) {
     std::vector<std::string> got;
     while (const auto l = lines.Next()) got.emplace_back(*l);
     EXPECT_EQ(got, (std::vector<std::string>{std::string(65535, 'a'), "b", "c", "", "d"}));
-    EXPECT_TRUE(lines.error().empty());
+    EXPECT_FALSE(lines.failed());
 }
 
 TEST_F(FileIoTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
     fs::create_directory(dir / "real");
     const fs::path target = dir / "real" / "a.mzd";
-    std::string error;
+    UserText error;
     ASSERT_TRUE(ReplaceFile(target.string(), "old", &error));
     fs::create_symlink("real/a.mzd", dir / "link.mzd");       // relative
     fs::create_symlink(dir / "link.mzd", dir / "chain.mzd");  // a link to a link
-    ASSERT_TRUE(ReplaceFile((dir / "chain.mzd").string(), "new", &error)) << error;
+    ASSERT_TRUE(ReplaceFile((dir / "chain.mzd").string(), "new", &error)) << JapaneseText(error);
     EXPECT_TRUE(fs::is_symlink(dir / "link.mzd"));
     EXPECT_TRUE(fs::is_symlink(dir / "chain.mzd"));
     EXPECT_EQ(Contents(target), "new");
@@ -125,7 +125,7 @@ TEST_F(FileIoTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
 
     // A link whose target does not exist yet: the target is made.
     fs::create_symlink("real/b.mzd", dir / "dangling.mzd");
-    ASSERT_TRUE(ReplaceFile((dir / "dangling.mzd").string(), "made", &error)) << error;
+    ASSERT_TRUE(ReplaceFile((dir / "dangling.mzd").string(), "made", &error)) << JapaneseText(error);
     EXPECT_TRUE(fs::is_symlink(dir / "dangling.mzd"));
     EXPECT_EQ(Contents(dir / "real" / "b.mzd"), "made");
 }
@@ -137,13 +137,13 @@ TEST_F(FileIoTest, ReadersStopAtTheEndOfTheirFormat) {
     problem += std::string(20u << 20, '\n');
     std::ofstream(dir / "big.mzd", std::ios::binary) << problem;
     const auto p = OpenProblemFile((dir / "big.mzd").string());
-    ASSERT_TRUE(std::holds_alternative<Problem>(p)) << std::get<FileError>(p).what;
+    ASSERT_TRUE(std::holds_alternative<Problem>(p)) << JapaneseText(std::get<FileError>(p).what);
     EXPECT_EQ(std::get<Problem>(p).memo, "メモ");
 
     std::string steps = testing::StepFile() + std::string(20u << 20, 'x');
     std::ofstream(dir / "big.mzt", std::ios::binary) << steps;
     const auto r = OpenStepFile((dir / "big.mzt").string());
-    ASSERT_TRUE(std::holds_alternative<StepRecord>(r)) << std::get<FileError>(r).what;
+    ASSERT_TRUE(std::holds_alternative<StepRecord>(r)) << JapaneseText(std::get<FileError>(r).what);
     EXPECT_EQ(std::get<StepRecord>(r).steps.size(), 2u);
 
     // Sixteen megabytes of empty lines: refused at once at line 3, where a
@@ -156,16 +156,16 @@ TEST_F(FileIoTest, ReadersStopAtTheEndOfTheirFormat) {
 
 TEST_F(FileIoTest, LongFileNamesCanBeSaved) {
     const std::string name = std::string(246, 'n') + ".mzd";  // 250 bytes, the limit is 255
-    std::string error;
-    ASSERT_TRUE(ReplaceFile((dir / name).string(), "one", &error)) << error;
-    ASSERT_TRUE(ReplaceFile((dir / name).string(), "two", &error)) << error;
+    UserText error;
+    ASSERT_TRUE(ReplaceFile((dir / name).string(), "one", &error)) << JapaneseText(error);
+    ASSERT_TRUE(ReplaceFile((dir / name).string(), "two", &error)) << JapaneseText(error);
     EXPECT_EQ(Contents(dir / name), "two");
     EXPECT_EQ(FilesIn(), 1);
 }
 
 TEST_F(FileIoTest, ReplaceKeepsTheOldFilesPermissions) {
     const std::string path = (dir / "a.mzd").string();
-    std::string error;
+    UserText error;
     ASSERT_TRUE(ReplaceFile(path, "one", &error));
     ::chmod(path.c_str(), 0640);
     ASSERT_TRUE(ReplaceFile(path, "two", &error));

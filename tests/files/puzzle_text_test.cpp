@@ -45,7 +45,7 @@ const TextPuzzle* Puzzle(const std::variant<TextPuzzle, TextRefusal>& r) { retur
 
 std::string Describe(const std::variant<TextPuzzle, TextRefusal>& r) {
     if (const auto* p = Puzzle(r)) return "puzzle " + PuzzleLine(p->digits) + " memo \"" + p->memo + "\"";
-    return "refused: " + std::get<TextRefusal>(r).what;
+    return "refused: " + JapaneseText(std::get<TextRefusal>(r).what);
 }
 
 const std::string kSadManSdk =
@@ -272,7 +272,7 @@ TEST(PuzzleTextRead, RefusesWithTheReason) {
             const auto r = ReadPuzzleText(text, c.xMode);
             const auto* refusal = std::get_if<TextRefusal>(&r);
             ASSERT_NE(refusal, nullptr) << Describe(r);
-            EXPECT_EQ(refusal->what, c.what);
+            EXPECT_EQ(JapaneseText(refusal->what), c.what);
         }
     }
 }
@@ -290,7 +290,8 @@ TEST(PuzzleTextRead, RefusesTextsOverOneMegabyte) {
     text += ' ';
     const auto r = ReadPuzzleText(text, false);
     ASSERT_TRUE(std::holds_alternative<TextRefusal>(r));
-    EXPECT_EQ(std::get<TextRefusal>(r).what, "テキストが大きすぎます（1 MB まで）。問題として読めません。");
+    EXPECT_EQ(JapaneseText(std::get<TextRefusal>(r).what),
+              "テキストが大きすぎます（1 MB まで）。問題として読めません。");
 }
 
 TEST(PuzzleTextWrite, PencilMarkGridPadsColumnsAndWritesDeadEndsAsAllNine) {
@@ -377,7 +378,7 @@ TEST(PuzzleTextWrite, WrittenTextsReadBack) {
 void ExpectSound(const std::string& text, bool xMode) {
     const auto r = ReadPuzzleText(text, xMode);
     if (const auto* refusal = std::get_if<TextRefusal>(&r)) {
-        EXPECT_FALSE(refusal->what.empty()) << text;
+        EXPECT_FALSE(JapaneseText(refusal->what).empty()) << text;
         return;
     }
     const TextPuzzle& p = std::get<TextPuzzle>(r);

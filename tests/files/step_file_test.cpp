@@ -11,7 +11,7 @@ const std::string& Cell(const StepTexts& s, int col, int row) { return s[CellInd
 TEST(StepFile, ReadsTheHandWrittenFileVerbatim) {
     for (const std::string& bytes : {testing::StepFile(), testing::WithLf(testing::StepFile())}) {
         const auto r = ReadStepFile(bytes);
-        ASSERT_TRUE(std::holds_alternative<StepRecord>(r)) << std::get<FileError>(r).what;
+        ASSERT_TRUE(std::holds_alternative<StepRecord>(r)) << JapaneseText(std::get<FileError>(r).what);
         const StepRecord& rec = std::get<StepRecord>(r);
         EXPECT_FALSE(rec.xMode);
         EXPECT_EQ(rec.memo, "abc");

@@ -44,13 +44,13 @@ TEST(SystemErrorText, NamesEachReasonInJapanese) {
         {ENOMEM, "メモリが足りません。"},
         {EINTR, "途中で中断されました。"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SystemErrorText(c.number), c.text) << c.number;
-    EXPECT_EQ(SystemErrorText(4000), "システムのエラーです（エラー番号 4000）。");
+    for (const auto& c : cases) EXPECT_EQ(JapaneseText(SystemErrorText(c.number)), c.text) << c.number;
+    EXPECT_EQ(JapaneseText(SystemErrorText(4000)), "システムのエラーです（エラー番号 4000）。");
 }
 
 TEST(SystemErrorText, EveryReasonIsOneJapaneseSentence) {
     for (int number = 0; number < 140; ++number) {
-        const std::string text = SystemErrorText(number);
+        const std::string text = JapaneseText(SystemErrorText(number));
         EXPECT_TRUE(text.ends_with("。")) << number << " " << text;
         for (char ch : text) EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(ch))) << number << " " << text;
     }
@@ -69,7 +69,7 @@ struct FailedFilesTest : ::testing::Test {
 TEST_F(FailedFilesTest, OpensAndSavesGiveTheirReasonsInJapanese) {
     FileLines missing;
     EXPECT_FALSE(missing.Open((dir / "none.sdk").string()));
-    EXPECT_EQ(missing.error(), "ファイルまたはフォルダがありません。");
+    EXPECT_EQ(JapaneseText(missing.error()), "ファイルまたはフォルダがありません。");
 
     std::ofstream(dir / "plain") << "x";
     fs::create_directory(dir / "folder");
@@ -83,15 +83,15 @@ TEST_F(FailedFilesTest, OpensAndSavesGiveTheirReasonsInJapanese) {
         {dir / (std::string(300, 'n') + ".mzd"), "ファイル名が長すぎます。"},
     };
     for (const auto& s : saves) {
-        std::string error;
+        UserText error;
         EXPECT_FALSE(ReplaceFile(s.path.string(), "x", &error)) << s.path;
-        EXPECT_EQ(error, s.reason) << s.path;
+        EXPECT_EQ(JapaneseText(error), s.reason) << s.path;
     }
     if (::geteuid() != 0) {  // root writes anywhere
         fs::permissions(dir / "folder", fs::perms::owner_read | fs::perms::owner_exec);
-        std::string error;
+        UserText error;
         EXPECT_FALSE(ReplaceFile((dir / "folder" / "a.mzd").string(), "x", &error));
-        EXPECT_EQ(error, "アクセスする権限がありません。");
+        EXPECT_EQ(JapaneseText(error), "アクセスする権限がありません。");
         fs::permissions(dir / "folder", fs::perms::owner_all);
     }
 }
