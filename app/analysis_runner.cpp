@@ -16,7 +16,7 @@ BusyNote::BusyNote(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("busyNote"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);
-    label_ = new QLabel(tr("計算中…"), this);
+    label_ = new QLabel(this);
     stop_ = new QPushButton(this);
     stop_->setObjectName(QStringLiteral("busyStopButton"));
     RetranslateUi();
@@ -29,6 +29,7 @@ BusyNote::BusyNote(QWidget* parent) : QFrame(parent) {
 
 void BusyNote::RetranslateUi() {
     setAccessibleName(tr("計算中"));
+    label_->setText(tr("計算中…"));
     stop_->setText(tr("中止"));
     stop_->setToolTip(tr("計算をやめます。（Esc）"));
 }

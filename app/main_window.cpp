@@ -64,6 +64,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::StartWork() {
     view_ = std::make_unique<BoardView>(layout_, board->width(), board->height());
     board->setView(view_.get());
+    view_->setCellNamer(CellNameText);
     screen_ = std::make_unique<WindowScreen>(*this, *view_);
     engine_ = std::make_unique<Engine>(*screen_);
     pointer_ = std::make_unique<PointerEditor>(*engine_, layout_);

@@ -134,6 +134,8 @@ private:
     void ConnectSignals();
     // Places and sizes the widgets from the layout metrics.
     void PlaceWidgets();
+    // The labels of the file-name and memo fields, each as wide as its text needs.
+    void PlaceFieldLabels();
     // Sets every text in the language on show (main_window_texts.cpp).
     void RetranslateUi();
     // Creates the engine and the editing on the board surface, and fills the

@@ -93,7 +93,12 @@ void MainWindow::RetranslateUi() {
 
 void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange) RetranslateUi();
+    if (e->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    PlaceFieldLabels();
+    // The palette's erase box is labelled in the language too.
+    view_->Redraw();
+    board->update();
 }
 
 }  // namespace masume

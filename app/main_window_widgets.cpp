@@ -244,9 +244,9 @@ void MainWindow::PlaceWidgets() {
         x += pitch;
     }
     board->setGeometry(0, kBarHeight, clientW, clientH - kBarHeight);
-    fileNameLabel->setGeometry(s.label1Left, s.labelTop, s.edit2Left - s.label1Left - 2, kFieldHeight - 6);
+
     fileNameField->setGeometry(s.edit2Left, s.fieldTop, s.edit2Width, kFieldHeight);
-    memoLabel->setGeometry(s.label3Left, s.labelTop, s.edit3Left - s.label3Left, kFieldHeight - 6);
+    PlaceFieldLabels();
     memoField->setGeometry(s.edit3Left, s.fieldTop, s.edit3Width, kFieldHeight);
     // The fields lie over the lower part of the board image.
     for (QWidget* w : {static_cast<QWidget*>(fileNameLabel), static_cast<QWidget*>(fileNameField),
@@ -257,6 +257,16 @@ void MainWindow::PlaceWidgets() {
     const QSize note(240, 36);
     busyNote->setGeometry(layout_.GridLeft + (9 * layout_.CellW - note.width()) / 2,
                           kBarHeight + layout_.GridBottom() - note.height() - 8, note.width(), note.height());
+}
+
+void MainWindow::PlaceFieldLabels() {
+    const WindowSizes s = WindowSizes::For(layout_);
+    fileNameLabel->setGeometry(s.label1Left, s.labelTop, s.edit2Left - s.label1Left - 2, kFieldHeight - 6);
+    // The memo's label ends at its field; a label of another language that
+    // is longer starts further left, into the gap after the file name.
+    const int needed = memoLabel->fontMetrics().horizontalAdvance(memoLabel->text());
+    const int left = std::max(std::min(s.label3Left, s.edit3Left - needed), s.edit2Left + s.edit2Width + 4);
+    memoLabel->setGeometry(left, s.labelTop, s.edit3Left - left, kFieldHeight - 6);
 }
 
 void MainWindow::ConnectSignals() {

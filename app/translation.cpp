@@ -80,6 +80,8 @@ Language LanguageFromCode(const QString& code) {
     return code == QStringLiteral("en") ? Language::English : Language::Japanese;
 }
 
+QString CellNameText(int cell) { return Utf8(ShownLanguage(CurrentLanguage()).CellName(cell)); }
+
 QString Translated(const UserText& text) { return Utf8(Render(text, ShownLanguage(CurrentLanguage()))); }
 
 QString StepLineText(const QString& line) {

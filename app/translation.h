@@ -49,6 +49,8 @@ Language LanguageFromCode(const QString& code);  // Japanese for anything unknow
 
 // A text of the engine, the files or the reader, in the language on show.
 QString Translated(const UserText& text);
+// A cell's name in the language on show: 「5行3列」, "r5c3".
+QString CellNameText(int cell);
 // The engine's step line in the language on show: a step number as it is,
 // 「Limit」 translated.
 QString StepLineText(const QString& line);

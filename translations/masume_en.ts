@@ -749,11 +749,11 @@
     </message>
     <message>
         <source>初期化</source>
-        <translation>Confirm</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>手動入力データーを確定します。</source>
-        <translation>Confirms the digits entered as the puzzle.</translation>
+        <translation>Takes the digits entered as the puzzle, step 0.</translation>
     </message>
     <message>
         <source>ﾁｪｯｸ</source>

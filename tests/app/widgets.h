@@ -72,6 +72,9 @@ struct Widgets {
     MASUME_WIDGET(QMenu, viewMenu, kViewMenu);
     MASUME_WIDGET(QAction, highlightAction, kHighlightAction);
     MASUME_WIDGET(QAction, diagonalsAction, kDiagonalsAction);
+    MASUME_WIDGET(QMenu, languageMenu, kLanguageMenu);
+    MASUME_WIDGET(QAction, japaneseAction, kJapaneseAction);
+    MASUME_WIDGET(QAction, englishAction, kEnglishAction);
     MASUME_WIDGET(QAction, stepAction, kStepAction);
     MASUME_WIDGET(QAction, replayAction, kReplayAction);
     MASUME_WIDGET(QAction, backAction, kBackAction);

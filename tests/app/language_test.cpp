@@ -1,0 +1,193 @@
+// The window in English and back again: every text of the window, its
+// menus and its dialogs translated with no Japanese left (but the language
+// menu's own names), every Japanese text and pixel back exactly; the choice
+// remembered; the engine's messages and the files' reasons in the language
+// on show; every text fits its control in both languages.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/colour_dialog.h"
+#include "app/file_commands.h"
+#include "app/help_window.h"
+#include "app/puzzle_dialogs.h"
+#include "app/version_dialog.h"
+#include "engine/messages.h"
+#include "tests/app/texts.h"
+#include "tests/app/window_fixture.h"
+
+namespace masume {
+namespace {
+
+using testing::HasJapanese;
+using testing::TextsOf;
+
+class LanguageTest : public testing::WindowTest {
+protected:
+    LanguageTest()
+        : versionDialog([] {}, &window),
+          colourDialog(
+              window.view().colors(), [] {}, &window),
+          help(QString()) {
+        window.setSecondaryWindows(&versionDialog, &colourDialog, &help);
+        window.ShowHelp();
+    }
+    // The language chosen from the menu, and the windows told of it.
+    void Choose(QAction* language) {
+        language->trigger();
+        QCoreApplication::sendPostedEvents();
+    }
+    QMap<QString, QString> AllTexts() {
+        QMap<QString, QString> all;
+        for (const QWidget* top : TopWindows())
+            for (const auto& [where, text] : TextsOf(*top).asKeyValueRange())
+                all.insert(top->objectName() + QLatin1Char('/') + where, text);
+        return all;
+    }
+    QList<const QWidget*> TopWindows() { return {&window, &versionDialog, &colourDialog, help.browser()}; }
+
+    VersionDialog versionDialog;
+    ColourDialog colourDialog;
+    HelpWindow help;
+};
+
+// The language menu names each language in its own words, whatever the
+// language on show, and the help says where to find it.
+QString WithoutLanguageNames(QString text) {
+    return text.remove(QStringLiteral("言語 / Language")).remove(QStringLiteral("日本語"));
+}
+
+TEST_F(LanguageTest, EnglishHasNoJapaneseAndEveryJapaneseTextComesBack) {
+    Confirm(testing::kEasy);
+    const QMap<QString, QString> japanese = AllTexts();
+    const QImage japaneseBoard = Surface();
+    ASSERT_GT(japanese.size(), 150);
+
+    Choose(w.englishAction);
+    const QMap<QString, QString> english = AllTexts();
+    EXPECT_EQ(english.keys(), japanese.keys()) << "every text is there in English too";
+    int translated = 0;
+    for (const auto& [where, text] : english.asKeyValueRange()) {
+        EXPECT_FALSE(HasJapanese(WithoutLanguageNames(text))) << where.toStdString() << ": " << text.toStdString();
+        translated += text != japanese.value(where) ? 1 : 0;
+    }
+    EXPECT_GT(translated, 120);
+    EXPECT_EQ(w.languageMenu->title(), "言語 / Language");
+    EXPECT_EQ(w.japaneseAction->text(), "日本語");
+    EXPECT_TRUE(w.englishAction->isChecked());
+    EXPECT_EQ(w.stepButton->text(), "Step");
+    EXPECT_NE(Surface(), japaneseBoard) << "the palette's erase box is labelled in English";
+
+    Choose(w.japaneseAction);
+    EXPECT_EQ(AllTexts(), japanese);
+    EXPECT_EQ(Surface(), japaneseBoard) << "pixel for pixel";
+    EXPECT_TRUE(w.japaneseAction->isChecked());
+}
+
+TEST_F(LanguageTest, ModalDialogsAreMadeInTheLanguageOnShow) {
+    Choose(w.englishAction);
+    NewPuzzleDialog newPuzzle(PuzzleRequest{});
+    BookletDialog booklet(BookletRequest{});
+    for (const QWidget* d : {static_cast<const QWidget*>(&newPuzzle), static_cast<const QWidget*>(&booklet)})
+        for (const auto& [where, text] : TextsOf(*d).asKeyValueRange())
+            EXPECT_FALSE(HasJapanese(text)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_EQ(newPuzzle.choices->level->itemText(2), "3 Medium");
+    Choose(w.japaneseAction);
+    NewPuzzleDialog again(PuzzleRequest{});
+    EXPECT_EQ(again.choices->level->itemText(2), "3 中級（Medium）");
+}
+
+TEST_F(LanguageTest, MessagesOfTheEngineAndTheFilesComeInTheLanguageOnShow) {
+    Choose(w.englishAction);
+    Click(w.confirmButton);  // an empty board stalls at once
+    Step();
+    Step();
+    EXPECT_EQ(dialogs.messages, QStringList{"Stuck: no more cells can be solved."});
+    dialogs.Forget();
+    window.files().OpenProblemPath(QStringLiteral("/no/such/folder/a.mzd"));
+    EXPECT_EQ(dialogs.messages, QStringList{"Cannot open \"/no/such/folder/a.mzd\".\nNo such file or folder."});
+    EXPECT_EQ(w.stepDisplay->toPlainText().section('\n', 0, 0), "Step:");
+}
+
+TEST_F(LanguageTest, ChoiceIsRememberedAndJapaneseUntilChosen) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("masume.conf");
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        window.UseSettings(&settings);
+        EXPECT_TRUE(w.japaneseAction->isChecked()) << "Japanese until the user chooses";
+        Choose(w.englishAction);
+        window.UseSettings(nullptr);
+        QSettings read(file, QSettings::IniFormat);
+        EXPECT_EQ(read.value("view/language").toString(), "en");
+    }
+    Choose(w.japaneseAction);
+    testing::FakeDialogs otherDialogs;
+    MainWindow next(otherDialogs, 768);
+    QSettings settings(file, QSettings::IniFormat);
+    next.UseSettings(&settings);
+    QCoreApplication::sendPostedEvents();
+    const testing::Widgets n(next);
+    EXPECT_TRUE(n.englishAction->isChecked());
+    EXPECT_EQ(n.quitButton->text(), "Quit");
+}
+
+// What a control needs to show its whole text: the text itself, the icon
+// or indicator beside it, and the style's margins (not the style's wish for
+// a wider button, which the window's small buttons never met).
+int WidthNeeded(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap()) return 0;
+        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
+    }
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    const int text = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+    const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    if (qobject_cast<const QPushButton*>(w)) {
+        const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+        const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        return text + icon + 2 * margin + 2 * frame;
+    }
+    // A radio button or check box: its indicator and the gap after it.
+    const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w);
+    const int gap = w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    return text + icon + indicator + gap;
+}
+
+// Every button, label and option of the button bar, the fields' labels and
+// the two dialogs shows its whole text, and the menu bar every menu.
+void ExpectEveryTextFits(const QList<const QWidget*>& tops, const QMenuBar* bar, const char* language) {
+    for (const QWidget* top : tops)
+        for (const QWidget* w : top->findChildren<QWidget*>()) {
+            if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QLabel*>(w)) continue;
+            if (w->isHidden() && w->parentWidget() && !w->parentWidget()->isHidden()) continue;
+            EXPECT_LE(WidthNeeded(w), w->width())
+                << language << ": " << w->objectName().toStdString() << " \""
+                << (qobject_cast<const QLabel*>(w) ? qobject_cast<const QLabel*>(w)->text()
+                                                   : qobject_cast<const QAbstractButton*>(w)->text())
+                       .toStdString()
+                << "\"";
+        }
+    for (QAction* menu : bar->actions()) {
+        const QRect at = bar->actionGeometry(menu);
+        EXPECT_FALSE(at.isEmpty()) << language << ": " << menu->text().toStdString();
+        EXPECT_LE(at.right(), bar->width()) << language << ": " << menu->text().toStdString();
+    }
+}
+
+TEST_F(LanguageTest, EveryTextFitsItsControlAndTheWindowKeepsItsSize) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    const QList<const QWidget*> tops{&window, &versionDialog, &colourDialog};
+    ExpectEveryTextFits(tops, w.menuBar, "Japanese");
+    Choose(w.englishAction);
+    ExpectEveryTextFits(tops, w.menuBar, "English");
+    EXPECT_EQ(window.size(), size);
+}
+
+}  // namespace
+}  // namespace masume
