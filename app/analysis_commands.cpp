@@ -8,6 +8,7 @@
 #include "app/dialogs.h"
 #include "app/difficulty_window.h"
 #include "app/hint_window.h"
+#include "app/translation.h"
 #include "app/window_geometry.h"
 #include "view/board_marks.h"
 
@@ -18,21 +19,16 @@ namespace {
 // The hint window's size where the screen has room for it.
 const QSize kHintWindowSize(300, 220);
 
-QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 QString TitleOf(const analysis::Hint& hint) {
     using analysis::Verdict;
     switch (hint.verdict) {
-        case Verdict::Step:
-            return QStringLiteral("%1（%2）")
-                .arg(QString::fromUtf8(analysis::JapaneseName(hint.step->technique)),
-                     QString::fromUtf8(analysis::EnglishName(hint.step->technique)));
-        case Verdict::Solved: return QStringLiteral("解けています");
-        case Verdict::NoTechnique: return QStringLiteral("次の一手が見つかりません");
+        case Verdict::Step: return TechniqueTitle(hint.step->technique);
+        case Verdict::Solved: return QCoreApplication::translate("AnalysisCommands", "解けています");
+        case Verdict::NoTechnique: return QCoreApplication::translate("AnalysisCommands", "次の一手が見つかりません");
         case Verdict::WrongDigit:
-        case Verdict::MissingCandidate: return QStringLiteral("盤に誤りがあります");
-        case Verdict::NoSolution: return QStringLiteral("解がありません");
-        case Verdict::MultipleSolutions: return QStringLiteral("解が複数あります");
+        case Verdict::MissingCandidate: return QCoreApplication::translate("AnalysisCommands", "盤に誤りがあります");
+        case Verdict::NoSolution: return QCoreApplication::translate("AnalysisCommands", "解がありません");
+        case Verdict::MultipleSolutions: return QCoreApplication::translate("AnalysisCommands", "解が複数あります");
     }
     return QString();
 }
@@ -105,13 +101,20 @@ HintWindow& AnalysisCommands::Hints() {
     if (!hintWindow_) {
         hintWindow_ = new HintWindow(context_.mainWindow());
         QObject::connect(hintWindow_, &HintWindow::applyRequested, [this] { ApplyHint(); });
+        QObject::connect(hintWindow_, &HintWindow::languageChanged, [this] {
+            if (!hintContent_) return;
+            const Content c = hintContent_();
+            hintWindow_->ShowHint(c.title, c.text, c.applicable, c.fullText);
+        });
     }
     return *hintWindow_;
 }
 
-void AnalysisCommands::Show(const QString& title, const QString& text, bool applicable, const QString& fullText) {
+void AnalysisCommands::Show(std::function<Content()> content) {
     HintWindow& w = Hints();
-    w.ShowHint(title, text, applicable, fullText);
+    hintContent_ = std::move(content);
+    const Content c = hintContent_();
+    w.ShowHint(c.title, c.text, c.applicable, c.fullText);
     if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), kHintWindowSize);
     w.show();
     w.raise();
@@ -124,14 +127,17 @@ void AnalysisCommands::FollowMainWindow() {
 QString AnalysisCommands::LimitNote() const {
     const Engine& engine = context_.engine();
     if (engine.CurStep() < kMaxStep || engine.Finished()) return QString();
-    return QStringLiteral(
+    return tr(
         "\n\n手順が100に達しました。「解析」→「盤面から続ける」（Ctrl+R）で、"
         "今の盤面を新しい問題として続けられます。");
 }
 
 void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
     Engine& engine = context_.engine();
-    Show(TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step, FullTextOf(hint));
+    Show([this, hint] {
+        return Content{TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step,
+                       FullTextOf(hint)};
+    });
     // Marks from an earlier hint go first.
     engine.ShowStep(engine.CurStep());
     DrawMarks(context_.view(), MarksOf(hint));
@@ -139,7 +145,7 @@ void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
 
 void AnalysisCommands::ShowHint() {
     const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(QStringLiteral("ヒントを探しています…"), [this, input](std::stop_token stop) {
+    runner_.Start(tr("ヒントを探しています…"), [this, input](std::stop_token stop) {
         const analysis::Hint hint = analysis::FindHint(input.givens, input.shown, stop);
         return [this, input, hint] {
             if (InputOnShow(context_.engine()) != input) return;  // the board has changed since
@@ -151,7 +157,7 @@ void AnalysisCommands::ShowHint() {
 
 void AnalysisCommands::ApplyHint() {
     const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(QStringLiteral("ヒントを探しています…"), [this, input](std::stop_token stop) {
+    runner_.Start(tr("ヒントを探しています…"), [this, input](std::stop_token stop) {
         const analysis::Hint hint = analysis::FindHint(input.givens, input.shown, stop);
         return [this, input, hint] {
             Engine& engine = context_.engine();
@@ -166,14 +172,18 @@ void AnalysisCommands::ApplyHint() {
                 const int before = engine.CurStep();
                 engine.RecordChanges(ChangesOf(*hint.step, engine, input.shown));
                 if (engine.CurStep() == before) {  // refused: the record is full
-                    Show(QStringLiteral("適用できません"),
-                         QStringLiteral("これ以上手順を記録できません。") + LimitNote(), false);
+                    Show([this] {
+                        return Content{
+                            tr("適用できません"), tr("これ以上手順を記録できません。") + LimitNote(), false, {}};
+                    });
                     return;
                 }
                 // The window speaks of the step just recorded: what was applied.
                 hintShownFor_ = InputOnShow(engine);
-                Show(QStringLiteral("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true,
-                     FullTextOf(hint));
+                Show([this, hint] {
+                    return Content{tr("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true,
+                                   FullTextOf(hint)};
+                });
             });
         };
     });
@@ -181,7 +191,7 @@ void AnalysisCommands::ApplyHint() {
 
 void AnalysisCommands::CountSolutions() {
     const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(QStringLiteral("解を数えています…"), [this, input](std::stop_token) {
+    runner_.Start(tr("解を数えています…"), [this, input](std::stop_token) {
         const analysis::SolutionCount count = analysis::CountSolutions(input.givens, input.shown.xMode);
         return [this, input, count] {
             Engine& engine = context_.engine();
@@ -199,9 +209,9 @@ void AnalysisCommands::CountSolutions() {
                     DrawMarks(context_.view(), marks);
                 }
                 context_.UpdateBoard();
-                context_.dialogs().Message(count.count == 0   ? QStringLiteral("解がありません。")
-                                           : count.count == 1 ? QStringLiteral("解は1つです。")
-                                                              : QStringLiteral("解が複数あります。"));
+                context_.dialogs().Message(count.count == 0   ? tr("解がありません。")
+                                           : count.count == 1 ? tr("解は1つです。")
+                                                              : tr("解が複数あります。"));
             });
         };
     });
@@ -209,7 +219,7 @@ void AnalysisCommands::CountSolutions() {
 
 void AnalysisCommands::ShowDifficulty() {
     const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(QStringLiteral("難易度を調べています…"), [this, input](std::stop_token stop) {
+    runner_.Start(tr("難易度を調べています…"), [this, input](std::stop_token stop) {
         const analysis::Rating rating = analysis::RatePuzzle(input.givens, input.shown.xMode, stop);
         return [this, input, rating] {
             const AnalysisInput now = InputOnShow(context_.engine());
@@ -242,8 +252,10 @@ void AnalysisCommands::StepOnShowMayHaveChanged() {
     const AnalysisInput input = InputOnShow(context_.engine());
     if (hintShownFor_ == input) return;
     hintShownFor_ = input;
-    hintWindow_->ShowHint(QStringLiteral("盤面が変わりました"), QStringLiteral("新しい盤面のヒントを探しています…"),
-                          false);
+    hintContent_ = [this] {
+        return Content{tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false, {}};
+    };
+    hintWindow_->ShowHint(tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false);
     ShowHint();
 }
 

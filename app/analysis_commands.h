@@ -10,7 +10,9 @@
 // so and shows the hint for the new step as soon as it is found.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "app/command_context.h"
@@ -26,6 +28,8 @@ struct Hint;
 }
 
 class AnalysisCommands {
+    Q_DECLARE_TR_FUNCTIONS(AnalysisCommands)
+
 public:
     AnalysisCommands(CommandContext& context, AnalysisRunner& runner) : context_(context), runner_(runner) {}
 
@@ -50,11 +54,18 @@ public:
     DifficultyWindow* difficultyWindow() const { return difficultyWindow_; }
 
 private:
+    // What the hint window shows: its title, its text (and the whole of a
+    // shortened text), and whether 「適用」 applies it.
+    struct Content {
+        QString title, text;
+        bool applicable = false;
+        QString fullText;
+    };
     HintWindow& Hints();
-    // Shows a hint in the window: its title (after prefix), its text and
-    // whether 「適用」 applies it; and places the window beside the main
+    // Shows the content in the hint window, and again, in the new language,
+    // whenever the language changes; places the window beside the main
     // window when it is not yet on screen.
-    void Show(const QString& title, const QString& text, bool applicable, const QString& fullText = QString());
+    void Show(std::function<Content()> content);
     void ShowFound(const analysis::Hint& hint);
     // 「ステップ100 …」: said where the record is full and the board unsolved.
     QString LimitNote() const;
@@ -65,6 +76,7 @@ private:
     DifficultyWindow* difficultyWindow_ = nullptr;
     // The step on show that the hint window speaks of.
     std::optional<AnalysisInput> hintShownFor_;
+    std::function<Content()> hintContent_;  // what the hint window shows, in the language on show
 };
 
 }  // namespace masume

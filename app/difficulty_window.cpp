@@ -1,5 +1,6 @@
 #include "app/difficulty_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -7,14 +8,13 @@
 #include <QVBoxLayout>
 
 #include "analysis/technique_table.h"
+#include "app/translation.h"
 #include "view/fonts.h"
 
 namespace masume {
 
 DifficultyWindow::DifficultyWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("DifficultyWindow"));
-    setWindowTitle(QStringLiteral("難易度"));
-    setAccessibleName(QStringLiteral("難易度"));
     setFont(UiFont(13, false));
     level_ = new QLabel(this);
     level_->setObjectName(QStringLiteral("DifficultyLevel"));
@@ -24,43 +24,52 @@ DifficultyWindow::DifficultyWindow(QWidget* parent) : QWidget(parent, Qt::Tool) 
     details_->setWordWrap(true);
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("DifficultyTechniques"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("解き方"), QStringLiteral("回数")});
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setAccessibleName(QStringLiteral("使った解き方と回数"));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close_ = new QPushButton(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(close);
+    buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(level_);
     layout->addWidget(details_);
     layout->addWidget(table_, 1);
     layout->addLayout(buttons);
-    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(close_, &QPushButton::clicked, this, &QWidget::hide);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);
+    RetranslateUi();
+}
+
+void DifficultyWindow::RetranslateUi() {
+    setWindowTitle(tr("難易度"));
+    setAccessibleName(tr("難易度"));
+    table_->setHorizontalHeaderLabels({tr("解き方"), tr("回数")});
+    table_->setAccessibleName(tr("使った解き方と回数"));
+    close_->setText(tr("閉じる"));
+    if (rating_) ShowRating(*rating_);
+}
+
+void DifficultyWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) RetranslateUi();
 }
 
 void DifficultyWindow::ShowRating(const analysis::Rating& r) {
-    level_->setText(QStringLiteral("%1（%2）")
-                        .arg(QString::fromUtf8(analysis::LevelJapaneseName(r.level)),
-                             QString::fromUtf8(analysis::LevelEnglishName(r.level))));
+    rating_ = r;
+    level_->setText(LevelTitle(r.level));
     QString details;
     if (r.solutions == 0) {
-        details = QStringLiteral("この問題には解がありません。");
+        details = tr("この問題には解がありません。");
     } else if (r.solutions > 1) {
-        details = QStringLiteral("この問題には解が複数あるので、論理だけでは解けません。");
+        details = tr("この問題には解が複数あるので、論理だけでは解けません。");
     } else {
         if (r.level == analysis::kBeyondLogic)
-            details = QStringLiteral("このプログラムの解き方では最後まで解けません。途中までの手順：\n");
-        details += QStringLiteral("点数：%1（%2 手）").arg(r.score).arg(r.steps);
-        if (r.hardest)
-            details += QStringLiteral("\nいちばん難しい解き方：%1（%2）")
-                           .arg(QString::fromUtf8(analysis::JapaneseName(*r.hardest)),
-                                QString::fromUtf8(analysis::EnglishName(*r.hardest)));
+            details = tr("このプログラムの解き方では最後まで解けません。途中までの手順：\n");
+        details += tr("点数：%1（%2 手）").arg(r.score).arg(r.steps);
+        if (r.hardest) details += tr("\nいちばん難しい解き方：%1").arg(TechniqueTitle(*r.hardest));
     }
     details_->setText(details);
     table_->setRowCount(0);
@@ -69,10 +78,7 @@ void DifficultyWindow::ShowRating(const analysis::Rating& r) {
         if (n == 0) continue;
         const int row = table_->rowCount();
         table_->insertRow(row);
-        table_->setItem(
-            row, 0,
-            new QTableWidgetItem(
-                QStringLiteral("%1（%2）").arg(QString::fromUtf8(t.japanese), QString::fromUtf8(t.english))));
+        table_->setItem(row, 0, new QTableWidgetItem(TechniqueTitle(t.technique)));
         auto* count = new QTableWidgetItem(QString::number(n));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(row, 1, count);

@@ -6,7 +6,9 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 #include "analysis/rating.h"
 
@@ -23,10 +25,18 @@ public:
     QLabel* details() const { return details_; }
     QTableWidget* techniques() const { return table_; }
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    // Every text in the language on show, the rating on show included.
+    void RetranslateUi();
+
     QLabel* level_;
     QLabel* details_;
     QTableWidget* table_;
+    QPushButton* close_;
+    std::optional<analysis::Rating> rating_;
 };
 
 }  // namespace masume

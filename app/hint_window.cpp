@@ -1,5 +1,6 @@
 #include "app/hint_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -12,10 +13,12 @@ namespace masume {
 
 namespace {
 
-// Cell names such as 「6行2列」 and unit names such as 「12行」 are kept on one
-// line: a word joiner (U+2060) between their characters forbids a break.
+// Cell names such as 「6行2列」 and r6c2 and unit names such as 「12行」 and
+// "row 12" are kept on one line: a word joiner (U+2060) between their
+// characters, and a blank that does not break, forbid a break.
 QString KeepNamesWhole(const QString& text) {
-    static const QRegularExpression kName(QStringLiteral("\\d+行\\d+列|\\d+[行列]|ブロック\\d"));
+    static const QRegularExpression kName(
+        QStringLiteral("\\d+行\\d+列|\\d+[行列]|ブロック\\d|r\\dc\\d|\\b(?:row|column|box) \\d"));
     QString out;
     qsizetype at = 0;
     for (auto it = kName.globalMatch(text); it.hasNext();) {
@@ -23,7 +26,11 @@ QString KeepNamesWhole(const QString& text) {
         out += text.mid(at, m.capturedStart() - at);
         const QString name = m.captured();
         for (qsizetype i = 0; i < name.size(); ++i) {
-            if (i > 0) out += QChar(0x2060);
+            if (name[i] == QLatin1Char(' ')) {
+                out += QChar(0x00A0);
+                continue;
+            }
+            if (i > 0 && name[i - 1] != QLatin1Char(' ')) out += QChar(0x2060);
             out += name[i];
         }
         at = m.capturedEnd();
@@ -35,8 +42,6 @@ QString KeepNamesWhole(const QString& text) {
 
 HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("HintWindow"));
-    setWindowTitle(QStringLiteral("ヒント"));
-    setAccessibleName(QStringLiteral("ヒント"));
     setFont(UiFont(13, false));
 
     title_ = new QLabel(this);
@@ -49,16 +54,14 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     // Selectable by the mouse, for copying; no caret to mislead a reader.
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text_->setAccessibleName(QStringLiteral("説明"));
-    apply_ = new QPushButton(QStringLiteral("適用"), this);
+    apply_ = new QPushButton(this);
     apply_->setObjectName(QStringLiteral("HintApply"));
-    apply_->setToolTip(QStringLiteral("この一手を手順として記録します。"));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
-    close->setObjectName(QStringLiteral("HintClose"));
-    full_ = new QPushButton(QStringLiteral("すべて表示"), this);
+    close_ = new QPushButton(this);
+    close_->setObjectName(QStringLiteral("HintClose"));
+    full_ = new QPushButton(this);
     full_->setObjectName(QStringLiteral("HintFull"));
-    full_->setToolTip(QStringLiteral("縮めずに、推論のすべてを表示します。"));
     full_->hide();
+    RetranslateUi();
     // A long net scrolls rather than stretching the window.
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(text_);
@@ -69,34 +72,53 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     buttons->addWidget(full_);
     buttons->addStretch();
     buttons->addWidget(apply_);
-    buttons->addWidget(close);
+    buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
     connect(apply_, &QPushButton::clicked, this, &HintWindow::applyRequested);
-    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(close_, &QPushButton::clicked, this, &QWidget::hide);
     connect(full_, &QPushButton::clicked, this, [this] {
         showingFull_ = !showingFull_;
         text_->setText(KeepNamesWhole(showingFull_ ? fullText_ : shortText_));
-        full_->setText(showingFull_ ? QStringLiteral("短く表示") : QStringLiteral("すべて表示"));
+        full_->setText(showingFull_ ? tr("短く表示") : tr("すべて表示"));
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);
 }
 
 void HintWindow::ShowHint(const QString& title, const QString& text, bool applicable, const QString& fullText) {
+    titleText_ = title;
     title_->setText(KeepNamesWhole(title));
     // The window's title says it too, for the window list and the task bar.
-    setWindowTitle(QStringLiteral("ヒント：") + title);
+    setWindowTitle(tr("ヒント：") + title);
     shortText_ = text;
     fullText_ = fullText;
     showingFull_ = false;
     text_->setText(KeepNamesWhole(text));
-    full_->setText(QStringLiteral("すべて表示"));
+    full_->setText(tr("すべて表示"));
     full_->setVisible(!fullText.isEmpty());
     apply_->setEnabled(applicable);
+}
+
+void HintWindow::RetranslateUi() {
+    setWindowTitle(titleText_.isEmpty() ? tr("ヒント") : tr("ヒント：") + titleText_);
+    setAccessibleName(tr("ヒント"));
+    text_->setAccessibleName(tr("説明"));
+    apply_->setText(tr("適用"));
+    apply_->setToolTip(tr("この一手を手順として記録します。"));
+    close_->setText(tr("閉じる"));
+    full_->setText(showingFull_ ? tr("短く表示") : tr("すべて表示"));
+    full_->setToolTip(tr("縮めずに、推論のすべてを表示します。"));
+}
+
+void HintWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    emit languageChanged();
 }
 
 }  // namespace masume

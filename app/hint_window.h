@@ -27,13 +27,22 @@ public:
 
 signals:
     void applyRequested();
+    // The language on show changed: whoever fills the window shows its
+    // hint again in the new language.
+    void languageChanged();
+
+protected:
+    void changeEvent(QEvent* e) override;
 
 private:
+    void RetranslateUi();
+
     QLabel* title_;
     QLabel* text_;
     QPushButton* apply_;
+    QPushButton* close_;
     QPushButton* full_;
-    QString shortText_, fullText_;
+    QString titleText_, shortText_, fullText_;
     bool showingFull_ = false;
 };
 

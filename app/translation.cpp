@@ -111,6 +111,12 @@ QString LevelLabel(int level) {
     return QString::fromUtf8(analysis::LevelJapaneseName(level)) + QLatin1Char(' ') + english;
 }
 
+QString TechniqueTitle(analysis::Technique technique) {
+    const QString english = QString::fromUtf8(analysis::EnglishName(technique));
+    if (CurrentLanguage() == Language::English) return english;
+    return WithEnglishName(QString::fromUtf8(analysis::JapaneseName(technique)), english);
+}
+
 QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace masume

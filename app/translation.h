@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include "analysis/analysis.h"
 #include "engine/user_text.h"
 
 namespace masume {
@@ -64,6 +65,9 @@ QString WithEnglishName(const QString& shown, const QString& english);
 QString LevelName(int level);  // 「中級」, "Medium"
 QString LevelTitle(int level);
 QString LevelLabel(int level);
+// A technique's name: 「Xウィング（X-Wing）」 (once where both names are the
+// same: 「ALS-XZ」), "X-Wing" in English.
+QString TechniqueTitle(analysis::Technique technique);
 
 QString Utf8(const std::string& s);
 

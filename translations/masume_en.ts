@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AnalysisCommands</name>
+    <message>
+        <source>解けています</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>次の一手が見つかりません</source>
+        <translation>No next step found</translation>
+    </message>
+    <message>
+        <source>盤に誤りがあります</source>
+        <translation>The board has a mistake</translation>
+    </message>
+    <message>
+        <source>解がありません</source>
+        <translation>No solution</translation>
+    </message>
+    <message>
+        <source>解が複数あります</source>
+        <translation>Several solutions</translation>
+    </message>
+    <message>
+        <source>
+
+手順が100に達しました。「解析」→「盤面から続ける」（Ctrl+R）で、今の盤面を新しい問題として続けられます。</source>
+        <translation>
+
+The record has reached step 100. With &quot;Analysis &gt; Continue from Board&quot; (Ctrl+R) you can go on with the board on show as a new puzzle.</translation>
+    </message>
+    <message>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <source>適用できません</source>
+        <translation>Cannot apply</translation>
+    </message>
+    <message>
+        <source>これ以上手順を記録できません。</source>
+        <translation>No more steps can be recorded.</translation>
+    </message>
+    <message>
+        <source>適用しました：</source>
+        <translation>Applied: </translation>
+    </message>
+    <message>
+        <source>解を数えています…</source>
+        <translation>Counting the solutions…</translation>
+    </message>
+    <message>
+        <source>解がありません。</source>
+        <translation>The puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>解は1つです。</source>
+        <translation>The puzzle has one solution.</translation>
+    </message>
+    <message>
+        <source>解が複数あります。</source>
+        <translation>The puzzle has more than one solution.</translation>
+    </message>
+    <message>
+        <source>難易度を調べています…</source>
+        <translation>Rating the puzzle…</translation>
+    </message>
+    <message>
+        <source>盤面が変わりました</source>
+        <translation>The board has changed</translation>
+    </message>
+    <message>
+        <source>新しい盤面のヒントを探しています…</source>
+        <translation>Looking for a hint for the new board…</translation>
+    </message>
+</context>
+<context>
     <name>BoardView</name>
     <message>
         <source>消</source>
@@ -555,6 +630,92 @@
     <message>
         <source>その他候補文字</source>
         <translation>Other candidates</translation>
+    </message>
+</context>
+<context>
+    <name>masume::DifficultyWindow</name>
+    <message>
+        <source>難易度</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>解き方</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>回数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>使った解き方と回数</source>
+        <translation>Techniques used and how often</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>この問題には解がありません。</source>
+        <translation>This puzzle has no solution.</translation>
+    </message>
+    <message>
+        <source>この問題には解が複数あるので、論理だけでは解けません。</source>
+        <translation>This puzzle has more than one solution, so logic alone cannot solve it.</translation>
+    </message>
+    <message>
+        <source>このプログラムの解き方では最後まで解けません。途中までの手順：
+</source>
+        <translation>The techniques of this program do not solve it to the end. The steps as far as they go:
+</translation>
+    </message>
+    <message>
+        <source>点数：%1（%2 手）</source>
+        <translation>Score: %1 (%2 steps)</translation>
+    </message>
+    <message>
+        <source>
+いちばん難しい解き方：%1</source>
+        <translation>
+Hardest technique: %1</translation>
+    </message>
+</context>
+<context>
+    <name>masume::HintWindow</name>
+    <message>
+        <source>短く表示</source>
+        <translation>Show Less</translation>
+    </message>
+    <message>
+        <source>すべて表示</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>ヒント：</source>
+        <translation>Hint: </translation>
+    </message>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>適用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>この一手を手順として記録します。</source>
+        <translation>Records this step in the record.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>縮めずに、推論のすべてを表示します。</source>
+        <translation>Shows the whole reasoning, not shortened.</translation>
     </message>
 </context>
 <context>
