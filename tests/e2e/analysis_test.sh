@@ -10,9 +10,9 @@ MASUME=$1 PROBE=$2 fixtures=$3
 . "$(dirname "$0")/xsession.sh"
 cp "$fixtures/stalls.mzd" "$work/stalls.mzd"
 start_masume
-main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+main=$(xdotool search --onlyvisible --name "$T_MAIN" | head -1)
 
-through_dialog "$main" "alt+f o" 'Dataを読み込みます。' "$work/stalls.mzd"
+through_dialog "$main" "alt+f o" "$T_OPEN_PROBLEM" "$work/stalls.mzd"
 sleep 0.3
 
 # 進 until the stall message (a box titled "Masume") appears.
@@ -30,7 +30,7 @@ stall=$((presses - 1))
 echo "stalled at step $stall"
 
 xdotool windowfocus --sync "$main" key ctrl+h
-wait_window 'ヒント：.*'
+wait_window "$T_HINT.*"
 sleep 0.3
 shot
 marked=$("$PROBE" count "$work/shot.png" "$ox" "$oy" 504 460 fffacd)
@@ -44,7 +44,7 @@ xdotool mousemove $(button 2 5) click 1
 sleep 0.5
 if xdotool search --onlyvisible --name '^Masume$' >/dev/null 2>&1; then fail "進 did not go on"; fi
 
-through_dialog "$main" "alt+t s" '手順Dataを保存します。' "$work/out.mzt"
+through_dialog "$main" "alt+t s" "$T_SAVE_STEPS" "$work/out.mzt"
 for _ in $(seq 50); do [ -s "$work/out.mzt" ] && break; sleep 0.1; done
 header=$(head -1 "$work/out.mzt" | tr -d '\r')
 echo "saved: header $header"
@@ -54,7 +54,7 @@ row3=$(sed -n "$((2 + 10 * (stall + 1) + 4))p" "$work/out.mzt" | tr -d '\r')
 echo "applied step, row 3: $row3"
 [ "${row3##*,-1,}" = "" ] || fail "the applied step does not hold the solved 1 at row 3, column 9"
 
-through_dialog "$main" "alt+t o" '手順Dataを読み込みます。' "$work/out.mzt"
+through_dialog "$main" "alt+t o" "$T_OPEN_STEPS" "$work/out.mzt"
 sleep 0.5
 if xdotool search --onlyvisible --name '^Masume$' >/dev/null 2>&1; then fail "the saved step file was refused"; fi
 kill -0 "$app" || fail "the program ended"

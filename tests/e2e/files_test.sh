@@ -9,9 +9,9 @@ MASUME=$1 PROBE=$2 fixtures=$3
 . "$(dirname "$0")/xsession.sh"
 cp "$fixtures/easy.mzd" "$work/easy.mzd"
 start_masume
-main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+main=$(xdotool search --onlyvisible --name "$T_MAIN" | head -1)
 
-through_dialog "$main" "alt+f o" 'Dataを読み込みます。' "$work/easy.mzd"
+through_dialog "$main" "alt+f o" "$T_OPEN_PROBLEM" "$work/easy.mzd"
 sleep 0.3
 shot
 green=$(count $(($(x0 1) + 2)) $(($(y0 1) + 2)) 46 46 008000)
@@ -28,7 +28,7 @@ lists=$(count $(($(x0 1) + 2)) $(($(y0 1) + 2)) 450 450 ff0000)
 echo "finished: $solved solved pixels in cell (3, 1), $lists pair pixels left"
 [ "$solved" -gt 20 ] && [ "$lists" -eq 0 ] || fail "the puzzle is not finished"
 
-through_dialog "$main" "alt+t s" '手順Dataを保存します。' "$work/out.mzt"
+through_dialog "$main" "alt+t s" "$T_SAVE_STEPS" "$work/out.mzt"
 for _ in $(seq 50); do [ -s "$work/out.mzt" ] && break; sleep 0.1; done
 cmp "$work/out.mzt" "$fixtures/easy.mzt" || fail "the saved step file differs from the expected one"
 echo "PASS"

@@ -17,6 +17,34 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -1 "$work/display")
 
 export XDG_CONFIG_HOME="$work/config"  # the program keeps its options there, not in the user's
+
+# The language the program runs in (MASUME_LANGUAGE=en: English, chosen as
+# a user chooses it, in the settings), and the window titles the tests look
+# for in that language.
+if [ "${MASUME_LANGUAGE:-ja}" = en ]; then
+  mkdir -p "$XDG_CONFIG_HOME/Masume"
+  printf '[view]\nlanguage=en\n' >"$XDG_CONFIG_HOME/Masume/Masume.conf"
+  T_MAIN='^Masume \(Sudoku\)'
+  T_OPEN_PROBLEM='Open a problem file'
+  T_SAVE_PROBLEM='Save a problem file'
+  T_OPEN_STEPS='Open a step file'
+  T_SAVE_STEPS='Save a step file'
+  T_HINT='Hint: '
+  T_SOLVED='Solved'
+  T_APPLIED='Applied'
+  # The hint window's titles that name no technique.
+  T_VERDICTS='Solved|No next step found|The board has a mistake|No solution|Several solutions|The board has changed|Cannot apply'
+else
+  T_MAIN='^マスメ'
+  T_OPEN_PROBLEM='Dataを読み込みます。'
+  T_SAVE_PROBLEM='Dataを保存します。'
+  T_OPEN_STEPS='手順Dataを読み込みます。'
+  T_SAVE_STEPS='手順Dataを保存します。'
+  T_HINT='ヒント：'
+  T_SOLVED='解けています'
+  T_APPLIED='適用しました'
+  T_VERDICTS='解けています|次の一手が見つかりません|盤に誤りがあります|解がありません|解が複数あります|盤面が変わりました|適用できません'
+fi
 shot() { import -window root "$work/shot.png"; }
 count() { "$PROBE" count "$work/shot.png" "$@"; }
 fail() { echo "FAIL: $*"; cp "$work/shot.png" /tmp/masume-e2e-failure.png 2>/dev/null || true; exit 1; }
