@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <algorithm>
 
 namespace masume {
 
@@ -25,6 +26,18 @@ BusyNote::BusyNote(QWidget* parent) : QFrame(parent) {
     layout->addWidget(label_, 1);
     layout->addWidget(stop_);
     hide();
+}
+
+void BusyNote::setText(const QString& text) {
+    label_->setText(text);
+    if (!parentWidget()) return;
+    // The note keeps the width it was given unless the text needs more.
+    if (width0_ == 0) width0_ = width();
+    const int room = parentWidget()->width() - 8;
+    const int wanted = std::min(std::max(width0_, sizeHint().width()), room);
+    if (wanted == width()) return;
+    const int centre = x() + width() / 2;
+    setGeometry(std::clamp(centre - wanted / 2, 4, parentWidget()->width() - 4 - wanted), y(), wanted, height());
 }
 
 void BusyNote::RetranslateUi() {
@@ -53,24 +66,42 @@ AnalysisRunner::AnalysisRunner(BusyNote* note, QWidget* escapeScope) : note_(not
     connect(escape_, &QShortcut::activated, this, &AnalysisRunner::Stop);
 }
 
-AnalysisRunner::~AnalysisRunner() {
-    // The jthreads ask their jobs to stop and wait for them.
-    worker_.thread.request_stop();
-    for (Worker& w : stopped_) w.thread.request_stop();
+AnalysisRunner::~AnalysisRunner() { StopAndWait(); }
+
+void AnalysisRunner::StopAndWait() {
+    Stop();
+    for (Worker& w : stopped_)
+        if (w.thread.joinable()) w.thread.join();
+    stopped_.clear();
 }
 
 void AnalysisRunner::Start(const QString& what, Work work) {
+    StartReporting(what, [work = std::move(work)](std::stop_token stop, const Report&) { return work(stop); });
+}
+
+void AnalysisRunner::StartReporting(const QString& what, ReportingWork work) {
     Stop();
     const std::uint64_t job = ++job_;
     note_->setText(what);
     worker_ = Worker{};
-    worker_.thread = std::jthread([this, job, done = worker_.done, work = std::move(work)](std::stop_token stop) {
-        Deliver deliver = work(stop);
-        if (!stop.stop_requested())
-            QMetaObject::invokeMethod(
-                this, [this, job, deliver = std::move(deliver)] { Finished(job, deliver); }, Qt::QueuedConnection);
-        *done = true;
-    });
+    // Each report carries the job it comes from, so that a job that is
+    // already replaced cannot write over the note of the next.
+    Report report = [this, job](const QString& text) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, job, text] {
+                if (job == job_) note_->setText(text);
+            },
+            Qt::QueuedConnection);
+    };
+    worker_.thread = std::jthread(
+        [this, job, done = worker_.done, work = std::move(work), report = std::move(report)](std::stop_token stop) {
+            Deliver deliver = work(stop, report);
+            if (!stop.stop_requested())
+                QMetaObject::invokeMethod(
+                    this, [this, job, deliver = std::move(deliver)] { Finished(job, deliver); }, Qt::QueuedConnection);
+            *done = true;
+        });
     SetBusy(true);
     noteDelay_.start(kNoteDelayMs);
 }
@@ -83,16 +114,6 @@ void AnalysisRunner::Stop() {
     }
     ++job_;  // whatever the old job still sends is dropped
     SetBusy(false);
-}
-
-void AnalysisRunner::Report(const QString& text) {
-    const std::uint64_t job = job_;
-    QMetaObject::invokeMethod(
-        this,
-        [this, job, text] {
-            if (job == job_) note_->setText(text);
-        },
-        Qt::QueuedConnection);
 }
 
 void AnalysisRunner::Finished(std::uint64_t job, const Deliver& deliver) {

@@ -32,7 +32,9 @@ class BusyNote : public QFrame {
 public:
     explicit BusyNote(QWidget* parent);
     QPushButton* stopButton() const { return stop_; }
-    void setText(const QString& text) { label_->setText(text); }
+    // Shows the text, the note widened (about its centre, within its
+    // parent) as far as the text needs.
+    void setText(const QString& text);
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -42,6 +44,7 @@ private:
 
     QLabel* label_;
     QPushButton* stop_;
+    int width0_ = 0;  // the width the window gave it
 };
 
 class AnalysisRunner : public QObject {
@@ -50,6 +53,10 @@ public:
     // What to do with a result on the GUI thread.
     using Deliver = std::function<void()>;
     using Work = std::function<Deliver(std::stop_token)>;
+    // What a job has done so far, for the note; the job calls it from its
+    // own thread, and it speaks for that job only.
+    using Report = std::function<void(const QString&)>;
+    using ReportingWork = std::function<Deliver(std::stop_token, const Report&)>;
 
     // note: the busy note, a child of the window it shows in, placed by the
     // caller; escapeScope: the window where Escape stops the job.
@@ -58,11 +65,16 @@ public:
 
     // Starts the work, stopping any job before.  what names it in the note.
     void Start(const QString& what, Work work);
+    // The same for work that reports its progress: each report replaces the
+    // note's text while that job is the one running (at once if the note is
+    // up); a report of a job stopped or replaced is dropped.
+    void StartReporting(const QString& what, ReportingWork work);
     // Stops the running job, if any; its result will be dropped.
     void Stop();
-    // What the running job has done so far, for its note: callable from the
-    // job's own thread.  The text shows at once if the note is up.
-    void Report(const QString& text);
+    // Stops every job and waits until their threads have ended, so that
+    // nothing a job uses may go before it has: the window calls it first
+    // when it closes.
+    void StopAndWait();
     bool busy() const { return busy_; }
 
 signals:

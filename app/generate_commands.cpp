@@ -33,21 +33,22 @@ void GenerateCommands::NewPuzzle() {
     lastPuzzle_ = *asked;
     const PuzzleRequest r = *asked;
     const std::uint64_t seed = r.seed.value_or(NewSeed());
-    runner_.Start(tr("問題を作っています…"), [this, r, seed](std::stop_token stop) {
-        const auto made = analysis::GenerateAtLevel(LevelRequestOf(r, seed), stop, [this](int attempts) {
-            runner_.Report(tr("問題を作っています…（%1 回目）").arg(attempts + 1));
-        });
-        return [this, r, seed, made] {
-            if (!made) return;
-            context_.Run([&] {
-                StepTexts texts;
-                for (int cell = 0; cell < kCellCount; ++cell) texts[cell] = std::to_string(made->puzzle[cell]);
-                context_.engine().TakeProblem(texts, r.xMode);  // clears the file name and the memo
-                context_.setMemo(QStringLiteral("%1 #%2").arg(LevelName(r.level)).arg(seed));
-                files_.ForgetFileNames();
+    runner_.StartReporting(
+        tr("問題を作っています…"), [this, r, seed](std::stop_token stop, const AnalysisRunner::Report& report) {
+            const auto made = analysis::GenerateAtLevel(LevelRequestOf(r, seed), stop, [&report](int attempts) {
+                report(tr("問題を作っています…（%1 回目）").arg(attempts + 1));
             });
-        };
-    });
+            return [this, r, seed, made] {
+                if (!made) return;
+                context_.Run([&] {
+                    StepTexts texts;
+                    for (int cell = 0; cell < kCellCount; ++cell) texts[cell] = std::to_string(made->puzzle[cell]);
+                    context_.engine().TakeProblem(texts, r.xMode);  // clears the file name and the memo
+                    context_.setMemo(QStringLiteral("%1 #%2").arg(LevelName(r.level)).arg(seed));
+                    files_.ForgetFileNames();
+                });
+            };
+        });
 }
 
 void GenerateCommands::PrintBooklet() {
@@ -58,10 +59,11 @@ void GenerateCommands::PrintBooklet() {
     const BookletRequest r = *asked;
     const std::uint64_t first = r.puzzles.seed.value_or(NewSeed());
     const QString label = LevelLabel(r.puzzles.level);
-    runner_.Start(tr("問題集を作っています…"), [this, r, first, label](std::stop_token stop) {
+    runner_.StartReporting(tr("問題集を作っています…"), [this, r, first, label](std::stop_token stop,
+                                                                                const AnalysisRunner::Report& report) {
         std::vector<BookletPuzzle> booklet;
         for (int i = 0; i < r.count && !stop.stop_requested(); ++i) {
-            runner_.Report(tr("問題集を作っています…（%1 / %2）").arg(i + 1).arg(r.count));
+            report(tr("問題集を作っています…（%1 / %2）").arg(i + 1).arg(r.count));
             // Puzzle i of a booklet is the puzzle of seed first + i, so any
             // one of them can be made again alone.
             const std::uint64_t seed = first + static_cast<std::uint64_t>(i);

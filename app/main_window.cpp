@@ -59,7 +59,12 @@ MainWindow::MainWindow(Dialogs& dialogs, int screenHeight, QWidget* parent) : QM
     move(365, 124);
 }
 
-MainWindow::~MainWindow() = default;
+// A job still running may use the commands (a new puzzle reports its
+// progress through them): every job is stopped and its thread ended before
+// any member goes.
+MainWindow::~MainWindow() {
+    if (runner_) runner_->StopAndWait();
+}
 
 void MainWindow::StartWork() {
     view_ = std::make_unique<BoardView>(layout_, board->width(), board->height());

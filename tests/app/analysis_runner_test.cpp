@@ -84,5 +84,63 @@ TEST_F(AnalysisRunnerTest, ANewJobReplacesTheOneBefore) {
     EXPECT_TRUE(second);
 }
 
+// A job goes on for a while after it is replaced, and may report as it
+// goes: its reports must not write over the note of the job after it.
+TEST_F(AnalysisRunnerTest, AReplacedJobsReportsDoNotReachTheNextJobsNote) {
+    std::atomic<bool> replaced = false, reported = false;
+    runner.StartReporting("first",
+                          [&](std::stop_token, const AnalysisRunner::Report& report) -> AnalysisRunner::Deliver {
+                              while (!replaced) std::this_thread::sleep_for(1ms);
+                              report("first, attempt 89");
+                              reported = true;
+                              return {};
+                          });
+    bool second = false;
+    runner.Start("second", UntilStopped(second));
+    replaced = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.load(); }, 5000));
+    QTest::qWait(50);  // the report, had it been taken, would be shown by now
+    EXPECT_EQ(note->findChild<QLabel*>()->text(), "second");
+    runner.Stop();
+}
+
+TEST_F(AnalysisRunnerTest, TheNoteWidensForALongReport) {
+    window.resize(500, 200);
+    note->setGeometry(130, 100, 240, 36);
+    bool stopped = false;
+    runner.StartReporting("…",
+                          [&](std::stop_token stop, const AnalysisRunner::Report& report) -> AnalysisRunner::Deliver {
+                              report("問題集を作っています…（39 / 100）、とても長い報告の文です");
+                              while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+                              return [&] { stopped = true; };
+                          });
+    const QLabel* label = note->findChild<QLabel*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->text().endsWith("文です") && note->isVisible(); }, 5000));
+    QTest::qWait(20);
+    EXPECT_GE(label->width(), label->sizeHint().width()) << "the whole text shows";
+    EXPECT_LE(note->geometry().right(), window.width());
+    EXPECT_GE(note->x(), 0);
+    runner.Stop();
+}
+
+// Closing while a job runs: the job is stopped and its thread ended before
+// anything it uses goes (a sanitizer build catches a job that outlives what
+// it reads).
+TEST_F(AnalysisRunnerTest, StopAndWaitEndsEveryJobsThread) {
+    std::atomic<int> running = 0;
+    for (int i = 0; i < 3; ++i)
+        runner.Start("…", [&](std::stop_token stop) -> AnalysisRunner::Deliver {
+            ++running;
+            while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(20ms);  // a job that takes a while to notice
+            --running;
+            return {};
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.load() > 0; }, 5000));
+    runner.StopAndWait();
+    EXPECT_EQ(running.load(), 0);
+    EXPECT_FALSE(runner.busy());
+}
+
 }  // namespace
 }  // namespace masume

@@ -53,6 +53,20 @@ TEST_F(GenerateCommandsTest, NewPuzzleIsOfTheLevelAskedForAndReadyToStep) {
     EXPECT_EQ(Givens(e), givens);
 }
 
+// Closing the window while a booklet is being made: the generation is
+// stopped and its thread ended before the commands it reports through go.
+TEST(GenerateCommandsClosingTest, ClosingTheWindowDuringGenerationEndsTheJobFirst) {
+    testing::FakeDialogs dialogs;
+    auto window = std::make_unique<MainWindow>(dialogs, 768);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !testing::Widgets(*window).refreshTimer->isActive(); }, 2000));
+    dialogs.bookletAnswer = BookletRequest{PuzzleRequest{false, 6, analysis::Symmetry::Rotate180, 1}, 100, 4, false};
+    testing::Widgets(*window).bookletAction->trigger();
+    ASSERT_TRUE(window->analysisRunner().busy());
+    QTest::qWait(100);  // well into the puzzles, reporting each
+    window.reset();
+    SUCCEED();
+}
+
 TEST_F(GenerateCommandsTest, DialogIsPresetToTheWindowsModeAndCancelChangesNothing) {
     TakeProblem(testing::kEasy);
     w.xMode->click();
