@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
   qqwing libqqwing-dev poppler-utils clang-format parallel
+  dpkg-dev lintian appstream desktop-file-utils man-db
 )
 
 setup() {

@@ -15,9 +15,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 prefix=$top/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/Masume bin/masume-analyze share/applications/masume.desktop share/mime/packages/masume.xml \
-         share/icons/hicolor/64x64/apps/masume.png; do
+         share/icons/hicolor/64x64/apps/masume.png share/man/man6/Masume.6.gz share/man/man1/masume-analyze.1.gz \
+         share/metainfo/io.github.masume.Masume.metainfo.xml share/doc/masume/copyright; do
   [ -e "$prefix/$f" ] || fail "$f not installed"
 done
+# The package's registrations with doc-base and lintian are its own.
+[ ! -e "$prefix/share/doc-base" ] && [ ! -e "$prefix/share/lintian" ] || fail "the package's own files installed"
 desktop=$prefix/share/applications/masume.desktop
 grep -qx "Exec=$prefix/bin/Masume %f" "$desktop" || fail "the desktop entry does not start $prefix/bin/Masume with a file"
 ! grep -q '@' "$desktop" || fail "a placeholder is left in the entry"
