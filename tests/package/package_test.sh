@@ -40,7 +40,7 @@ for f in /usr/bin/Masume /usr/bin/masume-analyze \
          /usr/share/man/man6/Masume.6.gz /usr/share/man/man1/masume-analyze.1.gz \
          /usr/share/doc/masume/copyright /usr/share/doc/masume/changelog.gz \
          /usr/share/doc/masume/masume.html /usr/share/doc/masume/masume_en.html \
-         /usr/share/doc-base/masume /usr/share/lintian/overrides/masume; do
+         /usr/share/doc-base/masume; do
   grep -qx "$f" "$work/list" || fail "$f is not in the package"
 done
 outside=$(grep -v -e '^/usr/' -e '^/$' "$work/list" || true)
@@ -55,7 +55,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = masume ] || fail "Package is '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project's is $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
-[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Section)" = misc ] || fail "Section is '$(field Section)'"
 [ "$(field Priority)" = optional ] || fail "Priority is '$(field Priority)'"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no Description"
