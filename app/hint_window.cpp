@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QRegularExpression>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -48,12 +47,19 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     title_->setObjectName(QStringLiteral("HintTitle"));
     title_->setFont(UiFont(15, true));
     title_->setWordWrap(true);
-    text_ = new QLabel(this);
+    // A read-only text, as the step display is, so that assistive
+    // technology reads the sentence itself; selectable by the mouse, for
+    // copying, with no caret to mislead a reader.  A long net scrolls
+    // rather than stretching the window.
+    text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("HintText"));
-    text_->setWordWrap(true);
-    // Selectable by the mouse, for copying; no caret to mislead a reader.
+    text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_->viewport()->setAutoFillBackground(false);
+    text_->setContextMenuPolicy(Qt::NoContextMenu);
     apply_ = new QPushButton(this);
     apply_->setObjectName(QStringLiteral("HintApply"));
     close_ = new QPushButton(this);
@@ -62,11 +68,6 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     full_->setObjectName(QStringLiteral("HintFull"));
     full_->hide();
     RetranslateUi();
-    // A long net scrolls rather than stretching the window.
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(text_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(full_);
@@ -75,14 +76,14 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     buttons->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(text_, 1);
     layout->addLayout(buttons);
 
     connect(apply_, &QPushButton::clicked, this, &HintWindow::applyRequested);
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
     connect(full_, &QPushButton::clicked, this, [this] {
         showingFull_ = !showingFull_;
-        text_->setText(KeepNamesWhole(showingFull_ ? fullText_ : shortText_));
+        text_->setPlainText(KeepNamesWhole(showingFull_ ? fullText_ : shortText_));
         full_->setText(showingFull_ ? tr("短く表示") : tr("すべて表示"));
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -97,7 +98,7 @@ void HintWindow::ShowHint(const QString& title, const QString& text, bool applic
     shortText_ = text;
     fullText_ = fullText;
     showingFull_ = false;
-    text_->setText(KeepNamesWhole(text));
+    text_->setPlainText(KeepNamesWhole(text));
     full_->setText(tr("すべて表示"));
     full_->setVisible(!fullText.isEmpty());
     apply_->setEnabled(applicable);

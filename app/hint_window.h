@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -21,7 +22,9 @@ public:
     void ShowHint(const QString& title, const QString& text, bool applicable, const QString& fullText = QString());
 
     QLabel* title() const { return title_; }
-    QLabel* text() const { return text_; }
+    QPlainTextEdit* text() const { return text_; }
+    // The sentence as shown.
+    QString shownText() const { return text_->toPlainText(); }
     QPushButton* applyButton() const { return apply_; }
     QPushButton* fullButton() const { return full_; }
 
@@ -38,7 +41,7 @@ private:
     void RetranslateUi();
 
     QLabel* title_;
-    QLabel* text_;
+    QPlainTextEdit* text_;
     QPushButton* apply_;
     QPushButton* close_;
     QPushButton* full_;

@@ -2,6 +2,7 @@
 // the board, applied as one recorded step, and the solution count.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -48,8 +49,25 @@ protected:
     }
     // A label's text as read, without the word joiners that keep names whole.
     static QString Read(const QLabel* label) { return label->text().remove(QChar(0x2060)); }
+    static QString Read(const QPlainTextEdit* text) { return text->toPlainText().remove(QChar(0x2060)); }
     int Pixels(const QColor& c) { return Count(window.view().image(), window.view().image().rect(), c); }
 };
+
+// A screen reader reads the sentence itself, as it reads the step display,
+// not only the name 「説明」.
+TEST_F(AnalysisCommandsTest, HintSentenceIsReadByAssistiveTechnology) {
+    Confirm(kStalls);
+    StepToTheStall();
+    Trigger(w.hintAction);
+    HintWindow* hints = Hints();
+    ASSERT_NE(hints, nullptr);
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(hints->text());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->textInterface(), nullptr) << "a text interface, as the step display offers";
+    const QString read = text->textInterface()->text(0, text->textInterface()->characterCount());
+    EXPECT_EQ(read, hints->shownText());
+    EXPECT_TRUE(read.contains(QStringLiteral("だけ"))) << read.toStdString();
+}
 
 TEST_F(AnalysisCommandsTest, MenuFollowsTheColourCommandWithItsShortcuts) {
     const QList<QAction*> bar = w.menuBar->actions();
@@ -74,7 +92,7 @@ TEST_F(AnalysisCommandsTest, HintAfterAStallIsShownInItsWindowAndOnTheBoard) {
     EXPECT_TRUE(hints->isVisible());
     EXPECT_FALSE(hints->isModal());
     EXPECT_FALSE(hints->title()->text().isEmpty());
-    EXPECT_FALSE(hints->text()->text().isEmpty());
+    EXPECT_FALSE(hints->shownText().isEmpty());
     EXPECT_TRUE(hints->applyButton()->isEnabled());
     EXPECT_TRUE(window.screen()->availableGeometry().contains(hints->frameGeometry()));
     EXPECT_FALSE(hints->frameGeometry().intersects(window.frameGeometry())) << "beside the window, not over it";
@@ -310,8 +328,8 @@ TEST_F(AnalysisCommandsTest, HintWindowFollowsTheMainWindowAndReadsWell) {
 
     EXPECT_FALSE(hints->text()->textInteractionFlags() & Qt::TextSelectableByKeyboard) << "no caret";
     const QString joiner(QChar(0x2060));
-    EXPECT_TRUE(hints->text()->text().contains("1" + joiner + "行" + joiner + "4" + joiner + "列"))
-        << hints->text()->text().toStdString();
+    EXPECT_TRUE(hints->shownText().contains("1" + joiner + "行" + joiner + "4" + joiner + "列"))
+        << hints->shownText().toStdString();
 
     hints->activateWindow();
     QTest::keyClick(hints, Qt::Key_Escape);
