@@ -115,13 +115,7 @@ void AnalysisCommands::Show(std::function<Content()> content) {
     hintContent_ = std::move(content);
     const Content c = hintContent_();
     w.ShowHint(c.title, c.text, c.applicable, c.fullText);
-    if (!w.isVisible()) PlaceBeside(&w, context_.mainWindow(), kHintWindowSize);
-    w.show();
-    w.raise();
-}
-
-void AnalysisCommands::FollowMainWindow() {
-    if (hintWindow_ && hintWindow_->isVisible()) PlaceBeside(hintWindow_, context_.mainWindow(), kHintWindowSize);
+    context_.ShowBeside(&w, kHintWindowSize);
 }
 
 QString AnalysisCommands::LimitNote() const {
@@ -227,9 +221,7 @@ void AnalysisCommands::ShowDifficulty() {
             if (rating.stopped || now.givens != input.givens || now.shown.xMode != input.shown.xMode) return;
             if (!difficultyWindow_) difficultyWindow_ = new DifficultyWindow(context_.mainWindow());
             difficultyWindow_->ShowRating(rating);
-            if (!difficultyWindow_->isVisible()) PlaceBeside(difficultyWindow_, context_.mainWindow(), QSize(340, 320));
-            difficultyWindow_->show();
-            difficultyWindow_->raise();
+            context_.ShowBeside(difficultyWindow_, QSize(340, 320));
         };
     });
 }

@@ -46,8 +46,6 @@ public:
 
     // Called after every command of the window.
     void StepOnShowMayHaveChanged();
-    // Keeps the hint window beside the main window when that moves.
-    void FollowMainWindow();
 
     // The hint window, once a hint has been shown.
     HintWindow* hintWindow() const { return hintWindow_; }

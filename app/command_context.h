@@ -4,6 +4,7 @@
 // print and image) holds one and needs nothing else of the window.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,11 @@ public:
     virtual Dialogs& dialogs() = 0;
     // The main window: windows a command opens stand beside it.
     virtual QWidget* mainWindow() = 0;
+    // Shows a window beside the main window: where it covers neither the
+    // main window nor another window beside it (app/window_geometry.h), at
+    // most of the wanted size, when it is not on screen yet; it then moves
+    // with the main window.
+    virtual void ShowBeside(QWidget* window, QSize wanted) = 0;
 
     virtual QString memo() const = 0;
     virtual void setMemo(const QString& memo) = 0;

@@ -16,6 +16,8 @@ namespace masume {
 
 namespace {
 
+constexpr QSize kHelpSize(560, 640);
+
 // The help document in the language on show; a change of language shows
 // that language's page.
 class HelpBrowser : public QTextBrowser {
@@ -58,7 +60,7 @@ HelpWindow::HelpWindow(const QString& searchPath, bool ownHelp) : ownHelp_(ownHe
 
 HelpWindow::~HelpWindow() { delete browser_; }
 
-bool HelpWindow::Show(QWidget* window, const QString& chmFile) {
+bool HelpWindow::Show(QWidget* window, const QString& chmFile, const ShowBeside& showBeside) {
     if (!chmReader_.isEmpty() && QFileInfo(chmFile).isFile() && starter_(chmReader_, {chmFile})) return true;
     if (!ownHelp_) return false;
 
@@ -67,10 +69,14 @@ bool HelpWindow::Show(QWidget* window, const QString& chmFile) {
         browser_->setObjectName(QStringLiteral("HelpWindow"));
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), browser_);
         QObject::connect(escape, &QShortcut::activated, browser_, &QWidget::close);
-        PlaceBeside(browser_, window, QSize(560, 640));
     }
-    browser_->show();
-    browser_->raise();
+    if (showBeside) {
+        showBeside(browser_, kHelpSize);
+    } else {
+        if (!browser_->isVisible()) PlaceBeside(browser_, window, kHelpSize);
+        browser_->show();
+        browser_->raise();
+    }
     browser_->activateWindow();
     return true;
 }

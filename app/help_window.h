@@ -30,9 +30,11 @@ public:
     const QString& chmReader() const { return chmReader_; }
     void setStarter(Starter starter) { starter_ = std::move(starter); }
 
-    // Shows help beside `window`; false when there is nothing to show it
-    // with.
-    bool Show(QWidget* window, const QString& chmFile);
+    // Shows help beside `window` (through showBeside, where given, which
+    // knows the other windows beside it); false when there is nothing to
+    // show it with.
+    using ShowBeside = std::function<void(QWidget* window, QSize wanted)>;
+    bool Show(QWidget* window, const QString& chmFile, const ShowBeside& showBeside = {});
 
     // The window of the own help document, once it has been shown.
     QTextBrowser* browser() const { return browser_; }

@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/output_commands.h"
 #include "app/text_commands.h"
+#include "app/window_geometry.h"
 #include "app/window_screen.h"
 #include "engine/messages.h"
 
@@ -165,9 +166,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
+void MainWindow::ShowBeside(QWidget* window, QSize wanted) {
+    if (std::find(sideWindows_.begin(), sideWindows_.end(), window) == sideWindows_.end())
+        sideWindows_.emplace_back(window);
+    if (!window->isVisible()) {
+        QList<QRect> taken;
+        for (const QPointer<QWidget>& other : sideWindows_)
+            if (other && other != window && other->isVisible()) taken << other->frameGeometry();
+        PlaceBeside(window, this, wanted, taken);
+    }
+    window->show();
+    window->raise();
+}
+
 void MainWindow::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
-    if (analysis_) analysis_->FollowMainWindow();
+    // The windows beside it keep their places beside it.
+    const QPoint by = e->pos() - e->oldPos();
+    if (by.isNull()) return;
+    for (const QPointer<QWidget>& w : sideWindows_)
+        if (w && w->isVisible()) w->move(w->pos() + by);
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -251,7 +269,7 @@ void MainWindow::ShowColourDialog() { ShowModeless(colourDialog_); }
 void MainWindow::ShowVersionDialog() { ShowModeless(versionDialog_); }
 
 void MainWindow::ShowHelp() {
-    if (help_) help_->Show(this, helpFile_);
+    if (help_) help_->Show(this, helpFile_, [this](QWidget* w, QSize wanted) { ShowBeside(w, wanted); });
 }
 
 }  // namespace masume

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -59,6 +60,7 @@ public:
     BoardView& view() override { return *view_; }
     Dialogs& dialogs() override { return dialogs_; }
     QWidget* mainWindow() override { return this; }
+    void ShowBeside(QWidget* window, QSize wanted) override;
     QString memo() const override { return memoField->text(); }
     void setMemo(const QString& memo) override { memoField->setText(memo); }
     QString fileName() const override { return fileNameField->text(); }
@@ -239,6 +241,8 @@ private:
     QWidget* versionDialog_ = nullptr;
     QWidget* colourDialog_ = nullptr;
     HelpWindow* help_ = nullptr;
+    // The windows shown beside this one, which move with it.
+    std::vector<QPointer<QWidget>> sideWindows_;
     QSettings* settings_ = nullptr;
 };
 

@@ -6,15 +6,17 @@
 // and a title bar of 23, and the main window a menu bar of 20 as well.  The
 // window system may still place a window elsewhere.
 //
-// A window shown beside another (help, hints) goes to its right, or to its
-// left where the right has no room, so as not to cover it; it is kept wholly
-// on the available area of that window's screen.
+// A window shown beside another (help, hints, the difficulty) goes to its
+// right, or to its left where the right has no room, or below it, so as not
+// to cover it nor the other windows beside it; it is kept wholly on the
+// available area of that window's screen.
 #pragma once
 
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace masume {
 
@@ -31,11 +33,13 @@ inline QSize InnerSize(int outerWidth, int outerHeight, bool withMenu = false) {
 
 // Sizes window (at most to its wanted inner size) and places it beside
 // anchor, so that the whole window, frame included, is on the screen and
-// covers none of anchor: to its right, else to its left, else narrower on
-// the side with more room (down to a third of the wanted width); only when
-// no side has even that much room does it go over anchor's lower right,
-// below the button bar, where it covers no button.
-inline void PlaceBeside(QWidget* window, const QWidget* anchor, QSize wanted) {
+// covers none of anchor nor any of the frames in `taken` (other windows
+// standing beside it): to its right, from its top down past the windows
+// already there, else the same to its left, else below it; failing those,
+// narrower on the side with more room (down to a third of the wanted
+// width); only when nothing of that is free does it go over anchor's lower
+// right, below the button bar, where it covers no button.
+inline void PlaceBeside(QWidget* window, const QWidget* anchor, QSize wanted, const QList<QRect>& taken = {}) {
     QScreen* screen = anchor ? anchor->screen() : window->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -46,28 +50,59 @@ inline void PlaceBeside(QWidget* window, const QWidget* anchor, QSize wanted) {
         frameW = anchor->frameGeometry().width() - anchor->geometry().width();
         frameH = anchor->frameGeometry().height() - anchor->geometry().height();
     }
-    constexpr int kGap = 8;  // between the two frames
+    constexpr int kGap = 8;  // between two frames
     const QRect a = anchor ? anchor->frameGeometry() : QRect(area.topLeft(), QSize(0, 0));
-    const int rightRoom = area.right() + 1 - (a.right() + 1 + kGap) - frameW;
-    const int leftRoom = a.left() - kGap - area.left() - frameW;
     const int height = std::min(wanted.height(), area.height() - frameH);
-    int width = std::min(wanted.width(), area.width() - frameW);
-    int x = 0;
-    int y = std::clamp(a.top(), area.top(), area.bottom() + 1 - (height + frameH));
-    if (!anchor || rightRoom >= width) {
-        x = a.right() + 1 + kGap;
-    } else if (leftRoom >= width) {
-        x = a.left() - kGap - frameW - width;
-    } else if (std::max(rightRoom, leftRoom) >= wanted.width() / 3) {
-        width = std::max(rightRoom, leftRoom);
-        x = rightRoom >= leftRoom ? a.right() + 1 + kGap : a.left() - kGap - frameW - width;
-    } else {
-        x = a.right() + 1 - (width + frameW);
-        y = std::clamp(a.top() + kBarBelowTitle, area.top(), area.bottom() + 1 - (height + frameH));
+    const int width = std::min(wanted.width(), area.width() - frameW);
+    auto free = [&](const QRect& frame) {
+        if (!area.contains(frame) || (anchor && frame.intersects(a))) return false;
+        return std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return frame.intersects(t); });
+    };
+    auto put = [&](int x, int y, int w) {
+        window->resize(w, height);
+        window->move(x, y);
+    };
+    // A column at x: from the anchor's top down, each time below a window
+    // in the way.
+    auto column = [&](int x, int w) -> std::optional<int> {
+        for (int y = std::clamp(a.top(), area.top(), area.bottom() + 1 - (height + frameH));
+             y + height + frameH <= area.bottom() + 1;) {
+            const QRect frame(x, y, w + frameW, height + frameH);
+            if (free(frame)) return y;
+            int below = y + 1;
+            for (const QRect& t : taken)
+                if (frame.intersects(t)) below = std::max(below, t.bottom() + 1 + kGap);
+            y = below;
+        }
+        return std::nullopt;
+    };
+    if (!anchor) {
+        put(std::clamp(a.right() + 1 + kGap, area.left(), area.right() + 1 - (width + frameW)), area.top(), width);
+        return;
     }
-    x = std::clamp(x, area.left(), area.right() + 1 - (width + frameW));
-    window->resize(width, height);
-    window->move(x, y);
+    const int right = a.right() + 1 + kGap;
+    const int left = a.left() - kGap - frameW - width;
+    if (const auto y = column(right, width)) return put(right, *y, width);
+    if (const auto y = column(left, width)) return put(left, *y, width);
+    // Below the anchor, from its left edge rightwards past windows in the way.
+    for (int x = std::max(a.left(), area.left()); x + width + frameW <= area.right() + 1;) {
+        const QRect frame(x, a.bottom() + 1 + kGap, width + frameW, height + frameH);
+        if (free(frame)) return put(x, frame.top(), width);
+        int after = x + 1;
+        for (const QRect& t : taken)
+            if (frame.intersects(t)) after = std::max(after, t.right() + 1 + kGap);
+        x = after;
+    }
+    const int rightRoom = area.right() + 1 - right - frameW;
+    const int leftRoom = a.left() - kGap - area.left() - frameW;
+    if (std::max(rightRoom, leftRoom) >= wanted.width() / 3) {
+        const int w = std::min(width, std::max(rightRoom, leftRoom));
+        const int x = rightRoom >= leftRoom ? right : a.left() - kGap - frameW - w;
+        const auto y = column(x, w);
+        return put(x, y.value_or(std::clamp(a.top(), area.top(), area.bottom() + 1 - (height + frameH))), w);
+    }
+    const int x = std::clamp(a.right() + 1 - (width + frameW), area.left(), area.right() + 1 - (width + frameW));
+    put(x, std::clamp(a.top() + kBarBelowTitle, area.top(), area.bottom() + 1 - (height + frameH)), width);
 }
 
 }  // namespace masume
