@@ -10,6 +10,7 @@
 #include "app/hint_window.h"
 #include "app/window_geometry.h"
 #include "view/board_marks.h"
+#include "words/words.h"
 
 namespace masume {
 
@@ -23,10 +24,7 @@ QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_c
 QString TitleOf(const analysis::Hint& hint) {
     using analysis::Verdict;
     switch (hint.verdict) {
-        case Verdict::Step:
-            return QStringLiteral("%1（%2）")
-                .arg(QString::fromUtf8(analysis::JapaneseName(hint.step->technique)),
-                     QString::fromUtf8(analysis::EnglishName(hint.step->technique)));
+        case Verdict::Step: return Utf8(words::TechniqueTitle(hint.step->technique, words::Language::Japanese));
         case Verdict::Solved: return QStringLiteral("解けています");
         case Verdict::NoTechnique: return QStringLiteral("次の一手が見つかりません");
         case Verdict::WrongDigit:
@@ -37,8 +35,13 @@ QString TitleOf(const analysis::Hint& hint) {
     return QString();
 }
 
-QString TextOf(const analysis::Hint& hint) { return Utf8(hint.step ? hint.step->explanation : hint.message); }
-QString FullTextOf(const analysis::Hint& hint) { return hint.step ? Utf8(hint.step->fullExplanation) : QString(); }
+QString TextOf(const analysis::Hint& hint) {
+    return Utf8(hint.step ? words::Explain(*hint.step, words::Language::Japanese).text
+                          : words::HintText(hint, words::Language::Japanese));
+}
+QString FullTextOf(const analysis::Hint& hint) {
+    return hint.step ? Utf8(words::Explain(*hint.step, words::Language::Japanese).full) : QString();
+}
 
 MarkRole RoleOf(analysis::Role role) {
     switch (role) {

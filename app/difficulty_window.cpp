@@ -8,6 +8,7 @@
 
 #include "analysis/technique_table.h"
 #include "view/fonts.h"
+#include "words/words.h"
 
 namespace masume {
 
@@ -46,8 +47,8 @@ DifficultyWindow::DifficultyWindow(QWidget* parent) : QWidget(parent, Qt::Tool) 
 
 void DifficultyWindow::ShowRating(const analysis::Rating& r) {
     level_->setText(QStringLiteral("%1（%2）")
-                        .arg(QString::fromUtf8(analysis::LevelJapaneseName(r.level)),
-                             QString::fromUtf8(analysis::LevelEnglishName(r.level))));
+                        .arg(QString::fromStdString(words::LevelName(r.level, words::Language::Japanese)),
+                             QString::fromStdString(words::LevelName(r.level, words::Language::English))));
     QString details;
     if (r.solutions == 0) {
         details = QStringLiteral("この問題には解がありません。");
@@ -58,9 +59,8 @@ void DifficultyWindow::ShowRating(const analysis::Rating& r) {
             details = QStringLiteral("このプログラムの解き方では最後まで解けません。途中までの手順：\n");
         details += QStringLiteral("点数：%1（%2 手）").arg(r.score).arg(r.steps);
         if (r.hardest)
-            details += QStringLiteral("\nいちばん難しい解き方：%1（%2）")
-                           .arg(QString::fromUtf8(analysis::JapaneseName(*r.hardest)),
-                                QString::fromUtf8(analysis::EnglishName(*r.hardest)));
+            details += QStringLiteral("\nいちばん難しい解き方：%1")
+                           .arg(QString::fromStdString(words::TechniqueTitle(*r.hardest, words::Language::Japanese)));
     }
     details_->setText(details);
     table_->setRowCount(0);
@@ -69,10 +69,9 @@ void DifficultyWindow::ShowRating(const analysis::Rating& r) {
         if (n == 0) continue;
         const int row = table_->rowCount();
         table_->insertRow(row);
-        table_->setItem(
-            row, 0,
-            new QTableWidgetItem(
-                QStringLiteral("%1（%2）").arg(QString::fromUtf8(t.japanese), QString::fromUtf8(t.english))));
+        table_->setItem(row, 0,
+                        new QTableWidgetItem(
+                            QString::fromStdString(words::TechniqueTitle(t.technique, words::Language::Japanese))));
         auto* count = new QTableWidgetItem(QString::number(n));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(row, 1, count);

@@ -11,6 +11,7 @@
 #include "app/file_commands.h"
 #include "engine/engine.h"
 #include "view/booklet.h"
+#include "words/words.h"
 
 namespace masume {
 
@@ -23,10 +24,7 @@ analysis::LevelRequest LevelRequestOf(const PuzzleRequest& r, std::uint64_t seed
     return analysis::LevelRequest{r.xMode, r.level, r.symmetry, seed};
 }
 
-QString LevelNames(int level) {
-    return QString::fromUtf8(analysis::LevelJapaneseName(level)) + QStringLiteral(" ") +
-           QString::fromUtf8(analysis::LevelEnglishName(level));
-}
+QString LevelNames(int level) { return QString::fromStdString(words::LevelLabel(level, words::Language::Japanese)); }
 
 }  // namespace
 
@@ -47,8 +45,9 @@ void GenerateCommands::NewPuzzle() {
                 StepTexts texts;
                 for (int cell = 0; cell < kCellCount; ++cell) texts[cell] = std::to_string(made->puzzle[cell]);
                 context_.engine().TakeProblem(texts, r.xMode);  // clears the file name and the memo
-                context_.setMemo(
-                    QStringLiteral("%1 #%2").arg(QString::fromUtf8(analysis::LevelJapaneseName(r.level))).arg(seed));
+                context_.setMemo(QStringLiteral("%1 #%2")
+                                     .arg(QString::fromStdString(words::LevelName(r.level, words::Language::Japanese)))
+                                     .arg(seed));
                 files_.ForgetFileNames();
             });
         };
@@ -78,7 +77,8 @@ void GenerateCommands::PrintBooklet() {
             if (static_cast<int>(booklet.size()) != r.count) return;
             QPrinter printer(QPrinter::HighResolution);
             printer.setDocName(
-                QStringLiteral("問題集 %1").arg(QString::fromUtf8(analysis::LevelJapaneseName(r.puzzles.level))));
+                QStringLiteral("問題集 %1")
+                    .arg(QString::fromStdString(words::LevelName(r.puzzles.level, words::Language::Japanese))));
             if (!context_.dialogs().SetUpPrinter(printer)) return;
             if (PaintBooklet(printer, booklet, BookletOptions{r.perPage, r.solutions}) == 0)
                 context_.dialogs().Message(QStringLiteral("印刷を始められません。"));

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/rating.h"
+#include "words/words.h"
 
 namespace masume {
 
@@ -27,8 +28,8 @@ constexpr SymmetryChoice kSymmetries[] = {
 QString LevelName(int level) {
     return QStringLiteral("%1 %2（%3）")
         .arg(level)
-        .arg(QString::fromUtf8(analysis::LevelJapaneseName(level)),
-             QString::fromUtf8(analysis::LevelEnglishName(level)));
+        .arg(QString::fromStdString(words::LevelName(level, words::Language::Japanese)),
+             QString::fromStdString(words::LevelName(level, words::Language::English)));
 }
 
 void Japanese(QDialogButtonBox* buttons) {

@@ -14,6 +14,7 @@
 #include "engine/puzzle_line.h"
 #include "files/lines.h"
 #include "files/puzzle_reader.h"
+#include "words/words.h"
 
 namespace masume::cli {
 namespace {
@@ -44,24 +45,12 @@ std::string CharacterName(char ch) {
     return hex;
 }
 
-std::string EnglishUnitName(int unit) {
-    const Unit& u = kUnits[unit];
-    switch (u.kind) {
-        case UnitKind::Row: return "row " + std::to_string(u.number);
-        case UnitKind::Column: return "column " + std::to_string(u.number);
-        case UnitKind::Box: return "box " + std::to_string(u.number);
-        case UnitKind::Diagonal: break;
-    }
-    return u.number == 1 ? "the main diagonal" : "the anti-diagonal";
-}
-
 // "digit 5 given 2 times in row 1: r1c2, r1c7"
 std::string DuplicateReason(const DuplicateDigit& duplicate) {
     std::string s = "digit " + std::to_string(duplicate.digit) + " given " + std::to_string(duplicate.cells.size()) +
-                    " times in " + EnglishUnitName(duplicate.unit) + ":";
+                    " times in " + words::UnitName(duplicate.unit, words::Language::English) + ":";
     for (size_t i = 0; i < duplicate.cells.size(); ++i)
-        s += std::string(i ? ", " : " ") + "r" + std::to_string(RowOf(duplicate.cells[i])) + "c" +
-             std::to_string(ColOf(duplicate.cells[i]));
+        s += std::string(i ? ", " : " ") + words::CellName(duplicate.cells[i], words::Language::English);
     return s;
 }
 
@@ -307,16 +296,16 @@ std::optional<LineResult> AnalyzeInputLine(std::string_view line, long lineNo, c
     json += ", \"solution\": " + JsonString(count.count == 1 ? PuzzleLine(count.first) : "") +
             ", \"solved_by_logic\": " + (solve.solved ? "true" : "false") +
             ", \"level\": " + std::to_string(rating.level) +
-            ", \"level_name\": " + JsonString(analysis::LevelEnglishName(rating.level)) +
+            ", \"level_name\": " + JsonString(analysis::LevelId(rating.level)) +
             ", \"score\": " + std::to_string(rating.score) +
-            ", \"hardest\": " + JsonString(solve.hardest ? analysis::EnglishName(*solve.hardest) : "") +
+            ", \"hardest\": " + JsonString(solve.hardest ? analysis::TechniqueId(*solve.hardest) : "") +
             ", \"steps\": " + std::to_string(solve.trace.size()) + ", \"micros\": " + Micros(micros);
     if (options.steps) {
         json += ", \"trace\": [";
         for (size_t i = 0; i < solve.trace.size(); ++i) {
             const analysis::Step& s = solve.trace[i];
             if (i > 0) json += ", ";
-            json += "{\"technique\": " + JsonString(analysis::EnglishName(s.technique)) +
+            json += "{\"technique\": " + JsonString(analysis::TechniqueId(s.technique)) +
                     ", \"place\": " + CellDigits(s.placements) + ", \"remove\": " + CellDigits(s.removals) +
                     ", \"micros\": " + Micros(solve.stepMicros[i]) + "}";
         }
@@ -350,7 +339,7 @@ LineResult GenerateLine(std::uint64_t seed, const Options& options) {
     result.text = "{\"puzzle\": " + JsonString(PuzzleLine(made->puzzle)) +
                   ", \"solution\": " + JsonString(PuzzleLine(made->solution)) +
                   ", \"level\": " + std::to_string(made->rating.level) +
-                  ", \"level_name\": " + JsonString(analysis::LevelEnglishName(made->rating.level)) +
+                  ", \"level_name\": " + JsonString(analysis::LevelId(made->rating.level)) +
                   ", \"score\": " + std::to_string(made->rating.score) + ", \"seed\": " + std::to_string(seed) +
                   ", \"mode\": \"" + (options.xMode ? "X" : "B") +
                   "\", \"symmetry\": " + JsonString(analysis::SymmetryName(options.symmetry)) + "}";

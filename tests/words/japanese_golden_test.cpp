@@ -22,13 +22,17 @@
 
 #include "analysis/analysis.h"
 #include "tests/words/step_samples.h"
+#include "words/words.h"
 
 namespace masume::words {
 namespace {
 
 // What the test reads of a step and of a hint.
-std::string TextsOf(const analysis::Step& s) { return s.explanation + "\n" + s.fullExplanation + "\n"; }
-std::string TextOf(const analysis::Hint& h) { return h.message + "\n"; }
+std::string TextsOf(const analysis::Step& s) {
+    const Sentence sentence = Explain(s, Language::Japanese);
+    return sentence.text + "\n" + sentence.full + "\n";
+}
+std::string TextOf(const analysis::Hint& h) { return HintText(h, Language::Japanese) + "\n"; }
 
 // 64-bit FNV-1a.
 std::uint64_t Fnv1a(const std::string& text) {
