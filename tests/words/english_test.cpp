@@ -10,6 +10,7 @@
 
 #include "analysis/analysis.h"
 #include "engine/geometry.h"
+#include "tests/analysis/puzzle_sets.h"
 #include "tests/words/step_samples.h"
 #include "words/words.h"
 
@@ -152,6 +153,8 @@ TEST(EnglishSentences, EveryStepAndVerdictIsPlainEnglish) {
         ExpectPlainEnglish(HintText(h, Language::English), "unsound");
     // The committed sets never conclude a net from both ways of one candidate
     // or from a unit; those two are read below, from a reason made by hand.
+    // A slow build reads a sample, which need not hold every kind.
+    if (analysis::testing::SetStride() > 1) return;
     const std::set<std::size_t> byHand = {
         analysis::StepReason(analysis::reason::NetBothWays{}).index(),
         analysis::StepReason(analysis::reason::NetUnit{}).index(),
