@@ -13,7 +13,6 @@
 
 #include "analysis/bit_count.h"
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -114,9 +113,7 @@ std::vector<const Als*> FindAlss(const Grid& g, std::vector<Als>& found) {
     return order;
 }
 
-std::string AlsText(const Als& a) {
-    return UnitName(a.unit) + "の " + CellList(a.cells) + "（" + DigitList(a.digits) + "）";
-}
+reason::Als ReasonOf(const Als& a) { return {a.unit, InReadingOrder(a.cells), a.digits}; }
 
 // The pairs worth a closer look, as bit rows over the sets: for set i,
 // the later sets with a live digit X whose every place in one sees every
@@ -231,24 +228,15 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                 std::vector<CellDigit> removals;
                 forEachRemoval([&](const CellSet& cells, int d) { AddRemovals(removals, cells, d); });
                 Step s{.technique = Technique::AlsXz, .removals = std::move(removals)};
-                const std::string why = doubly
-                                            ? "共通の " + DigitList(restricted) +
-                                                  " がどちらも両方に同時には入らないので、二つとも埋まる数字が決まり、"
-                                            : Digit(std::countr_zero(restricted)) +
-                                                  " は両方に同時には入らないので、共通のほかの数字はどちらかに入り、";
                 std::sort(s.removals.begin(), s.removals.end(), [](const CellDigit& a, const CellDigit& b) {
                     return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
                 });
                 s.removals.erase(std::unique(s.removals.begin(), s.removals.end()), s.removals.end());
                 AddPattern(s, both, g, kAllCandidates);
                 s.groups = {CellsOf(A.cells), CellsOf(B.cells)};
-                std::string gone;
-                for (const CellDigit& r : s.removals) {
-                    if (!gone.empty()) gone += "、";
-                    gone += CellName(r.cell) + "の" + Digit(r.digit);
-                }
-                s.explanation = AlsText(A) + " と " + AlsText(B) + " では、" + why + "それらから見える候補（" + gone +
-                                "）を消せます。";
+                reason::AlsXz why{ReasonOf(A), ReasonOf(B), restricted, {}};
+                for (const CellDigit& r : s.removals) why.removals.push_back({r.cell, r.digit});
+                s.reason = std::move(why);
                 return s;
             }
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/step_reason.h"
 #include "engine/digits.h"
 
 namespace masume::analysis {
@@ -82,9 +83,11 @@ enum class Technique : std::uint8_t {
 };
 inline constexpr int kTechniqueCount = static_cast<int>(Technique::NestedForcingNet) + 1;
 
-// The names and properties of each technique are in analysis/technique_table.h.
-const char* EnglishName(Technique t);   // "Hidden Single"
-const char* JapaneseName(Technique t);  // UTF-8
+// The properties of each technique are in analysis/technique_table.h; its
+// names in each language in the words library (words/words.h).
+// A stable identifier: HoDoKu's English name, as masume-analyze writes it
+// ("Hidden Single", "Locked Candidates Type 1 (Pointing)").
+const char* TechniqueId(Technique t);
 // Whether the technique rests on the puzzle having exactly one solution.
 bool NeedsUniqueness(Technique t);
 
@@ -128,12 +131,10 @@ struct Step {
     std::vector<PatternMark> pattern{};      // the candidates that form it, by role; a chain's in chain order
     std::vector<CellDigit> placements{};     // digits it places
     std::vector<CellDigit> removals{};       // candidates it removes
-    std::string explanation{};               // one sentence in Japanese, UTF-8
     std::vector<ChainLink> links{};          // a chain's links, in order
     std::vector<std::vector<int>> groups{};  // cells that act as one: an almost locked set, a group node
-    // The explanation in full where `explanation` cuts a long net short (or
-    // leaves out the inner nets of a nested one); empty when it is complete.
-    std::string fullExplanation{};
+    // Why it holds, as data; the words library says it in each language.
+    StepReason reason{};
 };
 
 // A grid as shown: digits, and the candidates of the open cells.
@@ -150,7 +151,7 @@ Position Normalised(Position p);
 
 // The easiest step that applies to a normalised position, or nullopt.
 // Uniqueness techniques are tried only when puzzleIsUnique is true.
-// A stop request (the window's 「中止」) ends the search early; the result
+// A stop request (the window's cancel) ends the search early; the result
 // is then nullopt, and the caller, who asked for the stop, drops it.
 std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique, std::stop_token stop = {});
 
@@ -182,7 +183,6 @@ struct Hint {
     std::optional<Step> step;
     int cell = -1;
     int digit = 0;
-    std::string message;  // what the hint window says, Japanese, UTF-8
 };
 
 // givens: the puzzle (step 0's digits, or the digits on show before the

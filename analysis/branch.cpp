@@ -1,4 +1,4 @@
-// The propagation of a branch on bit sets, its nesting, and the words and
+// The propagation of a branch on bit sets, its nesting, and the reasons and
 // marks of the nets it finds.
 #include "analysis/branch.h"
 
@@ -9,7 +9,6 @@
 #include "analysis/technique_table.h"
 #include "analysis/techniques.h"
 #include "analysis/unit_meetings.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -381,92 +380,69 @@ std::vector<int> Branch::ChainTo(int i) const {
     return chain;
 }
 
-// --- Words and marks ---------------------------------------------------------
+// --- Reasons and marks -------------------------------------------------------
 
-std::string FactName(int cell, int digit, bool on) { return CellName(cell) + (on ? "=" : "≠") + Digit(digit); }
-
-std::string ClashText(Clash::Kind kind, int cell, int digit, int unit) {
+reason::Contradiction ContradictionOf(Clash::Kind kind, int cell, int digit, int unit) {
+    reason::ClashKind k = reason::ClashKind::CannotPlace;
     switch (kind) {
-        case Clash::Kind::CannotPlace: return CellName(cell) + " には " + Digit(digit) + " が入れられない";
-        case Clash::Kind::Denied: return CellName(cell) + " の " + Digit(digit) + " が否定される";
-        case Clash::Kind::CellEmpty: return CellName(cell) + " に入る数字がなくなる";
-        case Clash::Kind::UnitEmpty: return UnitName(unit) + "に " + Digit(digit) + " の入る場所がなくなる";
-        case Clash::Kind::None: break;
+        case Clash::Kind::CannotPlace:
+        case Clash::Kind::None: k = reason::ClashKind::CannotPlace; break;
+        case Clash::Kind::Denied: k = reason::ClashKind::Denied; break;
+        case Clash::Kind::CellEmpty: k = reason::ClashKind::CellEmpty; break;
+        case Clash::Kind::UnitEmpty: k = reason::ClashKind::UnitEmpty; break;
     }
-    return {};
+    return {k, cell, digit, unit};
 }
 
 namespace {
 
-std::string InnerText(const Branch& b, int record, bool full);
+reason::FactRef RefOf(std::uint16_t code) { return {code / 20, code / 2 % 10, code % 2 == 1}; }
 
-// What a fact says about how it was found, after its name.
-std::string Annotation(const Branch& b, int cell, int digit, int via, int record, bool full) {
+int AddInner(const Branch& b, int record, std::vector<reason::InnerNet>& inner);
+
+// A fact of a run with how it was found: by a technique, or by nesting
+// (then with the inner net of the record).
+reason::Fact FactOf(const Branch& b, int cell, int digit, bool on, int via, int record,
+                    std::vector<reason::InnerNet>& inner) {
+    reason::Fact f{cell, digit, on, {}, -1, {}};
     if (via == kNestedVia) {
-        const std::string assumed = FactName(cell, digit, true);
-        if (!full || record < 0) return "（" + assumed + " だと矛盾）";
-        return "（" + assumed + " だと " + InnerText(b, record, true) + " で矛盾）";
+        if (record >= 0) f.inner = AddInner(b, record, inner);
+    } else if (via >= 0) {
+        f.technique = static_cast<Technique>(via);
     }
-    if (via >= 0) return std::string("（") + JapaneseName(static_cast<Technique>(via)) + "）";
-    return {};
+    return f;
 }
 
-// 「［4行5列≠2・4行6列≠2から］」; in the short form at most three, then 「など」.
-std::string ParentList(const std::vector<std::uint16_t>& codes, bool full = true) {
-    constexpr std::size_t kBrief = 3;
-    std::string s = "［";
-    for (std::size_t k = 0; k < codes.size(); ++k) {
-        if (!full && k == kBrief) {
-            s += "など";
-            break;
-        }
-        if (k) s += "・";
-        s += FactName(codes[k] / 20, codes[k] / 2 % 10, codes[k] % 2 == 1);
-    }
-    return s + "から］";
-}
-
-std::string InnerText(const Branch& b, int record, bool full) {
+int AddInner(const Branch& b, int record, std::vector<reason::InnerNet>& inner) {
     const InnerNet& net = b.record(record);
-    std::string s;
+    reason::InnerNet out;
+    out.contradiction = ContradictionOf(net.kind, net.cell, net.digit, net.unit);
     for (const InnerNet::Node& n : net.nodes) {
-        if (!s.empty()) s += "→";
-        s += FactName(n.cell, n.digit, n.on) + Annotation(b, n.cell, n.digit, n.via, n.record, full);
-        if (!n.parents.empty()) s += ParentList(n.parents);
+        reason::Fact f = FactOf(b, n.cell, n.digit, n.on, n.via, n.record, inner);
+        for (std::uint16_t code : n.parents) f.parents.push_back(RefOf(code));
+        out.facts.push_back(std::move(f));
     }
-    return s + " で " + ClashText(net.kind, net.cell, net.digit, net.unit);
+    inner.push_back(std::move(out));
+    return static_cast<int>(inner.size()) - 1;
 }
 
 }  // namespace
 
-std::string NetText(const Branch& b, const std::vector<int>& facts, TextForm form, bool* shortened) {
-    // The first and last facts of a long run; the middle is in the full text.
-    constexpr std::size_t kHead = 4, kTail = 6;
-    const bool cut = form.shortForm && facts.size() > kHead + kTail + 2;
-    bool lost = cut;
-    std::string s;
-    for (std::size_t k = 0; k < facts.size(); ++k) {
-        if (cut && k == kHead) {
-            s += "→…";
-            k = facts.size() - kTail - 1;
-            continue;
-        }
-        const Fact& f = b.fact(facts[k]);
-        if (!s.empty()) s += "→";
-        s += FactName(f.cell, f.digit, f.on) + Annotation(b, f.cell, f.digit, f.via, f.record, !form.shortForm);
-        if (f.via == kNestedVia && form.shortForm) lost = true;
-        if (form.net && f.parentCount > 1) {
-            std::vector<std::uint16_t> codes;
+std::vector<reason::Fact> ReasonFacts(const Branch& b, const std::vector<int>& facts, bool net,
+                                      std::vector<reason::InnerNet>& inner) {
+    std::vector<reason::Fact> out;
+    out.reserve(facts.size());
+    for (int i : facts) {
+        const Fact& f = b.fact(i);
+        reason::Fact r = FactOf(b, f.cell, f.digit, f.on, f.via, f.record, inner);
+        if (net && f.parentCount > 1)
             for (int p = 0; p < f.parentCount; ++p) {
-                const Fact& parent = b.fact(b.parents(facts[k])[p]);
-                codes.push_back(FactCode(parent.cell, parent.digit, parent.on));
+                const Fact& parent = b.fact(b.parents(i)[p]);
+                r.parents.push_back({parent.cell, parent.digit, parent.on});
             }
-            s += ParentList(codes, !form.shortForm);
-            if (form.shortForm && codes.size() > 3) lost = true;
-        }
+        out.push_back(std::move(r));
     }
-    if (shortened && lost) *shortened = true;
-    return s;
+    return out;
 }
 
 void MarkNet(const Branch& b, const std::vector<int>& facts, int end, bool net, Step& s) {

@@ -17,14 +17,13 @@
 //     assumed in a branch of its own nested inside this one, followed with
 //     nesting n - 1 (and no techniques); each that leads to a
 //     contradiction is false here.
-// The branch keeps what it found, so a step can name its facts afterwards;
+// The branch keeps what it found, so a step can give its facts afterwards;
 // the inner branches of nesting are undone after use and leave only a
 // record of the contradiction that each false candidate led to.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -69,7 +68,7 @@ struct Fact {
 };
 
 // A fact derived by nesting is false because assuming it led to a
-// contradiction; the record keeps that inner net for the explanation, its
+// contradiction; the record keeps that inner net for the step's reason, its
 // facts in order with their parents named by cell, digit and truth.
 struct InnerNet {
     struct Node {
@@ -169,24 +168,17 @@ constexpr std::uint16_t FactCode(int cell, int digit, bool on) {
     return static_cast<std::uint16_t>((cell * 10 + digit) * 2 + (on ? 1 : 0));
 }
 
-// --- Words and marks ---------------------------------------------------------
+// --- Reasons and marks -------------------------------------------------------
 
-// 「3行5列=2」「4行5列≠2」
-std::string FactName(int cell, int digit, bool on);
-// What the contradiction is: 「5行 に 2 の入る場所がなくなる」
-std::string ClashText(Clash::Kind kind, int cell, int digit, int unit);
+// What the contradiction is, as a step's reason gives it.
+reason::Contradiction ContradictionOf(Clash::Kind kind, int cell, int digit, int unit);
 
-// The facts of a net as a run of implications, 「3行5列=2→4行5列≠2→…」: a
-// fact found from several earlier ones names them 「［…から］」, one found
-// by a technique names it, one found by nesting says which assumption
-// failed (and, in full, how).  `shortForm`: only the first and last facts
-// of a long run, with 「…」 between.
-// `net` false: a chain, each fact read as following from the one before.
-struct TextForm {
-    bool net = true;
-    bool shortForm = false;
-};
-std::string NetText(const Branch& b, const std::vector<int>& facts, TextForm form, bool* shortened = nullptr);
+// The facts of a run as a step's reason gives them: each with the
+// technique that found it, or for one found by nesting its inner net
+// (added to `inner`); `net`: each fact found from several earlier ones
+// names them, else (a chain) each is read as following from the one before.
+std::vector<reason::Fact> ReasonFacts(const Branch& b, const std::vector<int>& facts, bool net,
+                                      std::vector<reason::InnerNet>& inner);
 // The marks of a net on a step: the assumption, the true and false facts,
 // the end, and the links into each fact (from every parent in `facts` for a
 // net, from the one that set it off for a chain).

@@ -2,7 +2,7 @@
 // of chain_graph.cpp.  A walk may meet a node twice; every link is still a
 // valid implication, so its conclusion stands.  The walk tests each node it
 // makes true as it reaches it, with bit operations alone; only the chain
-// that is kept is put into words.  What a walk has reached is kept as cell
+// that is kept is put into a step.  What a walk has reached is kept as cell
 // sets and group bits by digit, so it is cleared in a few words a start;
 // AIC starts that cannot conclude anything are not walked (chain_reach.h).
 #include "analysis/chains.h"
@@ -12,18 +12,15 @@
 #include <memory>
 
 #include "analysis/chain_reach.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
 
 using Node = ChainGraph::Node;
 
-std::string NodeText(const Node& n) { return CellList(n.cells) + "(" + Digit(n.digit) + ")"; }
-
 struct Conclusion {
     std::vector<CellDigit> removals;
-    std::string text;  // what follows from "one end is true"
+    decltype(reason::Chain::ends) ends;  // what follows from "one end is true"
 };
 
 std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, ChainKind kind) {
@@ -33,8 +30,7 @@ std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, 
         const CellSet targets = g.where[d] & g.seenByAll(s.cells | e.cells);
         if (targets.empty()) return std::nullopt;
         AddRemovals(out.removals, targets, d);
-        out.text = "両端のどちらかは " + Digit(d) + " なので、両端から見える " + CellList(targets) + " から " +
-                   Digit(d) + " を消せます。";
+        out.ends = reason::EndsShareADigit{d, InReadingOrder(targets)};
         return out;
     }
     if (kind != ChainKind::Aic || s.cell < 0 || e.cell < 0) return std::nullopt;
@@ -43,22 +39,21 @@ std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, 
         if (!others) return std::nullopt;
         for (int d = 1; d <= 9; ++d)
             if (others & DigitBit(d)) out.removals.push_back({s.cell, d});
-        out.text = "両端のどちらかが正しいので、" + CellName(s.cell) + " は " + Digit(s.digit) + " か " +
-                   Digit(e.digit) + " で、ほかの候補 " + DigitList(others) + " を消せます。";
+        out.ends = reason::EndsInOneCell{s.cell, s.digit, e.digit, others};
         return out;
     }
     if (!g.sees(s.cell, e.cell)) return std::nullopt;
-    std::string parts;
+    reason::EndsSeeEachOther see{s.cell, s.digit, e.cell, e.digit};
     if (g.cand[s.cell] & DigitBit(e.digit)) {
         out.removals.push_back({s.cell, e.digit});
-        parts = CellName(s.cell) + " から " + Digit(e.digit) + " を";
+        see.fromStart = true;
     }
     if (g.cand[e.cell] & DigitBit(s.digit)) {
         out.removals.push_back({e.cell, s.digit});
-        parts += (parts.empty() ? "" : "、") + CellName(e.cell) + " から " + Digit(s.digit) + " を";
+        see.fromEnd = true;
     }
     if (out.removals.empty()) return std::nullopt;
-    out.text = "両端のどちらかが正しく、二つは互いに見えるので、" + parts + "消せます。";
+    out.ends = see;
     return out;
 }
 
@@ -191,7 +186,7 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     if (bestStart < 0) return std::nullopt;
     std::optional<Conclusion> best = Conclude(g, gr.node(bestStart), gr.node(bestEnd), kind);
     Step step{.technique = ChainTechnique(kind)};
-    std::string chain;
+    reason::Chain chain;
     // bestChain runs from the end back to the start; links alternate strong
     // ("=") and weak ("-"), starting with a strong one at the start.
     // The nodes alternate between the two colour roles: every other one
@@ -201,12 +196,10 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         const Node& node = gr.node(bestChain[i]);
         const size_t index = bestChain.size() - 1 - i;
         const bool strong = index % 2 == 1;
-        if (previous) {
-            chain += strong ? "＝" : "－";
+        if (previous)
             step.links.push_back(
                 {{previous->cells.first(), previous->digit}, {node.cells.first(), node.digit}, strong});
-        }
-        chain += NodeText(node);
+        chain.nodes.push_back({InReadingOrder(node.cells), node.digit});
         if (node.cell < 0) step.groups.push_back(CellsOf(node.cells));
         node.cells.forEach([&](int c) {
             bool seen = false;
@@ -217,7 +210,8 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         previous = &node;
     }
     step.removals = std::move(best->removals);
-    step.explanation = "鎖 " + chain + " で、" + best->text;
+    chain.ends = std::move(best->ends);
+    step.reason = std::move(chain);
     return step;
 }
 

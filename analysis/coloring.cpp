@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -25,12 +24,6 @@ Step ColoringStep(const Grid& g, int d, const CellSet (&side)[2]) {
         s.links.push_back({{ends[0], d}, {ends[1], d}, true});
     }
     return s;
-}
-
-// 「2 の強リンクをたどって2色に塗り分けると（一方の色は 1行1列・…、もう一方は …）、」
-std::string Coloured(int d, const CellSet (&side)[2]) {
-    return Digit(d) + " の強リンクをたどって2色に塗り分けると（一方の色は " + CellList(side[0]) + "、もう一方は " +
-           CellList(side[1]) + "）、";
 }
 
 }  // namespace
@@ -83,9 +76,7 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                 if (clashA < 0) continue;
                 Step s = ColoringStep(g, d, side);
                 AddRemovals(s.removals, side[k], d);
-                s.explanation = Coloured(d, side) + "同じ色の " + CellName(clashA) + " と " + CellName(clashB) +
-                                " が互いに見えるので、その色のマス " + CellList(side[k]) + " から " + Digit(d) +
-                                " を消せます。";
+                s.reason = reason::ColoringWrap{d, InReadingOrder(side[0]), InReadingOrder(side[1]), clashA, clashB, k};
                 return s;
             }
             CellSet targets;
@@ -96,9 +87,8 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
             if (targets.empty()) continue;
             Step s = ColoringStep(g, d, side);
             AddRemovals(s.removals, targets, d);
-            s.explanation = Coloured(d, side) + "どちらかの色がすべて " + Digit(d) +
-                            " なので、両方の色のマスから見える " + CellList(targets) + " から " + Digit(d) +
-                            " を消せます。";
+            s.reason =
+                reason::ColoringTrap{d, InReadingOrder(side[0]), InReadingOrder(side[1]), InReadingOrder(targets)};
             return s;
         }
     }

@@ -7,14 +7,13 @@
 // fin lose the digit ("see" counts the diagonals in X mode).  Sashimi forms
 // (a base line whose only cover cell is gone) fall out of the same search.
 // The search itself runs on line masks (fish_lines.cpp); only a fish that
-// removes something is put into cells and words here.
+// removes something is put into cells and a reason here.
 #include <algorithm>
 #include <array>
 #include <bit>
 
 #include "analysis/fish_lines.h"
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -66,15 +65,12 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
     AddPattern(s, baseCells.minus(fins), g, DigitBit(d));
     AddPattern(s, fins, g, DigitBit(d), Role::Fin);
     AddRemovals(s.removals, targets, d);
-    const std::string baseNames = UnitList(LineUnits(rowsAreBase, base));
-    const std::string coverNames = UnitList(LineUnits(!rowsAreBase, cover));
     if (!finned) {
-        s.explanation = Digit(d) + " は " + baseNames + " では " + coverNames + " にしか入らないので、" + coverNames +
-                        " のほかのマス " + CellList(targets) + " から " + Digit(d) + " を消せます。";
+        s.reason =
+            reason::Fish{d, LineUnits(rowsAreBase, base), LineUnits(!rowsAreBase, cover), InReadingOrder(targets)};
     } else {
-        s.explanation = Digit(d) + " は " + baseNames + " では " + coverNames + " とひれ " + CellList(fins) +
-                        " にしか入らないので、" + coverNames + " にあってひれのすべてから見える " + CellList(targets) +
-                        " から " + Digit(d) + " を消せます。";
+        s.reason = reason::FinnedFish{d, LineUnits(rowsAreBase, base), LineUnits(!rowsAreBase, cover),
+                                      InReadingOrder(fins), InReadingOrder(targets)};
     }
     return s;
 }

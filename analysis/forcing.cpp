@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "analysis/forcing_conclusions.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -18,16 +17,21 @@ namespace {
 constexpr BranchRules kSinglesRules{0, 0};
 constexpr BranchRules kChainRules{1, 0};
 
-// 「3行5列=2→4行5列≠2→4行5列=7」
-std::string Path(const Branch& b, int fact) { return NetText(b, b.ChainTo(fact), {.net = false}); }
+// The chain to a fact, each fact following from the one before.
+std::vector<reason::Fact> Path(const Branch& b, int fact) {
+    std::vector<reason::InnerNet> none;  // chains do not nest
+    return ReasonFacts(b, b.ChainTo(fact), false, none);
+}
 
 // The chain (or two chains) that end in the contradiction, and what it is.
-std::string ContradictionText(const Branch& b) {
+reason::ChainBranch ContradictionReason(const Branch& b) {
     const Clash& k = b.clash();
-    std::string s = Path(b, k.trigger);
+    reason::ChainBranch out;
     const int other = k.facts.size() == 2 && k.facts[1] != k.trigger ? k.facts[1] : -1;
-    if (other >= 0) s = Path(b, other) + "、" + s;
-    return s + " で " + ClashText(k.kind, k.cell, k.digit, k.unit);
+    if (other >= 0) out.other = Path(b, other);
+    out.facts = Path(b, k.trigger);
+    out.contradiction = ContradictionOf(k.kind, k.cell, k.digit, k.unit);
+    return out;
 }
 
 void MarkContradiction(const Branch& b, Step& s) {
@@ -39,15 +43,14 @@ void MarkContradiction(const Branch& b, Step& s) {
 
 // One branch of a cell or unit forcing chain: the chain to the common fact,
 // or to the contradiction that rules the branch out.
-void AddBranch(const Branch& b, const Common& k, const std::string& name, std::string& text, Step& s) {
+reason::ChainBranch AddBranch(const Branch& b, const Common& k, Step& s) {
     if (b.contradicts()) {
-        text += name + " なら " + ContradictionText(b);
         MarkContradiction(b, s);
-        return;
+        return ContradictionReason(b);
     }
     const int at = b.at(k.cell, k.digit, k.on);
-    text += name + " なら " + Path(b, at);
     MarkNet(b, b.ChainTo(at), at, false, s);
+    return {{}, Path(b, at), std::nullopt};
 }
 
 // The facts that every branch of singles of one cell or unit that ends
@@ -131,13 +134,13 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     if (bestCell < 0) return std::nullopt;
     Step s{.technique = Technique::CellForcingChain, .cells = {bestCell, best.cell}};
     AddConclusion(s, best);
-    std::string text = CellName(bestCell) + " が";
+    reason::CellForcingChain why{bestCell, {}, {}, ConclusionOf(best)};
     int i = 0;
     ForEachDigit(g.cand[bestCell], [&](int d) {
-        text += i == 0 ? " " : "、";
-        AddBranch(*bestBranches[i++], best, Digit(d), text, s);
+        why.digits.push_back(d);
+        why.branches.push_back(AddBranch(*bestBranches[i++], best, s));
     });
-    s.explanation = text + " となり、どの場合も " + Conclusion(best);
+    s.reason = std::move(why);
     return s;
 }
 
@@ -169,13 +172,13 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     s.cells = CellsOf(g.inUnit(bestUnit, bestDigit));
     s.cells.push_back(best.cell);
     AddConclusion(s, best);
-    std::string text = UnitName(bestUnit) + "の " + Digit(bestDigit) + " が";
+    reason::UnitForcingChain why{bestUnit, bestDigit, {}, {}, ConclusionOf(best)};
     int i = 0;
     g.inUnit(bestUnit, bestDigit).forEach([&](int c) {
-        text += i == 0 ? " " : "、";
-        AddBranch(*bestBranches[i++], best, CellName(c), text, s);
+        why.cells.push_back(c);
+        why.branches.push_back(AddBranch(*bestBranches[i++], best, s));
     });
-    s.explanation = text + " となり、どの場合も " + Conclusion(best);
+    s.reason = std::move(why);
     return s;
 }
 
@@ -220,8 +223,7 @@ std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, Branch
     if (bestCell < 0) return std::nullopt;
     Step s{.technique = Technique::ForcingChainContradiction, .cells = {bestCell}, .removals = {{bestCell, bestDigit}}};
     MarkContradiction(*best, s);
-    s.explanation = CellName(bestCell) + " が " + Digit(bestDigit) + " だとすると " + ContradictionText(*best) +
-                    "ので、" + CellName(bestCell) + " は " + Digit(bestDigit) + " ではありません。";
+    s.reason = reason::ForcingChainContradiction{bestCell, bestDigit, ContradictionReason(*best)};
     return s;
 }
 
@@ -266,10 +268,7 @@ Common Agreement(const Grid& g, const std::vector<const Branch*>& branches) {
     return best;
 }
 
-std::string Conclusion(const Common& k) {
-    return CellName(k.cell) +
-           (k.on ? " は " + Digit(k.digit) + " です。" : " は " + Digit(k.digit) + " ではありません。");
-}
+reason::Conclusion ConclusionOf(const Common& k) { return {k.cell, k.digit, k.on}; }
 
 void AddConclusion(Step& s, const Common& k) {
     if (k.on) s.placements.push_back({k.cell, k.digit});

@@ -3,7 +3,6 @@
 // step states it.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "analysis/branch.h"
@@ -19,7 +18,7 @@ struct Common {
 // The common fact with the shallowest branches, or cell -1 when there is
 // none (or fewer than two branches are left).
 Common Agreement(const Grid& g, const std::vector<const Branch*>& branches);
-std::string Conclusion(const Common& k);  // 「3行5列 は 2 です。」
+reason::Conclusion ConclusionOf(const Common& k);
 void AddConclusion(Step& s, const Common& k);
 
 }  // namespace masume::analysis

@@ -5,7 +5,6 @@
 #include <bit>
 
 #include "analysis/grid.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -26,12 +25,10 @@ Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop)
     const SolutionCount count = CountSolutions(givens, shown.xMode);
     if (count.count == 0) {
         h.verdict = Verdict::NoSolution;
-        h.message = "この問題には解がありません。";
         return h;
     }
     if (count.count > 1) {
         h.verdict = Verdict::MultipleSolutions;
-        h.message = "この問題には解が複数あるので、論理だけでは解けません。";
         return h;
     }
     const Digits& solution = count.first;
@@ -42,7 +39,6 @@ Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop)
         h.verdict = Verdict::WrongDigit;
         h.cell = c;
         h.digit = p.digits[c];
-        h.message = CellName(c) + " の " + Digit(h.digit) + " は正しくありません。";
         return h;
     }
     c = FirstInReadingOrder(
@@ -51,17 +47,14 @@ Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop)
         h.verdict = Verdict::MissingCandidate;
         h.cell = c;
         h.digit = solution[c];
-        h.message = CellName(c) + " の候補から、必要な " + Digit(h.digit) + " が消されています。";
         return h;
     }
     if (p.digits == solution) {
         h.verdict = Verdict::Solved;
-        h.message = "すべてのマスが正しく埋まっています。";
         return h;
     }
     if (std::optional<Step> s = NextStep(p, true, stop)) {
         h.verdict = Verdict::Step;
-        h.message = std::string(JapaneseName(s->technique)) + "：" + s->explanation;
         h.step = std::move(s);
         return h;
     }
@@ -73,8 +66,6 @@ Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop)
     h.verdict = Verdict::NoTechnique;
     h.cell = best;
     h.digit = solution[best];
-    h.message = "このプログラムの解き方では次の一手が見つかりません。解から取った答え：" + CellName(best) + "は " +
-                Digit(h.digit) + " です。";
     return h;
 }
 

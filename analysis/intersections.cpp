@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -45,9 +44,7 @@ std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing) {
             Step s{.technique = pointing ? Technique::LockedPointing : Technique::LockedClaiming};
             AddPattern(s, at, g, DigitBit(d));
             AddRemovals(s.removals, gone, d);
-            s.explanation = UnitName(from) + "で " + Digit(d) + " が入るのは " + UnitName(to) + " と重なる " +
-                            CellList(at) + " だけなので、" + UnitName(to) + " のほかのマス " + CellList(gone) +
-                            " から " + Digit(d) + " を消せます。";
+            s.reason = reason::LockedCandidates{from, to, d, InReadingOrder(at), InReadingOrder(gone)};
             return s;
         }
     }

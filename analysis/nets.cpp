@@ -3,13 +3,12 @@
 // shallowest branches among four kinds: a contradiction, a fact that
 // follows both ways, from every candidate of a cell, or from every place
 // of a digit in a unit.  A net is shown with all the facts its conclusion
-// rests on; a long one is cut short in the step's sentence and given whole
-// in its full text.
+// rests on (the words library cuts a long one short in its sentence and
+// gives it whole in the full text).
 #include <functional>
 
 #include "analysis/forcing.h"
 #include "analysis/forcing_conclusions.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -30,40 +29,23 @@ struct Found {
     Common common;                        // what follows, for the last three kinds
 };
 
-// The words of one branch in both forms.
-struct Words {
-    std::string brief, full;
-    bool shortened = false;
-    void Add(const std::string& text) {
-        brief += text;
-        full += text;
-    }
-    void AddNet(const Branch& b, const std::vector<int>& facts) {
-        brief += NetText(b, facts, {.net = true, .shortForm = true}, &shortened);
-        full += NetText(b, facts, {.net = true, .shortForm = false});
-    }
-};
-
 // The net of a branch into its contradiction, or into the common fact.
-void AddBranch(const Branch& b, const Common* k, Words& w, Step& s) {
+reason::NetBranch AddBranch(const Branch& b, const Common* k, std::vector<reason::InnerNet>& inner, Step& s) {
     if (b.contradicts() || !k) {
         const std::vector<int> net = b.Closure(b.clash().facts);
-        w.AddNet(b, net);
         const Clash& c = b.clash();
-        w.Add(" で " + ClashText(c.kind, c.cell, c.digit, c.unit));
         MarkNet(b, net, c.trigger, true, s);
-        return;
+        return {ReasonFacts(b, net, true, inner), ContradictionOf(c.kind, c.cell, c.digit, c.unit)};
     }
     const int at = b.at(k->cell, k->digit, k->on);
     const std::vector<int> net = b.Closure({at});
-    w.AddNet(b, net);
     MarkNet(b, net, at, true, s);
+    return {ReasonFacts(b, net, true, inner), std::nullopt};
 }
 
 Step Describe(const Grid& g, ForcingAssumptions& all, int nesting, const Found& f) {
     const BranchRules rules = NetRules(nesting);
     Step s{.technique = NetTechnique(nesting)};
-    Words w;
     switch (f.kind) {
         case Kind::FalseByContradiction:
         case Kind::TrueByContradiction: {
@@ -71,31 +53,29 @@ Step Describe(const Grid& g, ForcingAssumptions& all, int nesting, const Found& 
             s.cells = {f.cell};
             if (on) s.removals.push_back({f.cell, f.digit});
             else s.placements.push_back({f.cell, f.digit});
-            w.Add(CellName(f.cell) + " が " + Digit(f.digit) + (on ? " だとすると " : " でないとすると "));
-            AddBranch(all.of(f.cell, f.digit, on, rules), nullptr, w, s);
-            w.Add("ので、" + CellName(f.cell) + " は " + Digit(f.digit) + (on ? " ではありません。" : " です。"));
+            reason::NetContradiction why{f.cell, f.digit, on, {}, {}};
+            why.branch = AddBranch(all.of(f.cell, f.digit, on, rules), nullptr, why.inner, s);
+            s.reason = std::move(why);
             break;
         }
-        case Kind::BothWays:
+        case Kind::BothWays: {
             s.cells = {f.cell, f.common.cell};
             AddConclusion(s, f.common);
-            w.Add(CellName(f.cell) + " が " + Digit(f.digit) + " なら ");
-            AddBranch(all.of(f.cell, f.digit, true, rules), &f.common, w, s);
-            w.Add("、" + Digit(f.digit) + " でないなら ");
-            AddBranch(all.of(f.cell, f.digit, false, rules), &f.common, w, s);
-            w.Add(" となり、どちらの場合も " + Conclusion(f.common));
+            reason::NetBothWays why{f.cell, f.digit, {}, {}, ConclusionOf(f.common), {}};
+            why.ifTrue = AddBranch(all.of(f.cell, f.digit, true, rules), &f.common, why.inner, s);
+            why.ifFalse = AddBranch(all.of(f.cell, f.digit, false, rules), &f.common, why.inner, s);
+            s.reason = std::move(why);
             break;
+        }
         case Kind::Cell: {
             s.cells = {f.cell, f.common.cell};
             AddConclusion(s, f.common);
-            w.Add(CellName(f.cell) + " が");
-            bool first = true;
+            reason::NetCell why{f.cell, {}, {}, ConclusionOf(f.common), {}};
             ForEachDigit(g.cand[f.cell], [&](int d) {
-                w.Add((first ? " " : "、") + Digit(d) + " なら ");
-                first = false;
-                AddBranch(all.of(f.cell, d, true, rules), &f.common, w, s);
+                why.digits.push_back(d);
+                why.branches.push_back(AddBranch(all.of(f.cell, d, true, rules), &f.common, why.inner, s));
             });
-            w.Add(" となり、どの場合も " + Conclusion(f.common));
+            s.reason = std::move(why);
             break;
         }
         case Kind::Unit: {
@@ -103,19 +83,15 @@ Step Describe(const Grid& g, ForcingAssumptions& all, int nesting, const Found& 
             s.cells = CellsOf(places);
             s.cells.push_back(f.common.cell);
             AddConclusion(s, f.common);
-            w.Add(UnitName(f.unit) + "の " + Digit(f.digit) + " が");
-            bool first = true;
+            reason::NetUnit why{f.unit, f.digit, {}, {}, ConclusionOf(f.common), {}};
             places.forEach([&](int c) {
-                w.Add((first ? " " : "、") + CellName(c) + " なら ");
-                first = false;
-                AddBranch(all.of(c, f.digit, true, rules), &f.common, w, s);
+                why.cells.push_back(c);
+                why.branches.push_back(AddBranch(all.of(c, f.digit, true, rules), &f.common, why.inner, s));
             });
-            w.Add(" となり、どの場合も " + Conclusion(f.common));
+            s.reason = std::move(why);
             break;
         }
     }
-    s.explanation = std::move(w.brief);
-    if (w.shortened) s.fullExplanation = std::move(w.full);
     return s;
 }
 

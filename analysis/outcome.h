@@ -8,7 +8,7 @@
 // candidate costs a few bit operations a unit, and it looks at a unit that
 // lost places once however many it lost.  It is about three times cheaper
 // than the branch, so the forcing chains ask it of every assumption
-// and build the branch, with its explanation, only where the outcome can
+// and build the branch, with its reason, only where the outcome can
 // give a conclusion.
 #pragma once
 

@@ -8,24 +8,9 @@
 namespace masume::analysis {
 namespace {
 
-struct LevelNames {
-    const char* english;
-    const char* japanese;
+constexpr std::array<const char*, kHighestLevel + 1> kLevelIds = {
+    "Beyond logic", "Simple", "Easy", "Medium", "Hard", "Expert", "Extreme",
 };
-
-constexpr std::array<LevelNames, kHighestLevel + 1> kLevelNames = {{
-    {"Beyond logic", "論理外"},
-    {"Simple", "入門"},
-    {"Easy", "初級"},
-    {"Medium", "中級"},
-    {"Hard", "上級"},
-    {"Expert", "難問"},
-    {"Extreme", "超難問"},
-}};
-
-const LevelNames& NamesOf(int level) {
-    return kLevelNames[level >= kLowestLevel && level <= kHighestLevel ? level : kBeyondLogic];
-}
 
 }  // namespace
 
@@ -58,7 +43,8 @@ std::optional<Rating> RateUniqueUpTo(const Digits& givens, bool xMode, int maxLe
 }
 
 int LevelOf(Technique t) { return InfoOf(t).level; }
-const char* LevelEnglishName(int level) { return NamesOf(level).english; }
-const char* LevelJapaneseName(int level) { return NamesOf(level).japanese; }
+const char* LevelId(int level) {
+    return kLevelIds[level >= kLowestLevel && level <= kHighestLevel ? level : kBeyondLogic];
+}
 
 }  // namespace masume::analysis

@@ -15,12 +15,12 @@
 
 namespace masume::analysis {
 
-// 1 入門 Simple: plain elimination alone (what 「進」 does) finishes it;
-// 2 初級 Easy: hidden singles; 3 中級 Medium: locked candidates, pairs and
-// triples; 4 上級 Hard; 5 難問 Expert; 6 超難問 Extreme: forcing chains.
+// 1 Simple: plain elimination alone (what the step button does) finishes
+// it; 2 Easy: hidden singles; 3 Medium: locked candidates, pairs and
+// triples; 4 Hard; 5 Expert; 6 Extreme: forcing chains and nets.
 inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 6;
-// 論理外 Beyond logic: the logical solve stops before the end (or the
+// Beyond logic: the logical solve stops before the end (or the
 // puzzle has no solution, or more than one).
 inline constexpr int kBeyondLogic = 0;
 
@@ -49,9 +49,9 @@ Rating RatePuzzle(const Digits& givens, bool xMode, std::stop_token stop = {});
 std::optional<Rating> RateUniqueUpTo(const Digits& givens, bool xMode, int maxLevel, std::stop_token stop = {});
 
 int LevelOf(Technique t);
-// "Simple" ... "Extreme", "Beyond logic"; 「入門」 ... 「超難問」, 「論理外」.
-// Any other number gives the names of kBeyondLogic.
-const char* LevelEnglishName(int level);
-const char* LevelJapaneseName(int level);  // UTF-8
+// A stable identifier of a level, as masume-analyze writes it: "Simple" ...
+// "Extreme", "Beyond logic" (also for any other number).  The words library
+// names levels in each language.
+const char* LevelId(int level);
 
 }  // namespace masume::analysis

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -43,19 +42,17 @@ CellSet Pair(int a, int b) {
     return s;
 }
 
-// Either `roofA` or `roofB` holds d: cells seeing both lose it.  `why` is
-// put into words only for a step.
-template <class Why>
+// Either `roofA` or `roofB` holds d: cells seeing both lose it.  `makeReason`
+// makes the step's reason from the targets, only for a step.
+template <class Reason>
 std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l1, const Link& l2, int roofA, int roofB,
-                                Why why) {
+                                Reason makeReason) {
     CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
     if (targets.empty()) return std::nullopt;
     Step s{.technique = t};
     AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, DigitBit(d));
     AddRemovals(s.removals, targets, d);
-    s.explanation = UnitName(l1.unit) + "と" + UnitName(l2.unit) + "の " + Digit(d) + " はそれぞれ2か所だけで、" +
-                    why() + "、" + CellName(roofA) + " か " + CellName(roofB) + " が " + Digit(d) +
-                    " になり、両方から見える " + CellList(targets) + " から " + Digit(d) + " を消せます。";
+    s.reason = makeReason(InReadingOrder(targets));
     return s;
 }
 
@@ -74,9 +71,9 @@ std::optional<Step> FindSkyscraper(const Grid& g) {
                             const int r1 = e1 == l1.a ? l1.b : l1.a;
                             const int r2 = e2 == l2.a ? l2.b : l2.a;
                             if (across(e1) != across(e2) || across(r1) == across(r2)) continue;
-                            auto why = [&] {
-                                return CellName(e1) + " と " + CellName(e2) + " が同じ" + (rows ? "列" : "行") +
-                                       "にあるので";
+                            auto why = [&](std::vector<int> targets) {
+                                return reason::Skyscraper{l1.unit, l2.unit,           d, e1, e2, rows, r1,
+                                                          r2,      std::move(targets)};
                             };
                             if (auto s = TwoLinkStep(g, Technique::Skyscraper, d, l1, l2, r1, r2, why)) return s;
                         }
@@ -96,7 +93,9 @@ std::optional<Step> FindTwoStringKite(const Grid& g) {
                         const int r1 = e1 == r.a ? r.b : r.a;
                         const int r2 = e2 == c.a ? c.b : c.a;
                         if (e1 == e2 || r1 == r2 || e1 == r2 || e2 == r1 || BoxOf(e1) != BoxOf(e2)) continue;
-                        auto why = [&] { return CellName(e1) + " と " + CellName(e2) + " が同じブロックにあるので"; };
+                        auto why = [&](std::vector<int> targets) {
+                            return reason::TwoStringKite{r.unit, c.unit, d, e1, e2, r1, r2, std::move(targets)};
+                        };
                         if (auto s = TwoLinkStep(g, Technique::TwoStringKite, d, r, c, r1, r2, why)) return s;
                     }
     }
@@ -143,11 +142,7 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                                 AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
                                 s.links.push_back({{l.a, d}, {l.b, d}, true});
                                 s.removals.push_back({target, d});
-                                s.explanation = "ブロック" + std::to_string(box) + "の " + Digit(d) + " は " +
-                                                std::to_string(r) + "行か" + std::to_string(c) + "列にあり、" +
-                                                UnitName(l.unit) + "の " + Digit(d) + " は " + CellName(end) + " か " +
-                                                CellName(other) + " なので、どちらにしても " + CellName(target) +
-                                                " は " + Digit(d) + " ではありません。";
+                                s.reason = reason::EmptyRectangle{box, d, r, c, l.unit, end, other, target};
                                 return s;
                             }
                         }

@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 
@@ -16,7 +15,7 @@ std::optional<Step> FindFullHouse(const Grid& g) {
         if (Popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
         int d = std::countr_zero(missing);
         Step s{.technique = Technique::FullHouse, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
-        s.explanation = UnitName(u) + "で空いているのは " + CellName(c) + " だけなので、そこは " + Digit(d) + " です。";
+        s.reason = reason::FullHouse{u, c, d};
         return s;
     }
     return std::nullopt;
@@ -29,7 +28,7 @@ std::optional<Step> FindNakedSingle(const Grid& g) {
             if (!g.open.test(c) || Popcount(g.cand[c]) != 1) continue;
             int d = std::countr_zero(g.cand[c]);
             Step s{.technique = Technique::NakedSingle, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
-            s.explanation = CellName(c) + " に入る候補は " + Digit(d) + " だけです。";
+            s.reason = reason::NakedSingle{c, d};
             return s;
         }
     return std::nullopt;
@@ -53,7 +52,7 @@ std::optional<Step> FindHiddenSingle(const Grid& g) {
             if (at.count() != 1) continue;
             int c = at.first();
             Step s{.technique = Technique::HiddenSingle, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
-            s.explanation = UnitName(u) + "で " + Digit(d) + " が入るのは " + CellName(c) + " だけです。";
+            s.reason = reason::HiddenSingle{u, c, d};
             return s;
         }
     }

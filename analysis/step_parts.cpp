@@ -1,6 +1,5 @@
 // Small helpers the finders share to fill in a Step.
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 
@@ -22,13 +21,12 @@ void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits, R
     });
 }
 
-std::string UnitList(const std::vector<int>& units) {
-    std::string s;
-    for (int u : units) {
-        if (!s.empty()) s += "・";
-        s += UnitName(u);
-    }
-    return s;
+std::vector<int> InReadingOrder(const CellSet& cells) {
+    std::vector<int> v;
+    for (int row = 1; row <= 9; ++row)
+        for (int col = 1; col <= 9; ++col)
+            if (cells.test(CellIndex(col, row))) v.push_back(CellIndex(col, row));
+    return v;
 }
 
 }  // namespace masume::analysis

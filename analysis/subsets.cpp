@@ -7,12 +7,9 @@
 
 #include "analysis/bit_count.h"
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
-
-const char* const kCountWord[] = {"", "", "2", "3", "4"};
 
 Technique NakedTechnique(int size) {
     return size == 2 ? Technique::NakedPair : size == 3 ? Technique::NakedTriple : Technique::NakedQuad;
@@ -60,7 +57,7 @@ CellSet UnitCells(int u, unsigned mask) {
 // too far (more digits than cells, or more places than digits): the subsets
 // run at every step that needs more than singles, in every unit.  They work
 // on masks of nine bits (a unit's cells, or digits) and build cells and
-// words only for a subset that removes something.
+// reasons only for a subset that removes something.
 
 std::optional<Step> FindNakedSubset(const Grid& g, int size) {
     for (int u = 0; u < g.unitCount(); ++u) {
@@ -108,9 +105,7 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
         Step s{.technique = NakedTechnique(size)};
         ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, touched & g.where[d], d); });
         AddPattern(s, set, g, digits);
-        s.explanation = UnitName(u) + "の " + CellList(set) + " は" + kCountWord[size] + "マスで候補が " +
-                        DigitList(digits) + " だけなので、" + UnitList(clearedUnits) + " のほかのマスから " +
-                        DigitList(digits) + " を消せます。";
+        s.reason = reason::NakedSubset{u, InReadingOrder(set), digits, std::move(clearedUnits)};
         return s;
     }
     return std::nullopt;
@@ -161,8 +156,7 @@ std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
                 if ((g.cand[c] & DigitBit(d)) && !(found & DigitBit(d))) s.removals.push_back({c, d});
         });
         AddPattern(s, set, g, found);
-        s.explanation = UnitName(u) + "で " + DigitList(found) + " が入るのは " + CellList(set) + " だけなので、この" +
-                        kCountWord[size] + "マスからほかの候補を消せます。";
+        s.reason = reason::HiddenSubset{u, found, InReadingOrder(set)};
         return s;
     }
     return std::nullopt;

@@ -1,5 +1,5 @@
-// Every technique in one table, easiest first: its English and Japanese
-// names, its difficulty level and weight, whether it rests on the puzzle
+// Every technique in one table, easiest first: its identifier, its
+// difficulty level and weight, whether it rests on the puzzle
 // having one solution, and the finder that looks for it.  NextStep walks the table in order; the names, the
 // help and the tests read it too, so adding a technique is one row here and
 // one finder in the file of its family.
@@ -48,10 +48,11 @@ using Finder = std::optional<Step> (*)(const Grid&, SharedWork&);
 
 struct TechniqueInfo {
     Technique technique;
-    const char* english;
-    const char* japanese;  // UTF-8
+    // HoDoKu's English name, as masume-analyze writes it: an identifier that
+    // stays, not a text to show (the words library names techniques).
+    const char* id;
     // The difficulty level a puzzle has when this is the hardest technique
-    // its solve needs: 1 Simple (what 「進」 does: a cell with one candidate
+    // its solve needs: 1 Simple (what the step button does: a cell with one candidate
     // is solved), 2 Easy, 3 Medium, 4 Hard, 5 Expert, 6 Extreme.
     int level;
     // What one step of it adds to a solve's score.

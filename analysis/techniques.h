@@ -72,6 +72,7 @@ auto ForEachCellSubset(const Grid& g, const std::vector<int>& cells, int maxSize
 void AddRemovals(std::vector<CellDigit>& out, const CellSet& cells, int digit);
 std::vector<int> CellsOf(const CellSet& cells);
 void AddPattern(Step& s, const CellSet& cells, const Grid& g, unsigned digits, Role role = Role::Pattern);
-std::string UnitList(const std::vector<int>& units);  // 「2行・6行」
+// The cells row by row, left to right, as a step's reason lists them.
+std::vector<int> InReadingOrder(const CellSet& cells);
 
 }  // namespace masume::analysis

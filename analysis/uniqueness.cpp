@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -67,9 +66,7 @@ CellSet SetOf(const Rectangle& r) {
     return s;
 }
 
-std::string Opening(const Rectangle& r) {
-    return CellList(SetOf(r)) + " の " + Digit(r.a) + "・" + Digit(r.b) + " が長方形になり、";
-}
+reason::Rectangle Corners(const Rectangle& r) { return {InReadingOrder(SetOf(r)), r.a, r.b}; }
 
 Step RectangleStep(Technique t, const Grid& g, const Rectangle& r) {
     Step s{.technique = t};
@@ -108,8 +105,7 @@ std::optional<Step> Type1(const Grid& g, const Rectangle& r) {
     if (plain != 3) return std::nullopt;
     Step s = RectangleStep(Technique::UniqueRectangle1, g, r);
     s.removals = {{odd, r.a}, {odd, r.b}};
-    s.explanation = Opening(r) + "ほかの3マスは候補がこの2つだけなので、" + CellName(odd) + " から " + Digit(r.a) +
-                    "・" + Digit(r.b) + " を消せます（解が一つなので）。";
+    s.reason = reason::UniqueRectangle1{Corners(r), odd};
     return s;
 }
 
@@ -129,9 +125,7 @@ std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
     s.pattern.push_back({r1, x});
     s.pattern.push_back({r2, x});
     AddRemovals(s.removals, targets, x);
-    s.explanation = Opening(r) + CellName(r1) + " か " + CellName(r2) + " が " + Digit(x) +
-                    " でなければ解が二つになるので、両方から見える " + CellList(targets) + " から " + Digit(x) +
-                    " を消せます。";
+    s.reason = reason::UniqueRectangle2{Corners(r), r1, r2, x, InReadingOrder(targets)};
     return s;
 }
 
@@ -158,9 +152,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
             ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, rest & g.where[d], d); });
             if (s.removals.empty()) return none;
             AddPattern(s, set, g, digits);
-            s.explanation = Opening(r) + CellName(r1) + "・" + CellName(r2) + " のどちらかが " + DigitList(extra) +
-                            " のどれかなので、" + UnitName(u) + "の " + CellList(set) + " と合わせて " +
-                            DigitList(digits) + " が埋まり、" + UnitName(u) + " のほかのマスから消せます。";
+            s.reason = reason::UniqueRectangle3{Corners(r), r1, r2, extra, u, InReadingOrder(set), digits};
             return std::optional<Step>(std::move(s));
         });
         if (step) return step;
@@ -180,8 +172,7 @@ std::optional<Step> Type4(const Grid& g, const Rectangle& r) {
             if (g.inUnit(u, keep) != roof) continue;
             Step s = RectangleStep(Technique::UniqueRectangle4, g, r);
             s.removals = {{r1, drop}, {r2, drop}};
-            s.explanation = Opening(r) + UnitName(u) + "の " + Digit(keep) + " は " + CellName(r1) + " か " +
-                            CellName(r2) + " にしか入らないので、その2マスから " + Digit(drop) + " を消せます。";
+            s.reason = reason::UniqueRectangle4{Corners(r), u, keep, r1, r2, drop};
             return s;
         }
     }
@@ -223,9 +214,7 @@ std::optional<Step> FindBugPlusOne(const Grid& g) {
         Step s{.technique = Technique::BugPlusOne, .cells = {third}, .placements = {{third, d}}};
         for (int e = 1; e <= 9; ++e)
             if (g.cand[third] & DigitBit(e)) s.pattern.push_back({third, e});
-        s.explanation = "候補が3つあるのは " + CellName(third) + " だけで、" + Digit(d) +
-                        " を除くとどの数字もどのユニットでも2か所ずつになり解が一つに決まらないので、" +
-                        CellName(third) + " は " + Digit(d) + " です。";
+        s.reason = reason::BugPlusOne{third, d};
         return s;
     }
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "analysis/techniques.h"
-#include "analysis/wording.h"
 
 namespace masume::analysis {
 namespace {
@@ -39,9 +38,7 @@ std::optional<Step> FindXYWing(const Grid& g) {
                 Step s{.technique = Technique::XYWing};
                 AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
-                s.explanation = "軸の " + CellName(pivot) + "（" + DigitList(pm) + "）がどちらでも " + CellName(a) +
-                                " か " + CellName(b) + " が " + Digit(zd) + " になるので、両方から見える " +
-                                CellList(targets) + " から " + Digit(zd) + " を消せます。";
+                s.reason = reason::XYWing{pivot, pm, a, b, zd, InReadingOrder(targets)};
                 return s;
             }
         }
@@ -69,10 +66,7 @@ std::optional<Step> FindXYZWing(const Grid& g) {
                 Step s{.technique = Technique::XYZWing};
                 AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
-                s.explanation = CellName(pivot) + "（" + DigitList(pm) + "）・" + CellName(a) + "（" + DigitList(am) +
-                                "）・" + CellName(b) + "（" + DigitList(bm) + "）のどれかは " + Digit(zd) +
-                                " になるので、3マスすべてから見える " + CellList(targets) + " から " + Digit(zd) +
-                                " を消せます。";
+                s.reason = reason::XYZWing{pivot, pm, a, am, b, bm, zd, InReadingOrder(targets)};
                 return s;
             }
         }
@@ -102,10 +96,7 @@ std::optional<Step> FindWWing(const Grid& g) {
                     AddPattern(s, Of({a, b}), g, m);
                     AddPattern(s, Of({p, q}), g, DigitBit(x));
                     AddRemovals(s.removals, targets, y);
-                    s.explanation = CellName(a) + " と " + CellName(b) + " はどちらも候補が " + DigitList(m) + " で、" +
-                                    UnitName(u) + "の " + Digit(x) + " は " + CellName(p) + " か " + CellName(q) +
-                                    " なので、どちらかが " + Digit(y) + " になり、両方から見える " + CellList(targets) +
-                                    " から " + Digit(y) + " を消せます。";
+                    s.reason = reason::WWing{a, b, m, u, x, p, q, y, InReadingOrder(targets)};
                     return s;
                 }
             }

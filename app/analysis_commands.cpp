@@ -33,8 +33,14 @@ QString TitleOf(const analysis::Hint& hint) {
     return QString();
 }
 
-QString TextOf(const analysis::Hint& hint) { return Utf8(hint.step ? hint.step->explanation : hint.message); }
-QString FullTextOf(const analysis::Hint& hint) { return hint.step ? Utf8(hint.step->fullExplanation) : QString(); }
+// The step's sentence, or what the hint says instead, in the language on show.
+QString TextOf(const analysis::Hint& hint) {
+    const Language language = CurrentLanguage();
+    return Utf8(hint.step ? words::Explain(*hint.step, language).text : words::HintText(hint, language));
+}
+QString FullTextOf(const analysis::Hint& hint) {
+    return hint.step ? Utf8(words::Explain(*hint.step, CurrentLanguage()).full) : QString();
+}
 
 MarkRole RoleOf(analysis::Role role) {
     switch (role) {

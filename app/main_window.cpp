@@ -245,12 +245,13 @@ void MainWindow::UseSettings(QSettings* settings) {
     if (!settings_) return;
     highlightAction->setChecked(settings_->value(kHighlightKey, false).toBool());
     diagonalsAction->setChecked(settings_->value(kDiagonalsKey, true).toBool());
-    translations_.Use(LanguageFromCode(settings_->value(kLanguageKey).toString()));
+    translations_.Use(
+        words::LanguageFromCode(settings_->value(kLanguageKey).toString().toStdString()).value_or(Language::Japanese));
 }
 
 void MainWindow::SetLanguage(Language language) {
     translations_.Use(language);
-    if (settings_) settings_->setValue(kLanguageKey, LanguageCode(language));
+    if (settings_) settings_->setValue(kLanguageKey, QString::fromLatin1(words::LanguageCode(language)));
 }
 
 void MainWindow::SetHighlightSameDigit(bool on) {

@@ -3,9 +3,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-#include "analysis/rating.h"
-#include "engine/cell_names.h"
-#include "engine/geometry.h"
 #include "engine/messages.h"
 
 namespace masume {
@@ -20,21 +17,8 @@ public:
     std::string Translate(const char* context, const char* key) const override {
         return QCoreApplication::translate(context, key).toStdString();
     }
-    std::string CellName(int cell) const override {
-        if (language_ == Language::Japanese) return masume::CellName(cell);
-        return "r" + std::to_string(RowOf(cell)) + "c" + std::to_string(ColOf(cell));
-    }
-    std::string UnitName(int unit) const override {
-        if (language_ == Language::Japanese) return masume::UnitName(unit);
-        const Unit& u = kUnits[unit];
-        switch (u.kind) {
-            case UnitKind::Row: return "row " + std::to_string(u.number);
-            case UnitKind::Column: return "column " + std::to_string(u.number);
-            case UnitKind::Box: return "box " + std::to_string(u.number);
-            case UnitKind::Diagonal: break;
-        }
-        return u.number == 1 ? "the main diagonal" : "the anti-diagonal";
-    }
+    std::string CellName(int cell) const override { return words::CellName(cell, language_); }
+    std::string UnitName(int unit) const override { return words::UnitName(unit, language_); }
 
 private:
     Language language_;
@@ -72,14 +56,6 @@ Language CurrentLanguage() {
                                                                                  : Language::Japanese;
 }
 
-QString LanguageCode(Language language) {
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
-}
-
-Language LanguageFromCode(const QString& code) {
-    return code == QStringLiteral("en") ? Language::English : Language::Japanese;
-}
-
 QString CellNameText(int cell) { return Utf8(ShownLanguage(CurrentLanguage()).CellName(cell)); }
 
 QString Translated(const UserText& text) { return Utf8(Render(text, ShownLanguage(CurrentLanguage()))); }
@@ -94,27 +70,17 @@ QString WithEnglishName(const QString& shown, const QString& english) {
     return QCoreApplication::translate("Names", "%1（%2）").arg(shown, english);
 }
 
-QString LevelName(int level) {
-    return QString::fromUtf8(CurrentLanguage() == Language::English ? analysis::LevelEnglishName(level)
-                                                                    : analysis::LevelJapaneseName(level));
-}
+QString LevelName(int level) { return Utf8(words::LevelName(level, CurrentLanguage())); }
 
 QString LevelTitle(int level) {
-    const QString english = QString::fromUtf8(analysis::LevelEnglishName(level));
-    if (CurrentLanguage() == Language::English) return english;
-    return WithEnglishName(QString::fromUtf8(analysis::LevelJapaneseName(level)), english);
+    const Language shown = CurrentLanguage();
+    return WithEnglishName(Utf8(words::LevelName(level, shown)), Utf8(words::LevelName(level, Language::English)));
 }
 
-QString LevelLabel(int level) {
-    const QString english = QString::fromUtf8(analysis::LevelEnglishName(level));
-    if (CurrentLanguage() == Language::English) return english;
-    return QString::fromUtf8(analysis::LevelJapaneseName(level)) + QLatin1Char(' ') + english;
-}
+QString LevelLabel(int level) { return Utf8(words::LevelLabel(level, CurrentLanguage())); }
 
 QString TechniqueTitle(analysis::Technique technique) {
-    const QString english = QString::fromUtf8(analysis::EnglishName(technique));
-    if (CurrentLanguage() == Language::English) return english;
-    return WithEnglishName(QString::fromUtf8(analysis::JapaneseName(technique)), english);
+    return Utf8(words::TechniqueTitle(technique, CurrentLanguage()));
 }
 
 QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

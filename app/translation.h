@@ -16,10 +16,11 @@
 
 #include "analysis/analysis.h"
 #include "engine/user_text.h"
+#include "words/words.h"
 
 namespace masume {
 
-enum class Language { Japanese, English };
+using Language = words::Language;
 
 class Translations {
 public:
@@ -43,10 +44,6 @@ private:
 // The language whose texts are installed now (Japanese when no translator
 // of the program is).
 Language CurrentLanguage();
-
-// The code of a language in settings and file names: "ja", "en".
-QString LanguageCode(Language language);
-Language LanguageFromCode(const QString& code);  // Japanese for anything unknown
 
 // A text of the engine, the files or the reader, in the language on show.
 QString Translated(const UserText& text);

@@ -2,7 +2,7 @@
 // technique (its English name), the first position of the logical solves of
 // the puzzles read where it is the easiest step, written as the technique
 // fixtures of tests/analysis/data/ are (see technique_positions.txt), and its
-// explanation on standard error.  When
+// Japanese sentence on standard error.  When
 // the order of the technique table changes, a fixture whose technique is no
 // longer the easiest step gets a fresh position from here.
 #include <iostream>
@@ -15,6 +15,7 @@
 #include "analysis/technique_table.h"
 #include "engine/geometry.h"
 #include "engine/puzzle_line.h"
+#include "words/words.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string CellDigits(const std::vector<CellDigit>& v) {
 }
 
 void Write(const Position& p, const Step& s) {
-    std::cout << "technique: " << EnglishName(s.technique) << "\nmode: " << (p.xMode ? "X" : "B")
+    std::cout << "technique: " << TechniqueId(s.technique) << "\nmode: " << (p.xMode ? "X" : "B")
               << "\nplace:" << CellDigits(s.placements) << "\nremove:" << CellDigits(s.removals) << "\n";
     for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= 9; ++col) {
@@ -46,8 +47,8 @@ void Write(const Position& p, const Step& s) {
         std::cout << '\n';
     }
     std::cout << '\n';
-    // The explanation, to be read before the position is committed.
-    std::cerr << EnglishName(s.technique) << ": " << s.explanation << '\n';
+    // The sentence, to be read before the position is committed.
+    std::cerr << TechniqueId(s.technique) << ": " << words::Explain(s, words::Language::Japanese).text << '\n';
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         p.digits = *givens;
         p = Normalised(p);
         for (const Step& s : SolveLogically(*givens, xMode, unique).trace) {
-            if (wanted.erase(EnglishName(s.technique))) Write(p, s);
+            if (wanted.erase(TechniqueId(s.technique))) Write(p, s);
             ApplyStep(p, s);
         }
     }

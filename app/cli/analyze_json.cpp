@@ -44,24 +44,12 @@ std::string CharacterName(char ch) {
     return hex;
 }
 
-std::string EnglishUnitName(int unit) {
-    const Unit& u = kUnits[unit];
-    switch (u.kind) {
-        case UnitKind::Row: return "row " + std::to_string(u.number);
-        case UnitKind::Column: return "column " + std::to_string(u.number);
-        case UnitKind::Box: return "box " + std::to_string(u.number);
-        case UnitKind::Diagonal: break;
-    }
-    return u.number == 1 ? "the main diagonal" : "the anti-diagonal";
-}
-
 // "digit 5 given 2 times in row 1: r1c2, r1c7"
 std::string DuplicateReason(const DuplicateDigit& duplicate) {
     std::string s = "digit " + std::to_string(duplicate.digit) + " given " + std::to_string(duplicate.cells.size()) +
-                    " times in " + EnglishUnitName(duplicate.unit) + ":";
+                    " times in " + words::UnitName(duplicate.unit, words::Language::English) + ":";
     for (size_t i = 0; i < duplicate.cells.size(); ++i)
-        s += std::string(i ? ", " : " ") + "r" + std::to_string(RowOf(duplicate.cells[i])) + "c" +
-             std::to_string(ColOf(duplicate.cells[i]));
+        s += std::string(i ? ", " : " ") + words::CellName(duplicate.cells[i], words::Language::English);
     return s;
 }
 
@@ -101,8 +89,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
         } else if (name == "--version") {
             error = flag(o.version);
         } else {
-            static const char* const kWithValue[] = {"--mode", "--jobs",   "--generate", "--level",    "--symmetry",
-                                                     "--seed", "--format", "--booklet",  "--per-page", "--first-line"};
+            static const char* const kWithValue[] = {"--mode",     "--jobs",    "--generate",  "--level",
+                                                     "--symmetry", "--seed",    "--format",    "--booklet",
+                                                     "--per-page", "--explain", "--first-line"};
             if (std::find(std::begin(kWithValue), std::end(kWithValue), name) == std::end(kWithValue))
                 return "unknown option '" + args[i] + "'";
             if (!value) {
@@ -150,12 +139,16 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
                     (o.perPage != 1 && o.perPage != 2 && o.perPage != 4 && o.perPage != 6))
                     return bad("1, 2, 4 or 6");
                 perPageGiven = true;
+            } else if (name == "--explain") {
+                o.explain = words::LanguageFromCode(v);
+                if (!o.explain) return bad("ja or en");
             } else if (name == "--first-line") {
                 if (!ParseNumber(v, o.firstLine) || o.firstLine < 1) return bad("a line number, 1 or more");
             }
         }
         if (!error.empty()) return error;
     }
+    if (o.explain && !o.steps) return std::string("'--explain' needs '--steps'");
     if (!o.generate) {
         if (levelGiven) return std::string("'--level' needs '--generate'");
         if (symmetryGiven) return std::string("'--symmetry' needs '--generate'");
@@ -187,6 +180,8 @@ alone all end lines.
 Options:
   --mode B|X          Basic (default) or X: both main diagonals hold 1-9 too
   --steps             add every step of the logical solve ("trace")
+  --explain ja|en     with --steps: each step's sentence in Japanese or
+                      English ("text", and "full_text" where it is cut short)
   --jobs N            work on N threads (default: one per core); the output
                       is in input order and, apart from "micros", the same
                       for every N
@@ -231,8 +226,10 @@ Fields of an analysed line:
   steps            the number of steps of the solve
   micros           the time of the solve in microseconds
   trace            (with --steps) every step: "technique", "place" and
-                   "remove" (lists of {"r": row, "c": column, "d": digit})
-                   and "micros", the time taken to find it
+                   "remove" (lists of {"r": row, "c": column, "d": digit}),
+                   with --explain "text", the sentence that explains it, and
+                   "full_text", the whole of a long net that "text" cuts
+                   short (only then), and "micros", the time taken to find it
 A line that holds no puzzle gives {"line": n, "error": "..."}.
 
 Fields of a made puzzle: puzzle, solution, level, level_name, score, seed,
@@ -307,18 +304,23 @@ std::optional<LineResult> AnalyzeInputLine(std::string_view line, long lineNo, c
     json += ", \"solution\": " + JsonString(count.count == 1 ? PuzzleLine(count.first) : "") +
             ", \"solved_by_logic\": " + (solve.solved ? "true" : "false") +
             ", \"level\": " + std::to_string(rating.level) +
-            ", \"level_name\": " + JsonString(analysis::LevelEnglishName(rating.level)) +
+            ", \"level_name\": " + JsonString(analysis::LevelId(rating.level)) +
             ", \"score\": " + std::to_string(rating.score) +
-            ", \"hardest\": " + JsonString(solve.hardest ? analysis::EnglishName(*solve.hardest) : "") +
+            ", \"hardest\": " + JsonString(solve.hardest ? analysis::TechniqueId(*solve.hardest) : "") +
             ", \"steps\": " + std::to_string(solve.trace.size()) + ", \"micros\": " + Micros(micros);
     if (options.steps) {
         json += ", \"trace\": [";
         for (size_t i = 0; i < solve.trace.size(); ++i) {
             const analysis::Step& s = solve.trace[i];
             if (i > 0) json += ", ";
-            json += "{\"technique\": " + JsonString(analysis::EnglishName(s.technique)) +
-                    ", \"place\": " + CellDigits(s.placements) + ", \"remove\": " + CellDigits(s.removals) +
-                    ", \"micros\": " + Micros(solve.stepMicros[i]) + "}";
+            json += "{\"technique\": " + JsonString(analysis::TechniqueId(s.technique)) +
+                    ", \"place\": " + CellDigits(s.placements) + ", \"remove\": " + CellDigits(s.removals);
+            if (options.explain) {
+                const words::Sentence sentence = words::Explain(s, *options.explain);
+                json += ", \"text\": " + JsonString(sentence.text);
+                if (!sentence.full.empty()) json += ", \"full_text\": " + JsonString(sentence.full);
+            }
+            json += ", \"micros\": " + Micros(solve.stepMicros[i]) + "}";
         }
         json += "]";
     }
@@ -350,7 +352,7 @@ LineResult GenerateLine(std::uint64_t seed, const Options& options) {
     result.text = "{\"puzzle\": " + JsonString(PuzzleLine(made->puzzle)) +
                   ", \"solution\": " + JsonString(PuzzleLine(made->solution)) +
                   ", \"level\": " + std::to_string(made->rating.level) +
-                  ", \"level_name\": " + JsonString(analysis::LevelEnglishName(made->rating.level)) +
+                  ", \"level_name\": " + JsonString(analysis::LevelId(made->rating.level)) +
                   ", \"score\": " + std::to_string(made->rating.score) + ", \"seed\": " + std::to_string(seed) +
                   ", \"mode\": \"" + (options.xMode ? "X" : "B") +
                   "\", \"symmetry\": " + JsonString(analysis::SymmetryName(options.symmetry)) + "}";

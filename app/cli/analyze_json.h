@@ -12,6 +12,7 @@
 
 #include "analysis/generate.h"
 #include "engine/digits.h"
+#include "words/words.h"
 
 namespace masume::cli {
 
@@ -22,6 +23,8 @@ struct Options {
     bool steps = false;
     int jobs = 0;        // 0: one per core
     long firstLine = 1;  // the number the first input line gets (a piece of a larger input)
+    // --explain ja|en: each step of the trace with its sentence in that language.
+    std::optional<words::Language> explain;
     // --generate N: make puzzles instead of reading them.
     std::optional<long> generate;
     int level = 3;
@@ -42,7 +45,7 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
 // Every option and every output field (--help).
 std::string Usage();
 inline constexpr const char* kUsageLine =
-    "usage: masume-analyze [--mode B|X] [--steps] [--jobs N] < puzzles\n"
+    "usage: masume-analyze [--mode B|X] [--steps [--explain ja|en]] [--jobs N] < puzzles\n"
     "       masume-analyze --generate N [--level L] [--mode B|X] [--symmetry S] [--seed K] [--format json|line]\n"
     "       (either with [--booklet FILE.pdf [--per-page 1|2|4|6] [--solutions]]; --help tells more)";
 

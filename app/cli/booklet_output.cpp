@@ -8,6 +8,7 @@
 
 #include "analysis/rating.h"
 #include "view/booklet.h"
+#include "words/words.h"
 
 namespace masume::cli {
 
@@ -25,8 +26,7 @@ std::string WriteBookletFile(const std::string& path, const std::vector<PuzzleOu
         b.puzzle = p.puzzle;
         b.solution = p.solution;
         b.xMode = xMode;
-        b.levelName = QString::fromUtf8(analysis::LevelJapaneseName(p.level)) + QStringLiteral(" ") +
-                      QString::fromUtf8(analysis::LevelEnglishName(p.level));
+        b.levelName = QString::fromStdString(words::LevelLabel(p.level, words::Language::Japanese));
         b.seed = p.seed;
         booklet.push_back(b);
     }

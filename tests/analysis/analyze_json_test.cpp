@@ -1,7 +1,7 @@
 // masume-analyze's reading, JSON and options: the lines it reads as the
 // window reads a pasted line, the fields of a result (level, score, the
-// reason a puzzle has no solution), --steps, generated lines, the option
-// errors, and the ordered threads behind --jobs.
+// reason a puzzle has no solution), --steps and its sentences (--explain),
+// generated lines, the option errors, and the ordered threads behind --jobs.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +9,9 @@
 
 #include "app/cli/analyze_json.h"
 #include "app/cli/ordered_jobs.h"
+#include "analysis/analysis.h"
 #include "engine/puzzle_line.h"
+#include "words/words.h"
 
 namespace masume::cli {
 namespace {
@@ -157,6 +159,45 @@ TEST(AnalyzeLine, StepsTraceWithTheTimeOfEachStep) {
     EXPECT_EQ(json->substr(json->size() - 3), "}]}");
 }
 
+// --explain adds each step's sentence between "remove" and "micros", in the
+// language asked for, with "full_text" only where the sentence is cut short.
+TEST(AnalyzeLine, ExplainGivesEveryStepsSentenceInTheLanguageAsked) {
+    const analysis::LogicalSolve solve = analysis::SolveLogically(*ReadPuzzleLine(kPuzzle), false, true);
+    ASSERT_FALSE(solve.trace.empty());
+    for (const char* code : {"ja", "en"}) {
+        const auto json = AnalyzeLine(kPuzzle, 1, Parsed({"--steps", "--explain", code}));
+        ASSERT_TRUE(json);
+        const words::Language language = *words::LanguageFromCode(code);
+        std::size_t at = 0;
+        for (const analysis::Step& s : solve.trace) {
+            const std::string text = ", \"text\": " + JsonString(words::Explain(s, language).text) + ", \"micros\": ";
+            at = json->find(text, at);
+            ASSERT_NE(at, std::string::npos) << code << ": " << text;
+        }
+        EXPECT_FALSE(Contains(*json, "full_text")) << "no step of this solve is cut short";
+    }
+    const auto plain = AnalyzeLine(kPuzzle, 1, Parsed({"--steps"}));
+    EXPECT_FALSE(Contains(*plain, "\"text\""));
+}
+
+// The quickest of the hardest sample's puzzles needs a net too long for its
+// sentence: the whole is in "full_text", right after "text".
+TEST(AnalyzeLine, ExplainGivesTheFullTextOfANetCutShort) {
+    const std::string hard = "...4.....45.....6...8..7..1..9..8..73.........6.5..3....2.7..9......217....8....2";
+    const auto json = AnalyzeLine(hard, 1, Parsed({"--steps", "--explain", "en"}));
+    ASSERT_TRUE(json);
+    const analysis::LogicalSolve solve = analysis::SolveLogically(*ReadPuzzleLine(hard), false, true);
+    int cut = 0;
+    for (const analysis::Step& s : solve.trace) {
+        const words::Sentence sentence = words::Explain(s, words::Language::English);
+        if (sentence.full.empty()) continue;
+        ++cut;
+        EXPECT_TRUE(Contains(*json, "\"text\": " + JsonString(sentence.text) +
+                                        ", \"full_text\": " + JsonString(sentence.full) + ", \"micros\": "));
+    }
+    EXPECT_GT(cut, 0);
+}
+
 TEST(AnalyzeLine, XModeUsesTheDiagonals) {
     // Minimal X puzzle: one solution in X mode, more without the diagonals.
     const std::string x = "..8..3...3.4........2.79.......5..7.8....1......4......1.....6...............81..";
@@ -175,6 +216,9 @@ TEST(ParseOptions, EveryOptionInBothForms) {
     EXPECT_TRUE(Parsed({"--mode=x"}).xMode);
     EXPECT_FALSE(Parsed({"--mode", "b"}).xMode);
     EXPECT_TRUE(Parsed({"--steps"}).steps);
+    EXPECT_FALSE(Parsed({"--steps"}).explain.has_value());
+    EXPECT_EQ(Parsed({"--steps", "--explain", "ja"}).explain, words::Language::Japanese);
+    EXPECT_EQ(Parsed({"--explain=en", "--steps"}).explain, words::Language::English);
     EXPECT_EQ(Parsed({"--jobs", "3"}).jobs, 3);
     EXPECT_EQ(Parsed({"--first-line=1001"}).firstLine, 1001);
     const Options g = Parsed({"--generate", "5", "--level=6", "--symmetry", "mirror", "--seed", "18446744073709551615",
@@ -217,6 +261,9 @@ TEST(ParseOptions, ABadArgumentIsNamed) {
         {{"--generate", "1", "--format", "csv"}, "bad value 'csv' for --format (expected json or line)"},
         {{"--booklet", "b.pdf", "--per-page", "3"}, "bad value '3' for --per-page (expected 1, 2, 4 or 6)"},
         {{"--steps=yes"}, "'--steps' takes no value"},
+        {{"--steps", "--explain", "de"}, "bad value 'de' for --explain (expected ja or en)"},
+        {{"--steps", "--explain"}, "'--explain' needs a value"},
+        {{"--explain", "en"}, "'--explain' needs '--steps'"},
         {{"--level", "2"}, "'--level' needs '--generate'"},
         {{"--seed", "2"}, "'--seed' needs '--generate'"},
         {{"--format", "line"}, "'--format' needs '--generate'"},
@@ -230,11 +277,11 @@ TEST(ParseOptions, ABadArgumentIsNamed) {
 TEST(Usage, NamesEveryOptionAndField) {
     const std::string usage = Usage();
     for (const char* word :
-         {"--mode",     "--steps",  "--jobs",    "--first-line", "--generate",  "--level",  "--symmetry",
-          "--seed",     "--format", "--booklet", "--per-page",   "--solutions", "--help",   "--version",
-          "line",       "puzzle",   "mode",      "solutions",    "reason",      "solution", "solved_by_logic",
-          "level_name", "score",    "hardest",   "steps",        "micros",      "trace",    "error",
-          "seed",       "symmetry"})
+         {"--mode",      "--steps",  "--explain",       "text",       "full_text", "--jobs",    "--first-line",
+          "--generate",  "--level",  "--symmetry",      "--seed",     "--format",  "--booklet", "--per-page",
+          "--solutions", "--help",   "--version",       "line",       "puzzle",    "mode",      "solutions",
+          "reason",      "solution", "solved_by_logic", "level_name", "score",     "hardest",   "steps",
+          "micros",      "trace",    "error",           "seed",       "symmetry"})
         EXPECT_TRUE(Contains(usage, word)) << word;
 }
 

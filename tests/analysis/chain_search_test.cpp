@@ -21,9 +21,13 @@
 #include "analysis/random.h"
 #include "analysis/techniques.h"
 #include "tests/analysis/puzzle_sets.h"
+#include "words/words.h"
 
 namespace masume::analysis {
 namespace {
+
+// A step's Japanese sentence, for a failure's message.
+std::string Sentence(const Step& s) { return words::Explain(s, words::Language::Japanese).text; }
 
 TEST(GroupGeometry, CellsSeeingAllOfAGroupLieInItsBoxOrLine) {
     for (bool xMode : {false, true})
@@ -213,12 +217,12 @@ void ExpectSameChain(const std::optional<Step>& fast, const std::optional<PlainC
         named.push_back(l.to.cell * 10 + l.to.digit);
         EXPECT_EQ(l.strong, i % 2 == 0) << what;
     }
-    EXPECT_EQ(named, plain->nodes) << what << ": " << fast->explanation;
+    EXPECT_EQ(named, plain->nodes) << what << ": " << Sentence(*fast);
     std::vector<CellDigit> removals = fast->removals;
     std::sort(removals.begin(), removals.end(), [](const CellDigit& a, const CellDigit& b) {
         return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
     });
-    EXPECT_EQ(removals, plain->removals) << what << ": " << fast->explanation;
+    EXPECT_EQ(removals, plain->removals) << what << ": " << Sentence(*fast);
 }
 
 // ---- ALS-XZ, plainly: every ALS by subsets, every pair in order.
@@ -303,8 +307,8 @@ bool ExpectSameAlsXz(const Grid& g) {
     const std::optional<PlainAlsXz> plain = PlainFindAlsXz(g);
     EXPECT_EQ(fast.has_value(), plain.has_value()) << "ALS-XZ";
     if (!fast || !plain) return false;
-    EXPECT_EQ(fast->removals, plain->removals) << fast->explanation;
-    EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{CellsOf(plain->a), CellsOf(plain->b)})) << fast->explanation;
+    EXPECT_EQ(fast->removals, plain->removals) << Sentence(*fast);
+    EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{CellsOf(plain->a), CellsOf(plain->b)})) << Sentence(*fast);
     return true;
 }
 

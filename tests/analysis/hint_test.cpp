@@ -8,6 +8,7 @@
 #include "analysis/analysis.h"
 #include "engine/geometry.h"
 #include "tests/analysis/puzzle_sets.h"
+#include "words/words.h"
 
 namespace masume::analysis {
 namespace {
@@ -28,19 +29,22 @@ Position Shown(const Digits& digits, bool xMode = false) {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// What the hint window says, in Japanese.
+std::string Text(const Hint& h) { return words::HintText(h, words::Language::Japanese); }
+
 TEST(FindHint, GivensWithoutSolution) {
     Digits givens = FromRows(kPuzzle);
     givens[CellIndex(9, 1)] = 6;  // row 1 already has a 6
     const Hint h = FindHint(givens, Shown(givens));
     EXPECT_EQ(h.verdict, Verdict::NoSolution);
-    EXPECT_TRUE(Contains(h.message, "解がありません"));
+    EXPECT_TRUE(Contains(Text(h), "解がありません"));
 }
 
 TEST(FindHint, GivensWithMoreThanOneSolution) {
     const Digits givens{};
     const Hint h = FindHint(givens, Shown(givens));
     EXPECT_EQ(h.verdict, Verdict::MultipleSolutions);
-    EXPECT_TRUE(Contains(h.message, "複数"));
+    EXPECT_TRUE(Contains(Text(h), "複数"));
 }
 
 TEST(FindHint, FirstWrongDigitInReadingOrder) {
@@ -52,7 +56,7 @@ TEST(FindHint, FirstWrongDigitInReadingOrder) {
     EXPECT_EQ(h.verdict, Verdict::WrongDigit);
     EXPECT_EQ(h.cell, CellIndex(9, 1));
     EXPECT_EQ(h.digit, 1);
-    EXPECT_TRUE(Contains(h.message, "1行9列")) << h.message;
+    EXPECT_TRUE(Contains(Text(h), "1行9列")) << Text(h);
 }
 
 TEST(FindHint, StruckCandidateTheSolutionNeeds) {
@@ -65,7 +69,7 @@ TEST(FindHint, StruckCandidateTheSolutionNeeds) {
     EXPECT_EQ(h.verdict, Verdict::MissingCandidate);
     EXPECT_EQ(h.cell, CellIndex(5, 1));
     EXPECT_EQ(h.digit, 5);
-    EXPECT_TRUE(Contains(h.message, "1行5列")) << h.message;
+    EXPECT_TRUE(Contains(Text(h), "1行5列")) << Text(h);
 }
 
 TEST(FindHint, WrongDigitComesBeforeMissingCandidate) {
@@ -92,7 +96,8 @@ TEST(FindHint, NextStepFromTheStartInBothModes) {
         const Hint h = FindHint(c.givens, Shown(c.givens, c.xMode));
         ASSERT_EQ(h.verdict, Verdict::Step);
         ASSERT_TRUE(h.step.has_value());
-        EXPECT_EQ(h.message.rfind(std::string(JapaneseName(h.step->technique)) + "：", 0), 0U) << h.message;
+        EXPECT_EQ(Text(h).rfind(words::TechniqueName(h.step->technique, words::Language::Japanese) + "：", 0), 0U)
+            << Text(h);
         const Digits solution = CountSolutions(c.givens, c.xMode).first;
         for (const CellDigit& p : h.step->placements) EXPECT_EQ(solution[p.cell], p.digit);
         for (const CellDigit& r : h.step->removals) EXPECT_NE(solution[r.cell], r.digit);
@@ -117,7 +122,7 @@ TEST(FindHint, NoTechniqueOffersTheSolutionsDigitInTheCellWithFewestCandidates) 
                   std::popcount(static_cast<unsigned>(shown.candidates[c])));
     }
     EXPECT_EQ(h.digit, CountSolutions(givens, false).first[h.cell]);
-    EXPECT_TRUE(Contains(h.message, "解から取った答え")) << h.message;
+    EXPECT_TRUE(Contains(Text(h), "解から取った答え")) << Text(h);
 }
 
 // The hint at Easter Monster's start is a logical step, not the solution's
@@ -125,13 +130,13 @@ TEST(FindHint, NoTechniqueOffersTheSolutionsDigitInTheCellWithFewestCandidates) 
 TEST(FindHint, EasterMonsterGetsANestedNet) {
     const Digits givens = FromRows(kEasterMonster);
     const Hint h = FindHint(givens, Normalised(Shown(givens)));
-    ASSERT_EQ(h.verdict, Verdict::Step) << h.message;
+    ASSERT_EQ(h.verdict, Verdict::Step) << Text(h);
     ASSERT_TRUE(h.step.has_value());
     EXPECT_EQ(h.step->technique, Technique::NestedForcingNet);
     const Digits solution = CountSolutions(givens, false).first;
     for (const CellDigit& p : h.step->placements) EXPECT_EQ(solution[p.cell], p.digit);
     for (const CellDigit& r : h.step->removals) EXPECT_NE(solution[r.cell], r.digit);
-    EXPECT_FALSE(Contains(h.message, "解から取った答え"));
+    EXPECT_FALSE(Contains(Text(h), "解から取った答え"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # Runs the built masume-analyze and checks its output and exit status: the
 # reader's cases (comment, CR LF, CR alone, byte-order mark, a comment after
 # the puzzle, a bad line), the result fields, X mode in lower case, --steps,
+# --explain in both languages and its refusals,
 # --jobs against one thread, --generate in both forms, --help, --version,
 # bad arguments, and --booklet (written with Qt, refused without).
 # usage: masume_analyze_test.sh PROGRAM DATA_DIR WORK_DIR BOOKLET(0|1)
@@ -29,6 +30,26 @@ printf '%s\n' "$out" | grep -q '"mode": "X", "solutions": 1' || fail "mode: $out
 printf '%s\n' "$out" | grep -q '"trace": \[{"technique": "[^"]*", "place": \[[^]]*\], "remove": \[[^]]*\], "micros": [0-9]*}' ||
   fail "trace: $out"
 
+# --explain: each step's sentence as "text", in the language asked for;
+# English without a Japanese character (no byte of kana, kanji or the
+# full-width forms), Japanese as the hint window says it.
+out=$(printf '%s\n' "$puzzle" | "$prog" --steps --explain en) || fail "--explain en exit status $?"
+steps=$(printf '%s\n' "$out" | grep -o '"technique": ' | wc -l)
+texts=$(printf '%s\n' "$out" | grep -o '"remove": \[[^]]*\], "text": "[^"]\{1,\}", "micros": ' | wc -l)
+[ "$steps" -gt 0 ] && [ "$steps" -eq "$texts" ] || fail "--explain en: $texts texts for $steps steps: $out"
+if printf '%s\n' "$out" | LC_ALL=C grep -q "$(printf '[\343-\351]\\|\357\274\\|\357\275')"; then
+  fail "--explain en: Japanese in the output: $out"
+fi
+printf '%s\n' "$out" | grep -q '"text": "In box [1-9], [1-9] can only go in r[1-9]c[1-9]\."' || fail "--explain en: $out"
+out=$(printf '%s\n' "$puzzle" | "$prog" --steps --explain=ja) || fail "--explain ja exit status $?"
+printf '%s\n' "$out" | grep -q '"text": "ブロック[1-9]で [1-9] が入るのは [1-9]行[1-9]列 だけです。"' || fail "--explain ja: $out"
+printf '%s\n' "$puzzle" | "$prog" --steps | grep -q '"text"' && fail "--steps alone has no text"
+"$prog" --steps --explain de </dev/null 2>"$work/err" >/dev/null
+[ $? -eq 2 ] || fail "--explain de should be refused"
+grep -qx "masume-analyze: bad value 'de' for --explain (expected ja or en)" "$work/err" || fail "--explain de: $(cat "$work/err")"
+"$prog" --explain en </dev/null 2>"$work/err" >/dev/null
+[ $? -eq 2 ] || fail "--explain without --steps should be refused"
+
 # --jobs: the same output, in input order, apart from the times.
 sample="$data/qqwing_mixed.txt"
 "$prog" --jobs 1 < "$sample" > "$work/one.json" || fail "--jobs 1"
@@ -53,6 +74,8 @@ grep -cx '[1-9.]\{81\}' "$work/gen.txt" | grep -qx 3 || fail "bare lines: $(cat 
 out=$("$prog" --help) || fail "--help exit status $?"
 printf '%s\n' "$out" | grep -q -- '--booklet FILE.pdf' || fail "--help: $out"
 printf '%s\n' "$out" | grep -q 'level_name' || fail "--help fields"
+printf '%s\n' "$out" | grep -q -- '--explain ja|en' || fail "--help: --explain"
+printf '%s\n' "$out" | grep -q 'full_text' || fail "--help: full_text"
 "$prog" --version | grep -qx 'masume-analyze [0-9][0-9.]*' || fail "--version"
 
 for args in "--mode Q" "--jobs" "--frobnicate" "--generate 2 --level 9"; do

@@ -13,6 +13,7 @@
 #include "analysis/technique_table.h"
 #include "engine/geometry.h"
 #include "tests/analysis/puzzle_sets.h"
+#include "words/words.h"
 
 namespace masume::analysis {
 namespace {
@@ -50,9 +51,11 @@ TEST(HardestSample, EveryStepAgreesWithTheSolutionAndAtLeast95In100Solve) {
         for (const Step& s : solve.trace) {
             used.insert(s.technique);
             for (const CellDigit& p : s.placements)
-                EXPECT_EQ(sc.first[p.cell], p.digit) << "puzzle " << i << ": " << s.explanation;
+                EXPECT_EQ(sc.first[p.cell], p.digit)
+                    << "puzzle " << i << ": " << words::Explain(s, words::Language::Japanese).text;
             for (const CellDigit& r : s.removals)
-                EXPECT_NE(sc.first[r.cell], r.digit) << "puzzle " << i << ": " << s.explanation;
+                EXPECT_NE(sc.first[r.cell], r.digit)
+                    << "puzzle " << i << ": " << words::Explain(s, words::Language::Japanese).text;
         }
     }
     EXPECT_GE(solved * 100, static_cast<int>(count) * 95) << solved << " of " << count << " solved by logic";
@@ -68,12 +71,13 @@ TEST(NestedForcingNet, ShowsTheNetBrieflyAndInFull) {
     ASSERT_TRUE(s.has_value());
     ASSERT_EQ(s->technique, Technique::NestedForcingNet);
     EXPECT_EQ(s->placements.size() + s->removals.size(), 1U);
-    EXPECT_FALSE(Contains(s->explanation, " で矛盾）")) << s->explanation;
-    ASSERT_FALSE(s->fullExplanation.empty());
-    EXPECT_GT(s->fullExplanation.size(), s->explanation.size());
-    EXPECT_TRUE(Contains(s->fullExplanation, "だと ")) << s->fullExplanation;
-    EXPECT_TRUE(Contains(s->fullExplanation, " で矛盾）")) << s->fullExplanation;
-    EXPECT_FALSE(Contains(s->fullExplanation, "…"));
+    const words::Sentence sentence = words::Explain(*s, words::Language::Japanese);
+    EXPECT_FALSE(Contains(sentence.text, " で矛盾）")) << sentence.text;
+    ASSERT_FALSE(sentence.full.empty());
+    EXPECT_GT(sentence.full.size(), sentence.text.size());
+    EXPECT_TRUE(Contains(sentence.full, "だと ")) << sentence.full;
+    EXPECT_TRUE(Contains(sentence.full, " で矛盾）")) << sentence.full;
+    EXPECT_FALSE(Contains(sentence.full, "…"));
     EXPECT_FALSE(s->cells.empty());
     auto has = [&](Role role) {
         return std::any_of(s->pattern.begin(), s->pattern.end(), [&](const PatternMark& m) { return m.role == role; });
@@ -100,7 +104,8 @@ TEST(ForcingChains, AreCompleteInTheirSentence) {
     for (const Step& s : solve.trace)
         if (InfoOf(s.technique).level == 6 && s.technique < Technique::ForcingNet) {
             ++chains;
-            EXPECT_TRUE(s.fullExplanation.empty()) << s.explanation;
+            const words::Sentence sentence = words::Explain(s, words::Language::Japanese);
+            EXPECT_TRUE(sentence.full.empty()) << sentence.text;
         }
     EXPECT_GT(chains, 0);
 }

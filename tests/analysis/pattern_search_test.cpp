@@ -23,6 +23,7 @@
 #include "analysis/techniques.h"
 #include "engine/geometry.h"
 #include "tests/analysis/puzzle_sets.h"
+#include "words/words.h"
 
 namespace masume::analysis {
 namespace {
@@ -268,9 +269,12 @@ TEST_P(PatternSearch, FindsTheFirstPatternOfAPlainSearch) {
                     ++found;
                     const Expected got = FromStep(*step);
                     EXPECT_EQ(got.technique, expected->technique) << name;
-                    EXPECT_EQ(got.pattern, expected->pattern) << name << " " << step->explanation;
-                    EXPECT_EQ(got.fins, expected->fins) << name << " " << step->explanation;
-                    EXPECT_EQ(got.removals, expected->removals) << name << " " << step->explanation;
+                    EXPECT_EQ(got.pattern, expected->pattern)
+                        << name << " " << words::Explain(*step, words::Language::Japanese).text;
+                    EXPECT_EQ(got.fins, expected->fins)
+                        << name << " " << words::Explain(*step, words::Language::Japanese).text;
+                    EXPECT_EQ(got.removals, expected->removals)
+                        << name << " " << words::Explain(*step, words::Language::Japanese).text;
                 };
                 check("naked subset", FindNakedSubset(g, size), ReferenceNaked(g, size));
                 check("hidden subset", FindHiddenSubset(g, size), ReferenceHidden(g, size));

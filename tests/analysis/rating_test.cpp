@@ -134,15 +134,13 @@ TEST(RatePuzzle, AStopRequestGivesAStoppedRating) {
     EXPECT_EQ(r.level, kBeyondLogic);
 }
 
-TEST(LevelNames, EnglishAndJapaneseForEveryLevelAndBeyondLogicForAnythingElse) {
-    const char* english[] = {"Beyond logic", "Simple", "Easy", "Medium", "Hard", "Expert", "Extreme"};
-    const char* japanese[] = {"論理外", "入門", "初級", "中級", "上級", "難問", "超難問"};
-    for (int level = 0; level <= kHighestLevel; ++level) {
-        EXPECT_STREQ(LevelEnglishName(level), english[level]);
-        EXPECT_STREQ(LevelJapaneseName(level), japanese[level]);
-    }
-    EXPECT_STREQ(LevelEnglishName(7), "Beyond logic");
-    EXPECT_STREQ(LevelJapaneseName(-1), "論理外");
+// The identifiers masume-analyze writes as "level_name"; the names in each
+// language are the words library's (tests/words).
+TEST(LevelIds, ForEveryLevelAndBeyondLogicForAnythingElse) {
+    const char* ids[] = {"Beyond logic", "Simple", "Easy", "Medium", "Hard", "Expert", "Extreme"};
+    for (int level = 0; level <= kHighestLevel; ++level) EXPECT_STREQ(LevelId(level), ids[level]);
+    EXPECT_STREQ(LevelId(7), "Beyond logic");
+    EXPECT_STREQ(LevelId(-1), "Beyond logic");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "analysis/analysis.h"
 #include "engine/geometry.h"
 #include "tests/analysis/puzzle_sets.h"
+#include "words/words.h"
 
 namespace masume::analysis {
 namespace {
@@ -23,8 +24,9 @@ struct SetResult {
 };
 
 std::string Describe(const Step& s, const CellDigit& cd, const char* what) {
-    return std::string(EnglishName(s.technique)) + " " + what + " r" + std::to_string(RowOf(cd.cell)) + "c" +
-           std::to_string(ColOf(cd.cell)) + " " + std::to_string(cd.digit) + ": " + s.explanation;
+    return std::string(TechniqueId(s.technique)) + " " + what + " r" + std::to_string(RowOf(cd.cell)) + "c" +
+           std::to_string(ColOf(cd.cell)) + " " + std::to_string(cd.digit) + ": " +
+           words::Explain(s, words::Language::Japanese).text;
 }
 
 SetResult Solve(const SetCase& set) {

@@ -17,6 +17,7 @@
 #include "analysis/techniques.h"
 #include "engine/geometry.h"
 #include "tests/analysis/puzzle_sets.h"
+#include "words/words.h"
 
 namespace masume::analysis {
 namespace {
@@ -47,7 +48,7 @@ std::vector<CellDigit> ReadCellDigits(const std::string& text) {
 
 Technique TechniqueNamed(const std::string& english) {
     for (const TechniqueInfo& t : kTechniques)
-        if (english == t.english) return t.technique;
+        if (english == t.id) return t.technique;
     throw std::runtime_error("no technique named " + english);
 }
 
@@ -88,7 +89,7 @@ const std::vector<Fixture>& DiagonalFixtures() {
 
 std::string FixtureName(const Fixture& f, size_t index) {
     std::string n = std::to_string(index) + "_";
-    for (char ch : std::string(EnglishName(f.technique)))
+    for (char ch : std::string(TechniqueId(f.technique)))
         if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
     return n + (f.xMode ? "_X" : "_Basic");
 }
@@ -97,10 +98,11 @@ void CheckFixture(const Fixture& f) {
     const Position p = testing::ParsePosition(f.position, f.xMode);
     const std::optional<Step> s = NextStep(p, true);
     ASSERT_TRUE(s.has_value());
-    EXPECT_EQ(EnglishName(s->technique), std::string(EnglishName(f.technique)));
-    EXPECT_EQ(s->placements, f.placements) << s->explanation;
-    EXPECT_EQ(s->removals, f.removals) << s->explanation;
-    EXPECT_FALSE(s->explanation.empty());
+    const std::string sentence = words::Explain(*s, words::Language::Japanese).text;
+    EXPECT_EQ(TechniqueId(s->technique), std::string(TechniqueId(f.technique)));
+    EXPECT_EQ(s->placements, f.placements) << sentence;
+    EXPECT_EQ(s->removals, f.removals) << sentence;
+    EXPECT_FALSE(sentence.empty());
     EXPECT_FALSE(s->cells.empty());
     if (NeedsUniqueness(f.technique)) {
         const std::optional<Step> plain = NextStep(p, false);
@@ -125,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Techniques, DiagonalFixture, ::testing::Range<size_t>(0
 TEST(TechniqueFixtures, EveryTechniqueHasOne) {
     std::set<int> seen;
     for (const Fixture& f : Fixtures()) seen.insert(static_cast<int>(f.technique));
-    for (int t = 0; t < kTechniqueCount; ++t) EXPECT_TRUE(seen.count(t)) << EnglishName(static_cast<Technique>(t));
+    for (int t = 0; t < kTechniqueCount; ++t) EXPECT_TRUE(seen.count(t)) << TechniqueId(static_cast<Technique>(t));
 }
 
 // BUG+1's finder on its own, on a position from a real solve, and with one
@@ -173,20 +175,19 @@ TEST(UniqueRectangle, NotUsedInXModeWhenACornerLiesOnADiagonal) {
     EXPECT_FALSE(FindUniqueRectangle(Grid(p), 1).has_value());
 }
 
-TEST(TechniqueNames, AreAllThereAndDistinct) {
-    std::set<std::string> english, japanese;
+// The identifiers are masume-analyze's "technique" and "hardest"; the names
+// in each language are the words library's (tests/words).
+TEST(TechniqueIds, AreAllThereAndDistinct) {
+    std::set<std::string> ids;
     for (int t = 0; t < kTechniqueCount; ++t) {
         const auto tech = static_cast<Technique>(t);
-        EXPECT_STRNE(EnglishName(tech), "");
-        EXPECT_STRNE(JapaneseName(tech), "");
-        english.insert(EnglishName(tech));
-        japanese.insert(JapaneseName(tech));
+        EXPECT_STRNE(TechniqueId(tech), "");
+        ids.insert(TechniqueId(tech));
     }
-    EXPECT_EQ(english.size(), static_cast<size_t>(kTechniqueCount));
-    EXPECT_EQ(japanese.size(), static_cast<size_t>(kTechniqueCount));
-    EXPECT_STREQ(EnglishName(Technique::HiddenSingle), "Hidden Single");
-    EXPECT_STREQ(JapaneseName(Technique::HiddenSingle), "ヒドゥンシングル");
-    EXPECT_STREQ(EnglishName(Technique::AlsXz), "ALS-XZ");
+    EXPECT_EQ(ids.size(), static_cast<size_t>(kTechniqueCount));
+    EXPECT_STREQ(TechniqueId(Technique::HiddenSingle), "Hidden Single");
+    EXPECT_STREQ(TechniqueId(Technique::LockedPointing), "Locked Candidates Type 1 (Pointing)");
+    EXPECT_STREQ(TechniqueId(Technique::AlsXz), "ALS-XZ");
 }
 
 TEST(Normalised, FillsEmptyListsAndStrikesPeersDigitsIncludingDiagonalsInX) {

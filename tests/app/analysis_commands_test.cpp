@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "analysis/analysis.h"
+#include "words/words.h"
 #include "app/analysis_runner.h"
 #include "app/hint_window.h"
 #include "app/main_window.h"
@@ -230,7 +231,9 @@ TEST_F(AnalysisCommandsTest, OpenHintWindowFollowsTheStepOnShow) {
     ASSERT_TRUE(Hints()->isVisible());
     auto expectHintForTheStepOnShow = [&](const char* after) {
         const analysis::Hint expected = analysis::FindHint(Givens(window.engine()), PositionOnShow(window.engine()));
-        const QString text = QString::fromUtf8(expected.step ? expected.step->explanation : expected.message);
+        const QString text =
+            QString::fromStdString(expected.step ? words::Explain(*expected.step, words::Language::Japanese).text
+                                                 : words::HintText(expected, words::Language::Japanese));
         EXPECT_TRUE(Read(Hints()->text()).startsWith(text)) << after << ": " << Read(Hints()->text()).toStdString();
         EXPECT_NE(Read(Hints()->title()), "盤面が変わりました") << after;
     };

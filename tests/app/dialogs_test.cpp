@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "analysis/analysis.h"
+#include "words/words.h"
 #include "app/colour_dialog.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
@@ -256,10 +257,10 @@ TEST_F(HelpTest, HelpExplainsEveryTechniqueOfTheAnalysis) {
     const QString text = help.browser()->toPlainText();
     for (int t = 0; t < analysis::kTechniqueCount; ++t) {
         const auto technique = static_cast<analysis::Technique>(t);
-        EXPECT_TRUE(text.contains(QString::fromUtf8(analysis::JapaneseName(technique))))
-            << analysis::JapaneseName(technique);
+        const std::string japanese = words::TechniqueName(technique, words::Language::Japanese);
+        EXPECT_TRUE(text.contains(QString::fromStdString(japanese))) << japanese;
         // Families share an entry: "Naked Pair, Naked Triple, ...", "Unique Rectangle Type 1, 2, 3, 4".
-        QString english = QString::fromUtf8(analysis::EnglishName(technique));
+        QString english = QString::fromStdString(words::TechniqueName(technique, words::Language::English));
         if (english.startsWith("Unique Rectangle")) english = QStringLiteral("Unique Rectangle Type");
         EXPECT_TRUE(text.contains(english)) << english.toStdString();
     }

@@ -14,6 +14,7 @@
 #include "app/analysis_runner.h"
 #include "app/difficulty_window.h"
 #include "app/puzzle_dialogs.h"
+#include "words/words.h"
 #include "app/shown_position.h"
 #include "tests/app/window_fixture.h"
 
@@ -109,7 +110,8 @@ TEST_F(GenerateCommandsTest, DifficultyShowsTheLevelScoreAndTechniques) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     const analysis::Rating expected = analysis::RatePuzzle(Givens(window.engine()), false);
-    EXPECT_TRUE(shown->level()->text().startsWith(QString::fromUtf8(analysis::LevelJapaneseName(expected.level))))
+    EXPECT_TRUE(shown->level()->text().startsWith(
+        QString::fromStdString(words::LevelName(expected.level, words::Language::Japanese))))
         << shown->level()->text().toStdString();
     EXPECT_TRUE(shown->details()->text().contains(QString::number(expected.score)));
     int steps = 0;
