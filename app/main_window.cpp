@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 #include <exception>
 #include <utility>
@@ -186,6 +187,15 @@ void MainWindow::moveEvent(QMoveEvent* e) {
     if (by.isNull()) return;
     for (const QPointer<QWidget>& w : sideWindows_)
         if (w && w->isVisible()) w->move(w->pos() + by);
+    // One pushed off the screen takes a free place again.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect();
+    for (const QPointer<QWidget>& w : sideWindows_) {
+        if (!w || !w->isVisible() || area.contains(w->frameGeometry())) continue;
+        QList<QRect> taken;
+        for (const QPointer<QWidget>& other : sideWindows_)
+            if (other && other != w && other->isVisible()) taken << other->frameGeometry();
+        PlaceBeside(w, this, w->size(), taken);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

@@ -1,0 +1,113 @@
+// The windows beside the main window: the hint, the difficulty and the help
+// each take a free place, none over another or over the main window, and
+// they move with the main window.
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QTest>
+
+#include "app/analysis_commands.h"
+#include "app/analysis_runner.h"
+#include "app/difficulty_window.h"
+#include "app/help_window.h"
+#include "app/hint_window.h"
+#include "app/window_geometry.h"
+#include "tests/app/window_fixture.h"
+
+namespace masume {
+namespace {
+
+// Plain elimination stalls on it (a qqwing expert puzzle).
+constexpr std::string_view kStalls =
+    "6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7";
+
+class SideWindowsTest : public testing::WindowTest {
+protected:
+    SideWindowsTest() : help(QString()) {
+        window.setSecondaryWindows(nullptr, nullptr, &help);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void Trigger(QAction* action) {
+        action->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    }
+    QList<QWidget*> Shown() {
+        QList<QWidget*> shown;
+        for (QWidget* side :
+             {static_cast<QWidget*>(window.analysis().hintWindow()),
+              static_cast<QWidget*>(window.analysis().difficultyWindow()), static_cast<QWidget*>(help.browser())})
+            if (side && side->isVisible()) shown << side;
+        return shown;
+    }
+    void ExpectNoneCovers() {
+        const QList<QWidget*> shown = Shown();
+        for (QWidget* a : shown) {
+            EXPECT_FALSE(a->frameGeometry().intersects(window.frameGeometry())) << a->objectName().toStdString();
+            EXPECT_TRUE(window.screen()->availableGeometry().contains(a->frameGeometry()))
+                << a->objectName().toStdString();
+            for (QWidget* b : shown) {
+                if (a == b) continue;
+                EXPECT_FALSE(a->frameGeometry().intersects(b->frameGeometry()))
+                    << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+            }
+        }
+    }
+    HelpWindow help;
+};
+
+TEST_F(SideWindowsTest, HintAndDifficultyEachTakeAFreePlace) {
+    Confirm(kStalls);
+    Trigger(w.hintAction);
+    Trigger(w.difficultyAction);
+    ASSERT_EQ(Shown().size(), 2);
+    ExpectNoneCovers();
+}
+
+TEST_F(SideWindowsTest, TheyMoveWithTheMainWindowAndKeepTheirPlaces) {
+    Confirm(kStalls);
+    Trigger(w.hintAction);
+    Trigger(w.difficultyAction);
+    QList<QPoint> before;
+    for (QWidget* s : Shown()) before << s->pos();
+    window.move(window.pos() + QPoint(10, 15));
+    const QList<QWidget*> shown = Shown();
+    for (int i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->pos(), before[i] + QPoint(10, 15));
+    ExpectNoneCovers();
+}
+
+// The placement on a full-HD screen: the main window where it starts, and
+// the hint, difficulty and help windows shown one after another, each
+// beside the windows before it.
+TEST(FrameBesideTest, FillsTheRightColumnThenTheLeftThenBelow) {
+    const QRect area(0, 0, 1920, 1050);
+    const QSize frame(kFrameWidth, kFrameHeight);
+    const QRect main(365, 124, 530, 700);
+    const QRect hint = FrameBeside(main, frame, QSize(300, 220), area);
+    EXPECT_EQ(hint.topLeft(), QPoint(main.right() + 9, main.top())) << "to its right, at its top";
+    const QRect difficulty = FrameBeside(main, frame, QSize(340, 320), area, {hint});
+    EXPECT_EQ(difficulty.left(), hint.left()) << "in the same column";
+    EXPECT_EQ(difficulty.top(), hint.bottom() + 9) << "below the hint";
+    const QRect help = FrameBeside(main, frame, QSize(560, 640), area, {hint, difficulty});
+    for (const QRect& r : {hint, difficulty, help}) {
+        EXPECT_TRUE(area.contains(r));
+        EXPECT_FALSE(r.intersects(main));
+    }
+    EXPECT_FALSE(help.intersects(hint));
+    EXPECT_FALSE(help.intersects(difficulty));
+    EXPECT_EQ(help.size(), QSize(560, 640) + frame);
+}
+
+TEST(FrameBesideTest, GoesLeftThenBelowWhereTheRightIsFull) {
+    const QRect area(0, 0, 1280, 1000);
+    const QSize frame(kFrameWidth, kFrameHeight);
+    const QRect main(700, 0, 530, 600);  // no room to its right
+    const QRect first = FrameBeside(main, frame, QSize(300, 220), area);
+    EXPECT_LT(first.right(), main.left()) << "to its left";
+    const QRect below = FrameBeside(QRect(0, 0, 1270, 600), frame, QSize(300, 220), area);
+    EXPECT_GT(below.top(), 600) << "below it, where neither side has room";
+    EXPECT_TRUE(area.contains(below));
+}
+
+}  // namespace
+}  // namespace masume
