@@ -206,6 +206,7 @@ void MainWindow::CreateWidgets() {
     fileNameField->setReadOnly(true);
     memoField = Named(new QLineEdit(client), n::kMemoField);
     memoField->setValidator(new MemoValidator(memoField));
+    memoField->setMaxLength(kMemoMaxLength);
     fileNameLabel->setBuddy(fileNameField);
     memoLabel->setBuddy(memoField);
 

@@ -5,7 +5,13 @@
 #include <QString>
 #include <QValidator>
 
+#include "files/lines.h"
+
 namespace masume {
+
+// The memo field holds as much as a file's line may: a memo read is never
+// cut.
+inline constexpr int kMemoMaxLength = static_cast<int>(FileLines::kMaxLine);
 
 inline QString MemoLine(QString text) {
     for (QChar& c : text) {

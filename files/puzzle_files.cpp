@@ -44,20 +44,28 @@ std::string OneLine(std::string_view memo) {
 }  // namespace
 
 std::variant<Problem, FileError> ReadProblemFile(LineSource& lines) {
-    // Lines missing at the end read as empty lines; lines after the 11th are
-    // never read.
+    // Every one of the 11 lines must be there (an empty line is a line): a
+    // file cut short, a download broken off, is no puzzle of fewer givens.
+    // Lines after the 11th are never read.
     std::string line;
-    bool failed = false;
+    bool failed = false, ended = false;
     const auto next = [&]() -> std::string_view {
         const auto l = lines.Next();
         if (!l && lines.failed()) failed = true;
+        ended = !l;
         line = l.value_or(std::string_view());
         return line;
+    };
+    const auto cut = [](int lineNo, const char* what, std::vector<TextArg> args = {}) {
+        return FileError{lineNo, Of(what, std::move(args))};
     };
     Problem p;
     for (int row = 1; row <= 9; ++row) {
         const std::string_view text = next();
         if (failed) return FileError{0, lines.error()};
+        if (ended)
+            return cut(row, QT_TRANSLATE_NOOP("Files", "ファイルが途中で終わっています（盤の %1 行目がありません）。"),
+                       {std::to_string(row)});
         for (int col = 1; col <= 9; ++col) {
             // Field c is characters 4c-3 to 4c-1; a short line leaves it short.
             const size_t start = static_cast<size_t>(4 * col - 4);
@@ -67,8 +75,11 @@ std::variant<Problem, FileError> ReadProblemFile(LineSource& lines) {
         }
     }
     p.xMode = next() == "X";
+    if (failed) return FileError{0, lines.error()};
+    if (ended) return cut(10, QT_TRANSLATE_NOOP("Files", "ファイルが途中で終わっています（モードの行がありません）。"));
     p.memo = MemoFromFile(next());
     if (failed) return FileError{0, lines.error()};
+    if (ended) return cut(11, QT_TRANSLATE_NOOP("Files", "ファイルが途中で終わっています（メモの行がありません）。"));
     return p;
 }
 

@@ -270,6 +270,18 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
         <source>区切りの「,」が 9 個ありません。</source>
         <translation>The line does not hold 9 separating commas.</translation>
     </message>
+    <message>
+        <source>ファイルが途中で終わっています（盤の %1 行目がありません）。</source>
+        <translation>The file ends early (row %1 of the grid is missing).</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（モードの行がありません）。</source>
+        <translation>The file ends early (the line of the mode is missing).</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（メモの行がありません）。</source>
+        <translation>The file ends early (the line of the memo is missing).</translation>
+    </message>
 </context>
 <context>
     <name>GenerateCommands</name>

@@ -139,6 +139,8 @@ TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
     shortRecord.replace(0, 3, "B,5");
     Write("short.mzt", shortRecord);
     Write("big.mzt", "B,101\r\n");
+    Write("cut.mzd", testing::kProblemFile.substr(0, 3 * 37));  // three rows of a download broken off
+    Write("empty.mzd", "");
 
     const std::string before = Snapshot();
     const struct {
@@ -146,8 +148,13 @@ TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
         const char* name;
         const char* expect;  // in the message
     } cases[] = {
-        {false, "none.mzd", "none.mzd"}, {false, "bad.mzd", "1 行目"},   {true, "short.mzt", "23 行目"},
-        {true, "big.mzt", "1 行目"},     {true, "none.mzt", "none.mzt"},
+        {false, "none.mzd", "none.mzd"},
+        {false, "bad.mzd", "1 行目"},
+        {true, "short.mzt", "23 行目"},
+        {true, "big.mzt", "1 行目"},
+        {true, "none.mzt", "none.mzt"},
+        {false, "cut.mzd", "盤の 4 行目がありません"},
+        {false, "empty.mzd", "盤の 1 行目がありません"},
     };
     for (const auto& c : cases) {
         dialogs.Forget();
@@ -157,6 +164,20 @@ TEST_F(FileCommandsTest, MissingOrDamagedFilesAreRefusedAndTheWorkStays) {
         EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.expect))) << dialogs.messages[0].toStdString();
         EXPECT_EQ(Snapshot(), before) << c.name;
     }
+}
+
+// A memo longer than a line field usually holds comes in whole and goes
+// out whole again: nothing of it is cut without a word.
+TEST_F(FileCommandsTest, ALongMemoIsKeptWholeThroughOpenAndSave) {
+    std::string file = testing::kProblemFile;
+    const std::string memo(40000, 'm');
+    file.replace(file.rfind("\x83\x81\x83\x82"), 4, memo);
+    Write("long.mzd", file);
+    OpenProblem("long.mzd");
+    EXPECT_EQ(w.memoField->text().size(), 40000);
+    dialogs.saveAnswer = Path("again.mzd");
+    w.saveProblemAction->trigger();
+    EXPECT_EQ(Read(Path("again.mzd")), file);
 }
 
 TEST_F(FileCommandsTest, StepFileRoundTripAndItsCommandStates) {
