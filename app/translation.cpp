@@ -40,14 +40,17 @@ Translations::~Translations() {
 void Translations::Use(Language language) {
     if (language == current_) return;
     current_ = language;
-    if (language == Language::English) {
-        if (program_.isEmpty()) (void)program_.load(QStringLiteral(":/i18n/masume_en.qm"));
-        QCoreApplication::removeTranslator(&qtJapanese_);
-        QCoreApplication::installTranslator(&program_);
-    } else {
-        QCoreApplication::removeTranslator(&program_);
+    QCoreApplication::removeTranslator(&program_);
+    QCoreApplication::removeTranslator(&qtJapanese_);
+    if (language == Language::Japanese) {
+        // The program's own texts; Qt's own Japanese for its standard buttons.
         if (qtJapaneseLoaded_) QCoreApplication::installTranslator(&qtJapanese_);
+        return;
     }
+    // The translation built into the program for the language, from
+    // translations/masume_<code>.ts.
+    const QString code = QString::fromLatin1(words::LanguageCode(language));
+    if (program_.load(QStringLiteral(":/i18n/masume_%1.qm").arg(code))) QCoreApplication::installTranslator(&program_);
 }
 
 Language CurrentLanguage() {

@@ -2,6 +2,7 @@
 # Makes the pictures of the README from the real program under Xvfb:
 #   docs/hint.png      a chain hint (an X-Chain of a qqwing expert puzzle)
 #                      on the board, with its window beside the main window
+#   docs/hint_en.png   the same in the English window
 #   docs/x_board.png   an X puzzle with its diagonals tinted and the framed
 #                      cell's digit highlighted across the board
 #
@@ -70,6 +71,20 @@ shot
 crop_windows '^ヒント：' "$root/docs/hint.png"
 kill "$app"; wait "$app" 2>/dev/null || true
 
+# The same in English, chosen as a user chooses it (View > 言語 / Language),
+# which the settings keep.
+mkdir -p "$XDG_CONFIG_HOME/Masume"
+printf '[view]\nlanguage=en\n' >"$XDG_CONFIG_HOME/Masume/Masume.conf"
+start_masume "$work/chain.mzt"
+main=$(xdotool search --onlyvisible --name '^Masume' | head -1)
+xdotool windowfocus --sync "$main" key ctrl+h
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Hint: ' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
+shot
+crop_windows '^Hint: ' "$root/docs/hint_en.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+rm "$XDG_CONFIG_HOME/Masume/Masume.conf"
+
 # An X puzzle, one step on, its diagonals tinted and the 2s highlighted.
 printf '%s\r\n' \
   '  6,  3,  0,  0,  0,  1,  0,  0,  0' '  0,  0,  0,  0,  0,  0,  0,  0,  0' \
@@ -87,4 +102,4 @@ xdotool key Right Right Right Right Down Down Down   # the frame to row 4, colum
 sleep 0.5
 shot
 crop_windows '^no such window$' "$root/docs/x_board.png"
-echo "written: docs/hint.png docs/x_board.png"
+echo "written: docs/hint.png docs/hint_en.png docs/x_board.png"

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/analysis_commands.h"
+#include "app/analysis_runner.h"
 #include "app/colour_dialog.h"
+#include "app/difficulty_window.h"
+#include "app/hint_window.h"
 #include "app/file_commands.h"
 #include "app/help_window.h"
 #include "app/puzzle_dialogs.h"
@@ -85,6 +89,35 @@ TEST_F(LanguageTest, EnglishHasNoJapaneseAndEveryJapaneseTextComesBack) {
     EXPECT_EQ(AllTexts(), japanese);
     EXPECT_EQ(Surface(), japaneseBoard) << "pixel for pixel";
     EXPECT_TRUE(w.japaneseAction->isChecked());
+}
+
+// The hint and difficulty windows in English: the technique, its sentence
+// and the rating in English, and in Japanese again when the language
+// changes while they are open.
+TEST_F(LanguageTest, HintAndDifficultyWindowsSpeakTheLanguageOnShow) {
+    Confirm("6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7");
+    for (int i = 0; i < 40 && w.stepButton->isEnabled(); ++i) Step();
+    Choose(w.englishAction);
+    auto trigger = [&](QAction* a) {
+        a->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    };
+    trigger(w.hintAction);
+    trigger(w.difficultyAction);
+    const QWidget* hints = window.analysis().hintWindow();
+    const QWidget* difficulty = window.analysis().difficultyWindow();
+    ASSERT_TRUE(hints && difficulty);
+    for (const QWidget* top : {hints, difficulty})
+        for (const auto& [where, text] : TextsOf(*top).asKeyValueRange())
+            EXPECT_FALSE(HasJapanese(text)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_TRUE(hints->windowTitle().startsWith("Hint: ")) << hints->windowTitle().toStdString();
+    const QString englishSentence = window.analysis().hintWindow()->shownText();
+    EXPECT_FALSE(englishSentence.isEmpty());
+
+    Choose(w.japaneseAction);
+    EXPECT_TRUE(hints->windowTitle().startsWith("ヒント：")) << hints->windowTitle().toStdString();
+    EXPECT_TRUE(HasJapanese(window.analysis().hintWindow()->shownText()));
+    EXPECT_TRUE(HasJapanese(static_cast<const DifficultyWindow*>(difficulty)->level()->text()));
 }
 
 TEST_F(LanguageTest, ModalDialogsAreMadeInTheLanguageOnShow) {
