@@ -13,8 +13,30 @@ void BoardImage::paintEvent(QPaintEvent* e) {
         // A window moved to a screen of another ratio, or a ratio changed.
         if (view_->devicePixelRatio() != devicePixelRatioF()) view_->setDevicePixelRatio(devicePixelRatioF());
         view_->PaintSurface(p, e->rect());
+        if (focusShown_) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(view_->GridArea().adjusted(-3, -3, 2, 2));
+        }
     }
     emit painted();
+}
+
+void BoardImage::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    ShowFocus(e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason ||
+              e->reason() == Qt::ShortcutFocusReason);
+}
+
+void BoardImage::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    ShowFocus(false);
+}
+
+void BoardImage::ShowFocus(bool on) {
+    if (focusShown_ == on) return;
+    focusShown_ = on;
+    update();
 }
 
 bool BoardImage::event(QEvent* e) {

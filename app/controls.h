@@ -57,7 +57,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override { emit pressed(e); }
+    void mousePressEvent(QMouseEvent* e) override {
+        ShowFocus(false);
+        emit pressed(e);
+    }
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override { emit released(e); }
     void keyPressEvent(QKeyEvent* e) override {
         if (keys_ && keys_(e)) e->accept();
@@ -65,7 +70,14 @@ protected:
     }
 
 private:
+    // The outline round the grid that says the board has the keyboard's
+    // focus: shown when the focus came by the keyboard (Tab), as a user who
+    // tabs needs to see where it went; not at start or after a click, where
+    // the board looks as it always did.
+    void ShowFocus(bool on);
+
     BoardView* view_ = nullptr;
+    bool focusShown_ = false;
     std::function<QString()> describe_;
     std::function<bool(QKeyEvent*)> keys_;
 };

@@ -203,6 +203,7 @@ private:
     // The stepping commands from the keyboard, in the step-file menu: each
     // does what a press on its button does, and is enabled exactly when that
     // button is.
+    QAction* confirmAction;  // 初期化: Ctrl+Return
     QAction* stepAction;     // 進: Ctrl+Right
     QAction* replayAction;   // 進 with the right button: Ctrl+Shift+Right
     QAction* backAction;     // 戻: Ctrl+Left

@@ -28,6 +28,7 @@ void MainWindow::RetranslateUi() {
     copyCandidatesAction->setText(tr("候補付きでコピー(&K)"));
     highlightAction->setText(tr("同じ数字を強調(&S)"));
     diagonalsAction->setText(tr("対角線を表示(&D)"));
+    confirmAction->setText(tr("初期化(&I)"));
     stepAction->setText(tr("進(&N)"));
     replayAction->setText(tr("記録を再生(&R)"));
     backAction->setText(tr("戻(&B)"));

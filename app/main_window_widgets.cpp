@@ -63,6 +63,8 @@ void MainWindow::CreateActions() {
     diagonalsAction = action(n::kDiagonalsAction);
     diagonalsAction->setCheckable(true);
     diagonalsAction->setChecked(true);
+    confirmAction = action(n::kConfirmAction);
+    confirmAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     stepAction = action(n::kStepAction);
     stepAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
     replayAction = action(n::kReplayAction);
@@ -108,7 +110,7 @@ void MainWindow::CreateMenus() {
     stepsMenu->addActions({openStepsAction, saveStepsAction});
     // The stepping through the record, for the keyboard.
     stepsMenu->addSeparator();
-    stepsMenu->addActions({stepAction, replayAction, backAction, firstAction});
+    stepsMenu->addActions({confirmAction, stepAction, replayAction, backAction, firstAction});
     stepsMenu->addSeparator();
     stepsMenu->addAction(stepsQuitAction);
     editMenu = Named(bar->addMenu(QString()), n::kEditMenu);
@@ -181,6 +183,9 @@ void MainWindow::CreateWidgets() {
     stepDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stepDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
     stepDisplay->setContextMenuPolicy(Qt::NoContextMenu);
+    // Read by assistive technology through its text, but no stop of the Tab
+    // order: it would hold the focus without showing it.
+    stepDisplay->setFocusPolicy(Qt::NoFocus);
     stepDisplay->document()->setDocumentMargin(1);
     QTextOption centred = stepDisplay->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
@@ -311,6 +316,7 @@ void MainWindow::ConnectSignals() {
     onTrigger(copyCandidatesAction, [this] { text_->CopyWithCandidates(); });
     connect(highlightAction, &QAction::toggled, this, &MainWindow::SetHighlightSameDigit);
     connect(diagonalsAction, &QAction::toggled, this, &MainWindow::SetShowDiagonals);
+    onTrigger(confirmAction, [this, &e] { Run([&e] { e.Confirm(); }); });
     onTrigger(stepAction, [this] { StepPressed(Qt::LeftButton); });
     onTrigger(replayAction, [this] { StepPressed(Qt::RightButton); });
     onTrigger(backAction, [this, &e] { Run([&e] { e.Back(); }); });

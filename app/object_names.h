@@ -62,6 +62,7 @@ inline constexpr char kDiagonalsAction[] = "diagonalsAction";
 inline constexpr char kLanguageMenu[] = "languageMenu";  // 表示: 言語 / Language
 inline constexpr char kJapaneseAction[] = "japaneseAction";
 inline constexpr char kEnglishAction[] = "englishAction";
+inline constexpr char kConfirmAction[] = "confirmAction";
 inline constexpr char kStepAction[] = "stepAction";
 inline constexpr char kReplayAction[] = "replayAction";
 inline constexpr char kBackAction[] = "backAction";

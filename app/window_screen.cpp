@@ -39,7 +39,10 @@ void WindowScreen::Enable(Command c, bool on) {
             w.backButton->setEnabled(on);
             w.backAction->setEnabled(on);
             break;
-        case Command::Confirm: w.confirmButton->setEnabled(on); break;
+        case Command::Confirm:
+            w.confirmButton->setEnabled(on);
+            w.confirmAction->setEnabled(on);
+            break;
         case Command::First:
             w.firstButton->setEnabled(on);
             w.firstAction->setEnabled(on);

@@ -996,6 +996,10 @@ Hardest technique: %1</translation>
         <source>メモ</source>
         <translation>Memo</translation>
     </message>
+    <message>
+        <source>初期化(&amp;I)</source>
+        <translation>St&amp;art</translation>
+    </message>
 </context>
 <context>
     <name>masume::NewPuzzleDialog</name>

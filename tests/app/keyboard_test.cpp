@@ -149,6 +149,7 @@ protected:
         EXPECT_EQ(w.replayAction->isEnabled(), w.stepButton->isEnabled()) << when;
         EXPECT_EQ(w.backAction->isEnabled(), w.backButton->isEnabled()) << when;
         EXPECT_EQ(w.firstAction->isEnabled(), w.firstButton->isEnabled()) << when;
+        EXPECT_EQ(w.confirmAction->isEnabled(), w.confirmButton->isEnabled()) << when;
     }
 };
 
@@ -159,6 +160,7 @@ TEST_F(KeyboardStepTest, StartsOnTheBoardAndStepsWithTheMenuKeys) {
         const char* text;
         QKeySequence key;
     } items[] = {
+        {w.confirmAction, "初期化(&I)", QKeySequence(Qt::CTRL | Qt::Key_Return)},
         {w.stepAction, "進(&N)", QKeySequence(Qt::CTRL | Qt::Key_Right)},
         {w.replayAction, "記録を再生(&R)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
         {w.backAction, "戻(&B)", QKeySequence(Qt::CTRL | Qt::Key_Left)},
@@ -196,6 +198,42 @@ TEST_F(KeyboardStepTest, StartsOnTheBoardAndStepsWithTheMenuKeys) {
     Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window.engine().CurStep(), 1);
     EXPECT_EQ(window.engine().board().at(3, 1), 4) << "the recorded step, not a computed one";
+}
+
+// A puzzle typed and confirmed from the keyboard alone: 「初期化」 has its key
+// in the menu, so a keyboard user need not tab past 「終了」 to reach it.
+TEST_F(KeyboardStepTest, ConfirmHasAMenuItemAndAKey) {
+    Key(Qt::Key_Right);
+    Key(Qt::Key_5);
+    ASSERT_EQ(window.engine().CurStep(), 1);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(window.engine().CurStep(), 0) << "confirmed: the digits on show are step 0";
+    EXPECT_EQ(window.engine().board().at(1, 1), 5) << "a given now";
+    EXPECT_TRUE(w.stepButton->isEnabled());
+    ExpectActionsFollowTheButtons("after 初期化");
+}
+
+// Every stop of the Tab order shows where the focus is: the step display is
+// none (assistive technology reads it without the focus), and the board,
+// reached by Tab, shows an outline round the grid that a click or the start
+// does not draw.
+TEST_F(KeyboardStepTest, EveryTabStopShowsTheFocus) {
+    const QImage atStart = w.board->grab().toImage();
+    QList<QWidget*> stops;
+    for (int i = 0; i < 40; ++i) {
+        Key(Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (stops.contains(f)) break;
+        stops << f;
+    }
+    EXPECT_FALSE(stops.contains(w.stepDisplay)) << "no stop without a visible focus";
+    ASSERT_TRUE(stops.contains(w.board));
+    while (QApplication::focusWidget() != w.board) Key(Qt::Key_Tab);
+    const QImage tabbed = w.board->grab().toImage();
+    EXPECT_NE(tabbed, atStart) << "the outline shows";
+    QTest::mouseClick(w.board, Qt::LeftButton, Qt::NoModifier, QPoint(20, 600));  // beside the grid: frames nothing
+    EXPECT_TRUE(w.board->hasFocus());
+    EXPECT_EQ(w.board->grab().toImage(), atStart) << "gone after a click: the board as it always looked";
 }
 
 TEST(DigitOfKey, TakesTheKeyOrItsPlaceInTheNumberRow) {

@@ -73,6 +73,7 @@ struct Widgets {
     MASUME_WIDGET(QAction, highlightAction, kHighlightAction);
     MASUME_WIDGET(QAction, diagonalsAction, kDiagonalsAction);
     MASUME_WIDGET(QMenu, languageMenu, kLanguageMenu);
+    MASUME_WIDGET(QAction, confirmAction, kConfirmAction);
     MASUME_WIDGET(QAction, japaneseAction, kJapaneseAction);
     MASUME_WIDGET(QAction, englishAction, kEnglishAction);
     MASUME_WIDGET(QAction, stepAction, kStepAction);
