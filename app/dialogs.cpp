@@ -19,6 +19,13 @@ void QtDialogs::ErrorReport(const QString& text) {
     box.exec();
 }
 
+bool QtDialogs::Ask(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Masume"), question, QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtDialogs::Beep() { QApplication::beep(); }
 
 namespace {

@@ -29,6 +29,8 @@ public:
     virtual void Message(const QString& text) = 0;
     // The report of a failure inside a command; the program goes on.
     virtual void ErrorReport(const QString& text) = 0;
+    // A question with Yes and No (No the default); true for Yes.
+    virtual bool Ask(const QString& question) = 0;
     virtual void Beep() = 0;
     // The chosen path, or nullopt when the user cancelled.  The open dialog
     // offers the path last chosen in it; the save dialog asks before
@@ -51,6 +53,7 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void Message(const QString& text) override;
     void ErrorReport(const QString& text) override;
+    bool Ask(const QString& question) override;
     void Beep() override;
     std::optional<QString> OpenFileName(const FileDialogSpec& spec) override;
     std::optional<QString> SaveFileName(const FileDialogSpec& spec) override;

@@ -18,24 +18,40 @@
 
 namespace masume {
 
-void TextCommands::TakePuzzle(const TextPuzzle& puzzle) {
+void TextCommands::TakePuzzle(const TextPuzzle& puzzle, bool xMode) {
     StepTexts texts;
     for (int cell = 0; cell < kCellCount; ++cell)
         texts[cell] = puzzle.digits[cell] == 0 ? std::string("0") : std::to_string(puzzle.digits[cell]);
-    Engine& engine = context_.engine();
-    engine.TakeProblem(texts, engine.XMode());
+    context_.engine().TakeProblem(texts, xMode);
     context_.setMemo(MemoLine(Utf8(puzzle.memo)));
+}
+
+std::optional<TextCommands::Reading> TextCommands::Read(const std::string& text,
+                                                        const std::function<void(const QString&)>& refuse) {
+    const bool xMode = context_.engine().XMode();
+    const auto read = ReadPuzzleText(text, xMode);
+    if (const auto* puzzle = std::get_if<TextPuzzle>(&read)) return Reading{*puzzle, xMode};
+    // An ordinary puzzle pasted in X mode repeats a digit on a diagonal: it
+    // is one in Basic mode, which the user may want instead.
+    if (xMode) {
+        const auto basic = ReadPuzzleText(text, false);
+        if (const auto* puzzle = std::get_if<TextPuzzle>(&basic)) {
+            const QString question = Translated(std::get<TextRefusal>(read).what) + QStringLiteral("\n\n") +
+                                     tr("これは B（ﾍﾞｰｼｯｸ）の問題としてなら読めます。B モードで取り込みますか？");
+            if (context_.dialogs().Ask(question)) return Reading{*puzzle, false};
+            return std::nullopt;
+        }
+    }
+    refuse(Translated(std::get<TextRefusal>(read).what));
+    return std::nullopt;
 }
 
 void TextCommands::Paste() {
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
-    const auto read =
-        ReadPuzzleText(std::string_view(text.constData(), static_cast<size_t>(text.size())), context_.engine().XMode());
-    if (const auto* refusal = std::get_if<TextRefusal>(&read)) {
-        context_.dialogs().Message(Translated(refusal->what));
-        return;
-    }
-    context_.Run([&] { TakePuzzle(std::get<TextPuzzle>(read)); });
+    const auto reading = Read(std::string(text.constData(), static_cast<size_t>(text.size())),
+                              [this](const QString& why) { context_.dialogs().Message(why); });
+    if (!reading) return;
+    context_.Run([&] { TakePuzzle(reading->puzzle, reading->xMode); });
 }
 
 void TextCommands::Copy() {
@@ -66,13 +82,10 @@ void TextCommands::ImportPath(const QString& path) {
     }
     // A text file from Japanese Windows may be in CP932: read as a memo is.
     const std::string text = bytes.size() > kMaxPuzzleTextBytes ? bytes : MemoFromFile(bytes);
-    const auto read = ReadPuzzleText(text, context_.engine().XMode());
-    if (const auto* refusal = std::get_if<TextRefusal>(&read)) {
-        RefuseFile(context_.dialogs(), path, 0, Translated(refusal->what));
-        return;
-    }
+    const auto reading = Read(text, [&](const QString& why) { RefuseFile(context_.dialogs(), path, 0, why); });
+    if (!reading) return;
     context_.Run([&] {
-        TakePuzzle(std::get<TextPuzzle>(read));
+        TakePuzzle(reading->puzzle, reading->xMode);
         context_.setFileName(QFileInfo(path).fileName());
     });
 }

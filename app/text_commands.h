@@ -2,17 +2,21 @@
 // import of .sdk, .ss and .txt files.  A puzzle read from a text is taken in
 // exactly as a problem file is: the work is cleared and the puzzle is step
 // 0, ready to step, in the mode on show.  A text that is refused changes
-// nothing.
+// nothing.  A text refused in X mode that is a puzzle in Basic mode (an
+// ordinary puzzle, whose diagonals repeat digits) is offered to be taken in
+// Basic mode instead.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "app/command_context.h"
+#include "files/puzzle_reader.h"
 
 namespace masume {
-
-struct TextPuzzle;
 
 class TextCommands {
     Q_DECLARE_TR_FUNCTIONS(TextCommands)
@@ -31,7 +35,14 @@ public:
     void ImportPath(const QString& path);
 
 private:
-    void TakePuzzle(const TextPuzzle& puzzle);
+    struct Reading {
+        TextPuzzle puzzle;
+        bool xMode = false;  // the mode to take it in
+    };
+    // The puzzle of a text and its mode, or nullopt after refuse() was told
+    // why (or the user declined Basic mode).
+    std::optional<Reading> Read(const std::string& text, const std::function<void(const QString&)>& refuse);
+    void TakePuzzle(const TextPuzzle& puzzle, bool xMode);
 
     CommandContext& context_;
 };

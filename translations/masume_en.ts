@@ -570,6 +570,10 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
         <source>All File(*)</source>
         <translation>All Files (*)</translation>
     </message>
+    <message>
+        <source>これは B（ﾍﾞｰｼｯｸ）の問題としてなら読めます。B モードで取り込みますか？</source>
+        <translation>This can be read as a B (Basic) puzzle. Take it in Basic mode?</translation>
+    </message>
 </context>
 <context>
     <name>masume::BookletDialog</name>

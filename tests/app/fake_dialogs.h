@@ -23,6 +23,11 @@ public:
         errors << text;
         log << QStringLiteral("Error ") + text;
     }
+    bool Ask(const QString& question) override {
+        questions << question;
+        log << QStringLiteral("Ask ") + question;
+        return askAnswer;
+    }
     void Beep() override {
         ++beeps;
         log << QStringLiteral("Beep");
@@ -57,12 +62,15 @@ public:
     }
     void Forget() {
         messages.clear();
+        questions.clear();
         errors.clear();
         log.clear();
         beeps = 0;
     }
 
     QStringList messages;
+    QStringList questions;
+    bool askAnswer = false;  // the answer to every question
     QStringList errors;
     QStringList log;
     int beeps = 0;

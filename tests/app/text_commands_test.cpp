@@ -99,15 +99,46 @@ TEST_F(TextCommandsTest, RefusedTextChangesNothing) {
         ASSERT_EQ(dialogs.messages.size(), 1) << text;
         EXPECT_EQ(Snapshot(), before) << text;
     }
-    w.xMode->setChecked(true);
-    dialogs.Forget();
-    Paste(QString::fromStdString(diagonal));
-    EXPECT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages.value(0).contains("対角線")) << dialogs.messages.value(0).toStdString();
     w.basicMode->setChecked(true);
     dialogs.Forget();
     Paste(QString::fromStdString(diagonal));
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no diagonal in Basic mode";
+}
+
+// An ordinary puzzle pasted in X mode repeats a digit on a diagonal: the
+// refusal says so and offers Basic mode; No changes nothing, Yes takes the
+// puzzle in Basic mode.
+TEST_F(TextCommandsTest, APuzzleOfTheOtherModeIsOfferedInThatMode) {
+    Paste(QString::fromLatin1(kLine));
+    w.xMode->setChecked(true);
+    const std::string before = Snapshot();
+    std::string diagonal(81, '.');
+    diagonal[0] = '5';
+    diagonal[80] = '5';  // 5 twice on the main diagonal: refused in X mode only
+    dialogs.Forget();
+    dialogs.askAnswer = false;
+    Paste(QString::fromStdString(diagonal));
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains("対角線")) << "it says why";
+    EXPECT_TRUE(dialogs.questions[0].contains("B モードで取り込みますか")) << dialogs.questions[0].toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(Snapshot(), before) << "No: nothing changes";
+
+    dialogs.askAnswer = true;
+    Paste(QString::fromStdString(diagonal));
+    EXPECT_EQ(testing::Digits(window.engine()), diagonal);
+    EXPECT_FALSE(window.engine().XMode()) << "taken in Basic mode";
+    EXPECT_TRUE(w.basicMode->isChecked());
+    EXPECT_EQ(window.engine().CurStep(), 0);
+
+    // A text that no mode reads is refused as before, with no question.
+    w.xMode->setChecked(true);
+    dialogs.Forget();
+    std::string row(kLine);
+    row[2] = '5';
+    Paste(QString::fromStdString(row));
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 TEST_F(TextCommandsTest, CopyThenPasteGivesTheSamePuzzle) {
