@@ -28,6 +28,9 @@ analysis::LevelRequest LevelRequestOf(const PuzzleRequest& r, std::uint64_t seed
 
 void GenerateCommands::NewPuzzle() {
     lastPuzzle_.xMode = context_.engine().XMode();
+    // The last choices come back, but not the seed: Enter would make the
+    // same puzzle again.  The memo keeps a puzzle's seed.
+    lastPuzzle_.seed.reset();
     const std::optional<PuzzleRequest> asked = context_.dialogs().AskNewPuzzle(lastPuzzle_);
     if (!asked) return;
     lastPuzzle_ = *asked;
@@ -53,6 +56,7 @@ void GenerateCommands::NewPuzzle() {
 
 void GenerateCommands::PrintBooklet() {
     lastBooklet_.puzzles.xMode = context_.engine().XMode();
+    lastBooklet_.puzzles.seed.reset();
     const std::optional<BookletRequest> asked = context_.dialogs().AskBooklet(lastBooklet_);
     if (!asked) return;
     lastBooklet_ = *asked;

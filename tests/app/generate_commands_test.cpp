@@ -83,6 +83,9 @@ TEST_F(GenerateCommandsTest, DialogIsPresetToTheWindowsModeAndCancelChangesNothi
     EXPECT_EQ(analysis::RatePuzzle(Givens(window.engine()), true).level, 1);
     w.newPuzzleAction->trigger();
     EXPECT_EQ(dialogs.puzzlePreset.symmetry, analysis::Symmetry::Mirror) << "the last choices come back";
+    EXPECT_EQ(dialogs.puzzlePreset.level, 1);
+    EXPECT_FALSE(dialogs.puzzlePreset.seed) << "but not the seed: Enter would make the same puzzle again";
+    EXPECT_TRUE(w.memoField->text().endsWith("#7")) << "the memo keeps it";
 }
 
 TEST_F(GenerateCommandsTest, BookletIsPrintedAsPagesOfTextAndLines) {
