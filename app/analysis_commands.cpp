@@ -232,6 +232,11 @@ void AnalysisCommands::ShowDifficulty() {
     });
 }
 
+void AnalysisCommands::CloseWindows() {
+    if (hintWindow_) hintWindow_->hide();
+    if (difficultyWindow_) difficultyWindow_->hide();
+}
+
 void AnalysisCommands::ContinueFromBoard() {
     runner_.Stop();
     context_.Run([this] {

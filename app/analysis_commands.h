@@ -47,6 +47,10 @@ public:
     // Called after every command of the window.
     void StepOnShowMayHaveChanged();
 
+    // Closes the hint and difficulty windows (Escape in the main window
+    // when no analysis is running).
+    void CloseWindows();
+
     // The hint window, once a hint has been shown.
     HintWindow* hintWindow() const { return hintWindow_; }
     DifficultyWindow* difficultyWindow() const { return difficultyWindow_; }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <exception>
 #include <utility>
 
@@ -82,6 +83,16 @@ void MainWindow::StartWork() {
     analysis_ = std::make_unique<AnalysisCommands>(*this, *runner_);
     output_ = std::make_unique<OutputCommands>(*this);
     generate_ = std::make_unique<GenerateCommands>(*this, *runner_, *files_);
+    // Escape stops a running analysis (the runner's own key); with nothing
+    // running, it closes the windows beside this one.  One of the two keys
+    // is on at a time.
+    auto* closeSideWindows = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    // Only where the focus is in this window: a window beside it has an
+    // Escape of its own.
+    closeSideWindows->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(closeSideWindows, &QShortcut::activated, this, [this] { analysis_->CloseWindows(); });
+    connect(runner_.get(), &AnalysisRunner::busyChanged, closeSideWindows,
+            [closeSideWindows](bool busy) { closeSideWindows->setEnabled(!busy); });
 
     fileNameField->clear();
     memoField->clear();

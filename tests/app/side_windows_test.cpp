@@ -5,6 +5,8 @@
 
 #include <QScreen>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "app/analysis_commands.h"
 #include "app/analysis_runner.h"
@@ -53,6 +55,14 @@ protected:
             }
         }
     }
+    // The main window active again, with the focus on the board, after the
+    // windows beside it were shown.
+    void ActivateMainWindow() {
+        QTest::qWait(20);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000));
+        w.board->setFocus();
+    }
     HelpWindow help;
 };
 
@@ -74,6 +84,30 @@ TEST_F(SideWindowsTest, TheyMoveWithTheMainWindowAndKeepTheirPlaces) {
     const QList<QWidget*> shown = Shown();
     for (int i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->pos(), before[i] + QPoint(10, 15));
     ExpectNoneCovers();
+}
+
+// Escape in the main window, with no analysis running, closes the hint and
+// difficulty windows; while an analysis runs it stops that instead.
+TEST_F(SideWindowsTest, EscapeInTheMainWindowClosesThem) {
+    Confirm(kStalls);
+    Trigger(w.hintAction);
+    Trigger(w.difficultyAction);
+    ASSERT_EQ(Shown().size(), 2);
+    ActivateMainWindow();
+    QTest::keyClick(w.board, Qt::Key_Escape);
+    EXPECT_TRUE(Shown().isEmpty());
+
+    Trigger(w.hintAction);
+    ActivateMainWindow();
+    window.analysisRunner().Start("…", [](std::stop_token stop) -> AnalysisRunner::Deliver {
+        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return {};
+    });
+    QTest::keyClick(w.board, Qt::Key_Escape);
+    EXPECT_FALSE(window.analysisRunner().busy()) << "the first Escape stops the analysis";
+    EXPECT_EQ(Shown().size(), 1) << "and leaves the hint window";
+    QTest::keyClick(w.board, Qt::Key_Escape);
+    EXPECT_TRUE(Shown().isEmpty());
 }
 
 // The placement on a full-HD screen: the main window where it starts, and
