@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
   qqwing libqqwing-dev poppler-utils clang-format parallel
   dpkg-dev lintian appstream desktop-file-utils man-db
