@@ -34,14 +34,15 @@ wait_technique() {  # until the hint window's title names a technique
 }
 
 # A step of one of the hardest known puzzles, whose hint is a nested forcing
-# net: it takes a good half second to find.
+# net: it takes a tenth of a second or more to find.
 through_dialog "$main" "alt+t o" "$T_OPEN_STEPS" "$work/hard_step.mzt"
 sleep 0.5
 shot
 lists=$(count $ox $oy 504 460 000000)
-xdotool windowfocus --sync "$main" key ctrl+h
-sleep 0.1
-xdotool mousemove $(button 2 3) click 1  # 戻, while the hint is sought
+# Ctrl+H and a click on 戻 come as one burst of events, so that 戻 is
+# handled while the hint is sought, however fast the machine finds it.
+xdotool mousemove $(button 2 3)
+xdotool windowfocus --sync "$main" key ctrl+h click 1
 sleep 0.3
 shot
 bare=$(count $ox $oy 504 460 000000)
@@ -51,9 +52,7 @@ sleep 2
 if hint_title | grep -q .; then fail "a hint for a step no longer on show was shown: $(hint_title)"; fi
 xdotool mousemove $(button 2 5) click 3  # 進 with the right button: replay step 1
 sleep 0.3
-xdotool windowfocus --sync "$main" key ctrl+h
-sleep 0.05
-xdotool key Escape
+xdotool windowfocus --sync "$main" key ctrl+h Escape
 sleep 2
 if hint_title | grep -q .; then fail "Escape did not stop the search: $(hint_title)"; fi
 
