@@ -143,34 +143,56 @@ void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
     DrawMarks(context_.view(), MarksOf(hint));
 }
 
-void AnalysisCommands::ShowHint() {
+namespace {
+
+// Whether a result computed for `then` still fits `now`: a hint or a count
+// fits the step it was found for; a rating, the puzzle (its givens and mode).
+bool SamePuzzle(const AnalysisInput& then, const AnalysisInput& now) {
+    return then.givens == now.givens && then.shown.xMode == now.shown.xMode;
+}
+
+}  // namespace
+
+template <class Result>
+void AnalysisCommands::RunOnShown(const QString& busy,
+                                  std::function<Result(const AnalysisInput&, std::stop_token)> compute,
+                                  std::function<void(const AnalysisInput&, const Result&)> use,
+                                  bool (*fits)(const AnalysisInput&, const AnalysisInput&)) {
     const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(tr("ヒントを探しています…"), [this, input](std::stop_token stop) {
-        const analysis::Hint hint = analysis::FindHint(input.givens, input.shown, stop);
-        return [this, input, hint] {
-            if (InputOnShow(context_.engine()) != input) return;  // the board has changed since
-            hintShownFor_ = input;
-            context_.Run([&] { ShowFound(hint); });
+    runner_.Start(busy, [this, input, compute = std::move(compute), use = std::move(use), fits](std::stop_token stop) {
+        Result result = compute(input, stop);
+        return [this, input, result = std::move(result), use, fits] {
+            if (!fits(input, InputOnShow(context_.engine()))) return;  // the board has changed since
+            use(input, result);
         };
     });
 }
 
+void AnalysisCommands::ShowHint() {
+    RunOnShown<analysis::Hint>(
+        tr("ヒントを探しています…"),
+        [](const AnalysisInput& in, std::stop_token stop) { return analysis::FindHint(in.givens, in.shown, stop); },
+        [this](const AnalysisInput& in, const analysis::Hint& hint) {
+            hintShownFor_ = in;
+            context_.Run([&] { ShowFound(hint); });
+        });
+}
+
 void AnalysisCommands::ApplyHint() {
-    const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(tr("ヒントを探しています…"), [this, input](std::stop_token stop) {
-        const analysis::Hint hint = analysis::FindHint(input.givens, input.shown, stop);
-        return [this, input, hint] {
+    RunOnShown<analysis::Hint>(
+        tr("ヒントを探しています…"),
+        [](const AnalysisInput& in, std::stop_token stop) { return analysis::FindHint(in.givens, in.shown, stop); },
+        [this](const AnalysisInput& in, const analysis::Hint& hint) {
             Engine& engine = context_.engine();
-            if (InputOnShow(engine) != input) return;  // the board has changed since
             context_.Run([&] {
                 if (hint.verdict != analysis::Verdict::Step) {
                     context_.dialogs().Beep();
-                    hintShownFor_ = input;
+                    hintShownFor_ = in;
                     ShowFound(hint);
                     return;
                 }
                 const int before = engine.CurStep();
-                engine.RecordChanges(ChangesOf(*hint.step, engine, input.shown));
+                engine.RecordChanges(ChangesOf(*hint.step, engine, in.shown));
                 if (engine.CurStep() == before) {  // refused: the record is full
                     Show([this] {
                         return Content{
@@ -185,17 +207,15 @@ void AnalysisCommands::ApplyHint() {
                                    FullTextOf(hint)};
                 });
             });
-        };
-    });
+        });
 }
 
 void AnalysisCommands::CountSolutions() {
-    const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(tr("解を数えています…"), [this, input](std::stop_token) {
-        const analysis::SolutionCount count = analysis::CountSolutions(input.givens, input.shown.xMode);
-        return [this, input, count] {
+    RunOnShown<analysis::SolutionCount>(
+        tr("解を数えています…"),
+        [](const AnalysisInput& in, std::stop_token) { return analysis::CountSolutions(in.givens, in.shown.xMode); },
+        [this](const AnalysisInput&, const analysis::SolutionCount& count) {
             Engine& engine = context_.engine();
-            if (InputOnShow(engine) != input) return;  // the board has changed since
             context_.Run([&] {
                 engine.ShowStep(engine.CurStep());
                 if (count.count == 2) {
@@ -213,23 +233,28 @@ void AnalysisCommands::CountSolutions() {
                                            : count.count == 1 ? tr("解は1つです。")
                                                               : tr("解が複数あります。"));
             });
-        };
-    });
+        });
+}
+
+DifficultyWindow& AnalysisCommands::Difficulty() {
+    if (!difficultyWindow_) difficultyWindow_ = new DifficultyWindow(context_.mainWindow());
+    return *difficultyWindow_;
+}
+
+void AnalysisCommands::ShowRating(const AnalysisInput& in, const analysis::Rating& rating) {
+    if (rating.stopped) return;
+    ratedFor_ = in;
+    Difficulty().ShowRating(rating);
+    context_.ShowBeside(difficultyWindow_, QSize(340, 320));
 }
 
 void AnalysisCommands::ShowDifficulty() {
-    const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(tr("難易度を調べています…"), [this, input](std::stop_token stop) {
-        const analysis::Rating rating = analysis::RatePuzzle(input.givens, input.shown.xMode, stop);
-        return [this, input, rating] {
-            const AnalysisInput now = InputOnShow(context_.engine());
-            // The rating is the puzzle's: it fits while the givens and the mode do.
-            if (rating.stopped || now.givens != input.givens || now.shown.xMode != input.shown.xMode) return;
-            if (!difficultyWindow_) difficultyWindow_ = new DifficultyWindow(context_.mainWindow());
-            difficultyWindow_->ShowRating(rating);
-            context_.ShowBeside(difficultyWindow_, QSize(340, 320));
-        };
-    });
+    RunOnShown<analysis::Rating>(
+        tr("難易度を調べています…"),
+        [](const AnalysisInput& in, std::stop_token stop) {
+            return analysis::RatePuzzle(in.givens, in.shown.xMode, stop);
+        },
+        [this](const AnalysisInput& in, const analysis::Rating& rating) { ShowRating(in, rating); }, SamePuzzle);
 }
 
 void AnalysisCommands::CloseWindows() {
@@ -250,16 +275,52 @@ void AnalysisCommands::ContinueFromBoard() {
     });
 }
 
+// The windows that are open follow the step on show: each says at once that
+// the board changed, then shows what it shows for the new board, both found
+// by one job (the runner runs one at a time, so a job started for the hint
+// replaces a rating still sought, and takes it on).  The difficulty window
+// speaks of the puzzle, so only a change of the givens or the mode concerns
+// it, and its rating still fits when only the step has changed since.
 void AnalysisCommands::StepOnShowMayHaveChanged() {
-    if (!hintWindow_ || !hintWindow_->isVisible()) return;
     const AnalysisInput input = InputOnShow(context_.engine());
-    if (hintShownFor_ == input) return;
-    hintShownFor_ = input;
-    hintContent_ = [this] {
-        return Content{tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false, {}};
+    const bool hint = hintWindow_ && hintWindow_->isVisible() && hintShownFor_ != input;
+    const bool ratingOnShow = difficultyWindow_ && difficultyWindow_->isVisible();
+    const bool newPuzzle = !(ratedFor_ && SamePuzzle(*ratedFor_, input));
+    const bool rating = ratingOnShow && (newPuzzle || (hint && ratingSought_));
+    if (!hint && !rating) return;
+    if (hint) {
+        hintShownFor_ = input;
+        hintContent_ = [this] {
+            return Content{tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false, {}};
+        };
+        hintWindow_->ShowHint(tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false);
+    }
+    if (rating && newPuzzle) {
+        ratedFor_ = input;
+        difficultyWindow_->ShowBoardChanged();
+    }
+    ratingSought_ = rating;
+    struct Found {
+        std::optional<analysis::Hint> hint;
+        std::optional<analysis::Rating> rating;
     };
-    hintWindow_->ShowHint(tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false);
-    ShowHint();
+    RunOnShown<Found>(
+        hint ? tr("ヒントを探しています…") : tr("難易度を調べています…"),
+        [hint, rating](const AnalysisInput& in, std::stop_token stop) {
+            Found found;
+            if (hint) found.hint = analysis::FindHint(in.givens, in.shown, stop);
+            if (rating && !stop.stop_requested()) found.rating = analysis::RatePuzzle(in.givens, in.shown.xMode, stop);
+            return found;
+        },
+        [this](const AnalysisInput& in, const Found& found) {
+            // The hint only for the very step it was found for.
+            if (found.hint && in == InputOnShow(context_.engine())) context_.Run([&] { ShowFound(*found.hint); });
+            if (found.rating) {
+                ratingSought_ = false;
+                ShowRating(in, *found.rating);
+            }
+        },
+        SamePuzzle);
 }
 
 }  // namespace masume

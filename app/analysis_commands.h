@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <stop_token>
 
 #include "app/command_context.h"
 #include "app/shown_position.h"
@@ -25,7 +26,10 @@ class HintWindow;
 class DifficultyWindow;
 namespace analysis {
 struct Hint;
-}
+struct Rating;
+}  // namespace analysis
+
+inline bool SameStepOnShow(const AnalysisInput& then, const AnalysisInput& now) { return then == now; }
 
 class AnalysisCommands {
     Q_DECLARE_TR_FUNCTIONS(AnalysisCommands)
@@ -69,6 +73,17 @@ private:
     // window when it is not yet on screen.
     void Show(std::function<Content()> content);
     void ShowFound(const analysis::Hint& hint);
+    DifficultyWindow& Difficulty();
+    // The rating in the difficulty window, unless the search was stopped.
+    void ShowRating(const AnalysisInput& in, const analysis::Rating& rating);
+    // Runs compute off the GUI thread on the step on show, and use with its
+    // result back on the GUI thread, only while the result still fits what is
+    // on show (fits(input it was computed for, input now)): every analysis
+    // command is one of these.
+    template <class Result>
+    void RunOnShown(const QString& busy, std::function<Result(const AnalysisInput&, std::stop_token)> compute,
+                    std::function<void(const AnalysisInput&, const Result&)> use,
+                    bool (*fits)(const AnalysisInput&, const AnalysisInput&) = SameStepOnShow);
     // 「ステップ100 …」: said where the record is full and the board unsolved.
     QString LimitNote() const;
 
@@ -78,6 +93,11 @@ private:
     DifficultyWindow* difficultyWindow_ = nullptr;
     // The step on show that the hint window speaks of.
     std::optional<AnalysisInput> hintShownFor_;
+    // The puzzle that the difficulty window speaks of.
+    std::optional<AnalysisInput> ratedFor_;
+    // Whether the rating of that puzzle is still being sought by the job
+    // that follows the step on show.
+    bool ratingSought_ = false;
     std::function<Content()> hintContent_;  // what the hint window shows, in the language on show
 };
 

@@ -50,6 +50,14 @@ void DifficultyWindow::RetranslateUi() {
     table_->setAccessibleName(tr("使った解き方と回数"));
     close_->setText(tr("閉じる"));
     if (rating_) ShowRating(*rating_);
+    else ShowBoardChanged();
+}
+
+void DifficultyWindow::ShowBoardChanged() {
+    rating_.reset();
+    level_->setText(tr("盤面が変わりました"));
+    details_->setText(tr("新しい盤面の難易度を調べています…"));
+    table_->setRowCount(0);
 }
 
 void DifficultyWindow::changeEvent(QEvent* e) {

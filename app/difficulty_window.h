@@ -20,6 +20,9 @@ public:
     explicit DifficultyWindow(QWidget* parent = nullptr);
 
     void ShowRating(const analysis::Rating& rating);
+    // The puzzle on show is no longer the one rated: the window says so,
+    // and shows no rating, until the new one comes.
+    void ShowBoardChanged();
 
     QLabel* level() const { return level_; }
     QLabel* details() const { return details_; }

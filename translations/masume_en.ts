@@ -694,6 +694,14 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
         <translation>
 Hardest technique: %1</translation>
     </message>
+    <message>
+        <source>盤面が変わりました</source>
+        <translation>The board has changed</translation>
+    </message>
+    <message>
+        <source>新しい盤面の難易度を調べています…</source>
+        <translation>Rating the new board…</translation>
+    </message>
 </context>
 <context>
     <name>masume::HintWindow</name>

@@ -3,6 +3,8 @@
 // they move with the main window.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include "app/analysis_commands.h"
 #include "app/analysis_runner.h"
 #include "app/difficulty_window.h"
+#include "tests/engine/puzzles.h"
 #include "app/help_window.h"
 #include "app/hint_window.h"
 #include "app/window_geometry.h"
@@ -108,6 +111,50 @@ TEST_F(SideWindowsTest, EscapeInTheMainWindowClosesThem) {
     EXPECT_EQ(Shown().size(), 1) << "and leaves the hint window";
     QTest::keyClick(w.board, Qt::Key_Escape);
     EXPECT_TRUE(Shown().isEmpty());
+}
+
+// The difficulty window follows the puzzle on show: another puzzle taken in
+// makes it say so at once and then show the new rating; a rating stopped
+// before it is found leaves no old rating on show.
+TEST_F(SideWindowsTest, DifficultyWindowFollowsThePuzzleOnShow) {
+    Confirm(kStalls);
+    Trigger(w.difficultyAction);
+    const DifficultyWindow* difficulty = window.analysis().difficultyWindow();
+    ASSERT_TRUE(difficulty && difficulty->isVisible());
+    const QString first = difficulty->details()->text();
+
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(testing::kEasy));  // a puzzle of plain elimination
+    w.pasteAction->trigger();
+    EXPECT_EQ(difficulty->level()->text(), "盤面が変わりました") << "said at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    EXPECT_EQ(difficulty->level()->text(), "入門（Simple）");
+    EXPECT_NE(difficulty->details()->text(), first);
+
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kStalls));
+    w.pasteAction->trigger();
+    window.analysisRunner().Stop();  // stopped before the new rating is found
+    QCoreApplication::processEvents();
+    EXPECT_EQ(difficulty->level()->text(), "盤面が変わりました") << "no rating of another puzzle";
+    EXPECT_EQ(difficulty->techniques()->rowCount(), 0);
+}
+
+// With the hint window open too, a step taken while the new rating is
+// sought starts a job for the hint, which replaces the rating's: the rating
+// still comes, as the step changed but not the puzzle.
+TEST_F(SideWindowsTest, ARatingSoughtSurvivesAStepOfTheNewPuzzle) {
+    Confirm(kStalls);
+    Trigger(w.hintAction);
+    Trigger(w.difficultyAction);
+    const DifficultyWindow* difficulty = window.analysis().difficultyWindow();
+    ASSERT_TRUE(difficulty && difficulty->isVisible());
+
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(testing::kEasy));
+    w.pasteAction->trigger();
+    ASSERT_EQ(difficulty->level()->text(), "盤面が変わりました");
+    Step();  // a step of the new puzzle before its rating is found
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    EXPECT_EQ(difficulty->level()->text(), "入門（Simple）");
+    EXPECT_NE(window.analysis().hintWindow()->windowTitle(), "ヒント：盤面が変わりました");
 }
 
 // The placement on a full-HD screen: the main window where it starts, and
