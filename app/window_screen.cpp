@@ -51,7 +51,6 @@ void WindowScreen::Enable(Command c, bool on) {
         case Command::Save: w.saveButton->setEnabled(on); break;
         case Command::SaveProblem: w.saveProblemAction->setEnabled(on); break;
         case Command::SaveSteps: w.saveStepsAction->setEnabled(on); break;
-        case Command::ModeB: w.basicMode->setEnabled(on); break;
     }
 }
 

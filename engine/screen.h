@@ -23,9 +23,10 @@ enum class Command {
     Save,         // the button "保存" (problem file)
     SaveProblem,  // "保存(&S)" under the problem-file menu
     SaveSteps,    // "保存(&S)" under the step-file menu
-    ModeB,        // the mode button "B"
 };
-inline constexpr int kCommandCount = 9;
+inline constexpr int kCommandCount = 8;
+// The mode buttons are not among them: nothing ever disables them, so the
+// mode can be changed at any moment, also in the middle of a solution.
 
 enum class DigitKind { Given, Solved, Placed };
 

@@ -32,7 +32,6 @@ void Engine::ClearWork() {
     Enable(Command::Save, false);
     Enable(Command::SaveProblem, false);
     Enable(Command::SaveSteps, false);
-    Enable(Command::ModeB, true);
     screen_.ClearFields();
     ReplayOff_ = true;
     SetMark(0, 0);

@@ -21,7 +21,6 @@ inline const char* Name(Command c) {
         case Command::Save: return "保存";
         case Command::SaveProblem: return "Data保存";
         case Command::SaveSteps: return "手順保存";
-        case Command::ModeB: return "B";
     }
     return "?";
 }

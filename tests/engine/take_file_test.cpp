@@ -28,7 +28,7 @@ struct TakeFileTest : ::testing::Test {
     std::string Enabled() const {
         std::string s;
         for (Command c : {Command::Step, Command::Back, Command::Confirm, Command::First, Command::Check, Command::Save,
-                          Command::SaveProblem, Command::SaveSteps, Command::ModeB})
+                          Command::SaveProblem, Command::SaveSteps})
             if (engine.IsEnabled(c)) s += std::string(testing::Name(c)) + " ";
         return s;
     }
@@ -50,7 +50,7 @@ TEST_F(TakeFileTest, ProblemIsStepZeroReadyToStepWithItsTextsVerbatim) {
     EXPECT_EQ(engine.board().at(2, 1), -3);
     EXPECT_EQ(engine.board().at(3, 1), -17);
     EXPECT_EQ(screen.stepLine, "0");
-    EXPECT_EQ(Enabled(), "進 初期化 保存 Data保存 B ");
+    EXPECT_EQ(Enabled(), "進 初期化 保存 Data保存 ");
     EXPECT_TRUE(engine.ReplayOff());
     EXPECT_TRUE(engine.EditAllowed());
     EXPECT_EQ(engine.MarkCol(), 0);
@@ -77,7 +77,7 @@ TEST_F(TakeFileTest, RecordShowsItsLastStepWithTheReplayAllowed) {
     EXPECT_EQ(screen.stepLine, "2");
     EXPECT_EQ(engine.board().at(4, 1), -6);
     EXPECT_EQ(engine.history().Texts(1), step1);
-    EXPECT_EQ(Enabled(), "戻 初期化 最初 保存 手順保存 B ");
+    EXPECT_EQ(Enabled(), "戻 初期化 最初 保存 手順保存 ");
     EXPECT_FALSE(engine.ReplayOff());
     EXPECT_TRUE(engine.EditAllowed());
     EXPECT_EQ(engine.MarkCol(), 0);

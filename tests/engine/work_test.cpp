@@ -52,7 +52,6 @@ TEST_F(WorkTest, ClearWorkResetsDataAndCommands) {
                       Command::SaveSteps})
         EXPECT_FALSE(engine.IsEnabled(c)) << testing::Name(c);
     EXPECT_TRUE(engine.IsEnabled(Command::Confirm));
-    EXPECT_TRUE(engine.IsEnabled(Command::ModeB));
     EXPECT_TRUE(engine.XMode()) << "the mode is left as it was";
 }
 
