@@ -24,21 +24,20 @@ void Engine::SolveStep(int step) {
             }
         }
 
-    if (open == 0) {
-        Finished_ = true;
-        Enable(Command::Check, true);
-    } else {
+    // With every cell filled the board already shows them; otherwise the
+    // step is redrawn, or after a stall withdrawn and the one before drawn.
+    if (open > 0) {
         if (open == PrevOpenCount_) {
             Enable(Command::Step, false);
             screen_.Message(text::Of(text::kStall));
             --step;
             --CurStep_;
         }
-        Enable(Command::Check, false);
         ShowStep(step);
     }
     PrevOpenCount_ = open;
 
+    // Finished and 「ﾁｪｯｸ」 follow from the board on show.
     FilledCount_ = 0;
     for (int cell = 0; cell < kCellCount; ++cell) FilledCount_ += Board_.digit(cell) != 0;
     Finished_ = FilledCount_ == kCellCount;
