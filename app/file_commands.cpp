@@ -17,7 +17,6 @@ namespace {
 
 QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString Text(const std::string& utf8) { return QString::fromUtf8(utf8); }
 
 FileDialogSpec Spec(const QString& title, const char* suffix, const QString& proposed) {
     const QString s = QString::fromLatin1(suffix);
@@ -89,12 +88,12 @@ void FileCommands::SaveChecked(const FileDialogSpec& spec, bool showFullPath,
 
 void FileCommands::TakeProblem(const Problem& problem) {
     context_.engine().TakeProblem(problem.cells, problem.xMode);
-    context_.setMemo(MemoLine(Text(problem.memo)));
+    context_.setMemo(MemoLine(Utf8(problem.memo)));
 }
 
 void FileCommands::TakeSteps(const StepRecord& record) {
     context_.engine().TakeRecord(record.steps, record.xMode);
-    context_.setMemo(MemoLine(Text(record.memo)));
+    context_.setMemo(MemoLine(Utf8(record.memo)));
 }
 
 void FileCommands::OpenProblem() {

@@ -86,6 +86,4 @@ QString TechniqueTitle(analysis::Technique technique) {
     return Utf8(words::TechniqueTitle(technique, CurrentLanguage()));
 }
 
-QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace masume

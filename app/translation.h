@@ -16,6 +16,7 @@
 
 #include "analysis/analysis.h"
 #include "engine/user_text.h"
+#include "view/utf8_text.h"
 #include "words/words.h"
 
 namespace masume {
@@ -65,7 +66,5 @@ QString LevelLabel(int level);
 // A technique's name: 「Xウィング（X-Wing）」 (once where both names are the
 // same: 「ALS-XZ」), "X-Wing" in English.
 QString TechniqueTitle(analysis::Technique technique);
-
-QString Utf8(const std::string& s);
 
 }  // namespace masume

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "view/board_view.h"
+#include "view/utf8_text.h"
 
 namespace masume {
 
@@ -94,7 +95,7 @@ void PaintNote(BoardPainter& board, const BoardView& view, int cell, const std::
     const Layout& m = view.layout();
     const TextStyle style{11, true, kMarkPlace};
     const QFontMetrics fm(board.Font(style), board.painter().device());
-    const QString text = QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
+    const QString text = Utf8(note);
     const int pad = board.Length(1);
     const int right = board.X(m.CellLeft(ColOf(cell)) + m.CellW - 4);
     const int bottom = board.Y(m.CellTop(RowOf(cell)) + m.CellH - 4);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/cell_names.h"
+#include "view/utf8_text.h"
 
 namespace masume {
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int kGivenRing = 4;
 
 QString Latin1(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
-QString Utf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
