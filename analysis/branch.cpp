@@ -40,7 +40,7 @@ void Branch::Assume(int cell, int digit, bool on) { Push(cell, digit, on, -1, nu
 bool Branch::stopRequested() const { return work_ && work_->stopRequested(); }
 
 bool Branch::Push(int cell, int digit, bool on, int primary, const int* parents, int count, int via) {
-    std::int16_t& at = (on ? onAt_ : offAt_)[cell * 10 + digit];
+    std::int16_t& at = (on ? onAt_ : offAt_)[CandidateIndex(cell, digit)];
     if (at >= 0) return false;
     int depth = 0;
     for (int k = 0; k < count; ++k) depth = std::max(depth, facts_[parents[k]].depth + 1);
@@ -250,7 +250,7 @@ Branch::Saved Branch::Save() const { return {where_, cand_, digit_, placed_, fac
 void Branch::Restore(const Saved& s) {
     for (std::size_t i = s.facts; i < facts_.size(); ++i) {
         const Fact& f = facts_[i];
-        (f.on ? onAt_ : offAt_)[f.cell * 10 + f.digit] = -1;
+        (f.on ? onAt_ : offAt_)[CandidateIndex(f.cell, f.digit)] = -1;
     }
     facts_.resize(s.facts);
     parents_.resize(s.parents);
@@ -396,7 +396,7 @@ reason::Contradiction ContradictionOf(Clash::Kind kind, int cell, int digit, int
 
 namespace {
 
-reason::FactRef RefOf(std::uint16_t code) { return {code / 20, code / 2 % 10, code % 2 == 1}; }
+reason::FactRef RefOf(std::uint16_t code) { return {CellOfFact(code), DigitOfFact(code), IsOnFact(code)}; }
 
 int AddInner(const Branch& b, int record, std::vector<reason::InnerNet>& inner);
 
@@ -450,8 +450,8 @@ void MarkNet(const Branch& b, const std::vector<int>& facts, int end, bool net, 
         const Fact& f = b.fact(i);
         const Role role = i == end                                    ? Role::End
                           : f.parentCount == 0 && f.via != kNestedVia ? Role::Assumption
-                          : f.on                                      ? Role::ColorA
-                                                                      : Role::ColorB;
+                          : f.on                                      ? Role::TrueFact
+                                                                      : Role::FalseFact;
         s.pattern.push_back({f.cell, f.digit, role});
         auto link = [&](int p) {
             const Fact& from = b.fact(p);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/candidate_index.h"
 #include "analysis/grid.h"
 
 namespace masume::analysis {
@@ -102,8 +103,8 @@ public:
     bool contradicts() const { return clash_.kind != Clash::Kind::None; }
     const Clash& clash() const { return clash_; }
     // The index of the fact that the cell holds (or lacks) the digit, or -1.
-    int on(int cell, int digit) const { return onAt_[cell * 10 + digit]; }
-    int off(int cell, int digit) const { return offAt_[cell * 10 + digit]; }
+    int on(int cell, int digit) const { return onAt_[CandidateIndex(cell, digit)]; }
+    int off(int cell, int digit) const { return offAt_[CandidateIndex(cell, digit)]; }
     int at(int cell, int digit, bool isOn) const { return isOn ? on(cell, digit) : off(cell, digit); }
     const Fact& fact(int i) const { return facts_[i]; }
     int factCount() const { return static_cast<int>(facts_.size()); }
@@ -150,9 +151,9 @@ private:
     std::array<std::uint16_t, kCellCount> cand_;
     Digits digit_;
     std::array<std::uint16_t, kXUnitCount> placed_{};  // digits placed in each unit
-    // The fact for each candidate (cell * 10 + digit), -1 for none; a branch
+    // The fact for each candidate (by CandidateIndex), -1 for none; a branch
     // holds at most two facts a candidate, so 16 bits hold the index.
-    std::array<std::int16_t, kCellCount * 10> onAt_, offAt_;
+    std::array<std::int16_t, kCandidateIndexCount> onAt_, offAt_;
     std::vector<Fact> facts_;
     std::vector<int> parents_;
     std::vector<InnerNet> records_;
@@ -162,11 +163,6 @@ private:
     std::vector<int> stamp_, stack_;  // ClashSources's marks and walk
     int generation_ = 0;
 };
-
-// A fact's cell, digit and truth as one number, as inner nets name parents.
-constexpr std::uint16_t FactCode(int cell, int digit, bool on) {
-    return static_cast<std::uint16_t>((cell * 10 + digit) * 2 + (on ? 1 : 0));
-}
 
 // --- Reasons and marks -------------------------------------------------------
 

@@ -281,7 +281,7 @@ ForcingAssumptions::ForcingAssumptions(const Grid& g, const SharedWork& work) : 
 }
 
 const Outcome& ForcingAssumptions::outcomeOf(int cell, int digit) {
-    std::int16_t& at = outcomeAt_[cell * 10 + digit];
+    std::int16_t& at = outcomeAt_[CandidateIndex(cell, digit)];
     if (at < 0) {
         at = static_cast<std::int16_t>(outcomes_.size());
         if (!start_) start_.emplace(g_);
@@ -301,7 +301,7 @@ ForcingAssumptions::Level& ForcingAssumptions::levelOf(BranchRules rules) {
 
 const Branch& ForcingAssumptions::of(int cell, int digit, bool on, BranchRules rules) {
     Level& level = levelOf(rules);
-    const int at = (cell * 10 + digit) * 2 + (on ? 1 : 0);
+    const int at = FactCode(cell, digit, on);
     auto& slot = level.at[at];
     if (!slot) {
         slot = std::make_unique<Branch>(g_, rules, &work_);
@@ -317,7 +317,7 @@ const Branch& ForcingAssumptions::of(int cell, int digit, bool on, BranchRules r
 const Branch& ForcingAssumptions::ofUntilFound(int cell, int digit, const std::array<CellSet, 10>& on,
                                                const std::array<CellSet, 10>& off) {
     Level& level = levelOf(kSinglesRules);
-    const int at = (cell * 10 + digit) * 2 + 1;
+    const int at = FactCode(cell, digit, true);
     auto& slot = level.at[at];
     if (!slot) {
         slot = std::make_unique<Branch>(g_, kSinglesRules, &work_);

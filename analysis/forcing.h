@@ -49,14 +49,14 @@ public:
 private:
     struct Level {
         BranchRules rules;
-        std::array<std::unique_ptr<Branch>, kCellCount * 20> at;
-        std::array<bool, kCellCount * 20> whole{};  // run to its end
+        std::array<std::unique_ptr<Branch>, kFactCodeCount> at;  // by FactCode
+        std::array<bool, kFactCodeCount> whole{};                // run to its end
     };
     Level& levelOf(BranchRules rules);
     const Grid& g_;
     const SharedWork& work_;
     std::vector<std::unique_ptr<Level>> levels_;
-    std::array<std::int16_t, kCellCount * 10> outcomeAt_;  // index into outcomes_, -1 for none yet
+    std::array<std::int16_t, kCandidateIndexCount> outcomeAt_;  // index into outcomes_, -1 for none yet
     std::vector<Outcome> outcomes_;
     std::optional<OutcomeStart> start_;
 };

@@ -6,6 +6,7 @@
 
 #include <bit>
 
+#include "analysis/candidate_index.h"
 #include "analysis/unit_meetings.h"
 
 namespace masume::analysis {
@@ -73,7 +74,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
     auto queuePlace = [&](int c, int d) {
         if (out.on[d].test(c)) return;
         out.on[d].set(c);
-        queue[tail++] = static_cast<std::uint16_t>(c * 10 + d);
+        queue[tail++] = static_cast<std::uint16_t>(CandidateIndex(c, d));
     };
     auto strike = [&](int c, int d) {
         if (digitAt[c] == d) {
@@ -139,7 +140,7 @@ Outcome OutcomeStart::Follow(int cell, int digit, bool on) const {
     while (!clash) {
         if (head < tail) {
             const int code = queue[head++];
-            place(code / 10, code % 10);
+            place(CellOfCandidate(code), DigitOfCandidate(code));
             continue;
         }
         if (changedDigits == 0) break;
