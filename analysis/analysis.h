@@ -104,8 +104,10 @@ enum class Role : std::uint8_t {
     Fin,         // a fin of a finned fish
     ColorA,      // one colour class of a colouring; in a chain, every other node from the first
     ColorB,      // the other colour class; in a chain, the nodes between
-    Assumption,  // what a forcing chain assumes
+    Assumption,  // what a forcing chain or net assumes
     End,         // where a forcing chain's branches meet, or the contradiction they reach
+    TrueFact,    // in a forcing chain or net, a candidate that follows as true
+    FalseFact,   // ... and one that follows as false
 };
 
 struct PatternMark {

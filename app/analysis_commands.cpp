@@ -50,6 +50,10 @@ MarkRole RoleOf(analysis::Role role) {
         case analysis::Role::ColorB: return MarkRole::ColorB;
         case analysis::Role::Assumption: return MarkRole::Assumption;
         case analysis::Role::End: return MarkRole::End;
+        // A forcing chain's facts in the two colours of a chain's nodes:
+        // what follows as true, and what follows as false.
+        case analysis::Role::TrueFact: return MarkRole::ColorA;
+        case analysis::Role::FalseFact: return MarkRole::ColorB;
     }
     return MarkRole::Pattern;
 }

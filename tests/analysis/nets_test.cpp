@@ -84,7 +84,8 @@ TEST(NestedForcingNet, ShowsTheNetBrieflyAndInFull) {
     };
     EXPECT_TRUE(has(Role::Assumption));
     EXPECT_TRUE(has(Role::End));
-    EXPECT_TRUE(has(Role::ColorA) || has(Role::ColorB));
+    EXPECT_TRUE(has(Role::TrueFact) || has(Role::FalseFact));
+    EXPECT_FALSE(has(Role::ColorA) || has(Role::ColorB)) << "a net's facts are no colouring";
     ASSERT_FALSE(s->links.empty());
     auto marked = [&](const CellDigit& cd) {
         return std::any_of(s->pattern.begin(), s->pattern.end(),
