@@ -87,23 +87,51 @@ void AnalysisRunner::StartReporting(const QString& what, ReportingWork work) {
     // Each report carries the job it comes from, so that a job that is
     // already replaced cannot write over the note of the next.
     Report report = [this, job](const QString& text) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, job, text] {
-                if (job == job_) note_->setText(text);
-            },
-            Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(mailbox_.mutex);
+            mailbox_.reports[job] = text;
+        }
+        QMetaObject::invokeMethod(this, "ReportArrived", Qt::QueuedConnection, Q_ARG(quint64, job));
     };
     worker_.thread = std::jthread(
         [this, job, done = worker_.done, work = std::move(work), report = std::move(report)](std::stop_token stop) {
             Deliver deliver = work(stop, report);
-            if (!stop.stop_requested())
-                QMetaObject::invokeMethod(
-                    this, [this, job, deliver = std::move(deliver)] { Finished(job, deliver); }, Qt::QueuedConnection);
+            if (!stop.stop_requested()) {
+                {
+                    const std::lock_guard lock(mailbox_.mutex);
+                    mailbox_.results[job] = std::move(deliver);
+                }
+                QMetaObject::invokeMethod(this, "ResultArrived", Qt::QueuedConnection, Q_ARG(quint64, job));
+            }
             *done = true;
         });
     SetBusy(true);
     noteDelay_.start(kNoteDelayMs);
+}
+
+void AnalysisRunner::ReportArrived(quint64 job) {
+    QString text;
+    {
+        const std::lock_guard lock(mailbox_.mutex);
+        const auto at = mailbox_.reports.find(job);
+        if (at == mailbox_.reports.end()) return;  // a later call took it
+        text = std::move(at->second);
+        mailbox_.reports.erase(at);
+    }
+    if (job == job_) note_->setText(text);
+}
+
+void AnalysisRunner::ResultArrived(quint64 job) {
+    Deliver deliver;
+    {
+        const std::lock_guard lock(mailbox_.mutex);
+        const auto at = mailbox_.results.find(job);
+        if (at == mailbox_.results.end()) return;
+        deliver = std::move(at->second);
+        mailbox_.results.erase(at);
+        mailbox_.reports.erase(job);
+    }
+    Finished(job, deliver);
 }
 
 void AnalysisRunner::Stop() {

@@ -19,7 +19,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -82,6 +84,12 @@ signals:
     void busyChanged(bool busy);
 
 private:
+    // Called on the GUI thread by a job's thread, through Qt's queue: the
+    // call carries only the job's number, and what it brings waits in the
+    // mailbox, so that the hand-over is one a thread checker sees (Qt's
+    // queue synchronises through its own, uninstrumented locks).
+    Q_INVOKABLE void ReportArrived(quint64 job);
+    Q_INVOKABLE void ResultArrived(quint64 job);
     void Finished(std::uint64_t job, const Deliver& deliver);
     void SetBusy(bool busy);
 
@@ -96,6 +104,12 @@ private:
     // Jobs that were stopped and may still be finishing: each is joined once
     // it is done, or at the end.
     std::vector<Worker> stopped_;
+    struct Mailbox {
+        std::mutex mutex;
+        std::map<std::uint64_t, Deliver> results;  // by job, until the GUI thread takes them
+        std::map<std::uint64_t, QString> reports;  // each job's latest report
+    };
+    Mailbox mailbox_;
     std::atomic<std::uint64_t> job_ = 0;
     bool busy_ = false;
 };
