@@ -5,7 +5,8 @@
 #   ./masume.sh run    install what is missing, build, start the program
 #   ./masume.sh test   install what is missing, build, run every test
 #                      (a normal build, then one with AddressSanitizer and
-#                      UndefinedBehaviorSanitizer)
+#                      UndefinedBehaviorSanitizer, then the code that runs on
+#                      threads with ThreadSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,11 +33,18 @@ setup() {
   fi
 }
 
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir"
+build() {  # build DIR [cmake options...] [-- targets...]
+  local dir=$1 options=() targets=(); shift
+  while (($#)) && [ "$1" != -- ]; do options+=("$1"); shift; done
+  (($#)) && shift && targets=(--target "$@")
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+  cmake --build "$dir" "${targets[@]}"
 }
+
+# What runs on threads: the analysis runner and the generation behind the
+# window, and masume-analyze's --jobs; the tests that drive them.
+THREAD_TARGETS=(app_tests analysis_tests masume-analyze)
+THREAD_TESTS='^(AnalysisRunner|GenerateCommands|AnalysisCommands|SideWindows)[A-Za-z]*[.]|^RunInOrder[.]|^masume_analyze_'
 
 case "${1:-}" in
   run)
@@ -50,6 +58,9 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure -j2
     build build-sanitize -DMASUME_SANITIZE=ON -DMASUME_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     ctest --test-dir build-sanitize --output-on-failure -j2
+    build build-tsan -DMASUME_SANITIZE_THREAD=ON -DMASUME_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -- "${THREAD_TARGETS[@]}"
+    TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp halt_on_error=1 second_deadlock_stack=1" \
+      ctest --test-dir build-tsan --output-on-failure -j2 -R "$THREAD_TESTS"
     ;;
   *)
     echo "usage: $0 run|test" >&2
