@@ -6,6 +6,7 @@
 #include <bit>
 #include <optional>
 
+#include "analysis/chains.h"
 #include "analysis/technique_table.h"
 #include "analysis/techniques.h"
 #include "analysis/unit_meetings.h"
@@ -193,34 +194,9 @@ bool Branch::ApplyTechnique() {
     p.digits = digit_;
     p.candidates = cand_;
     const Grid branch(p);
-    using EasyFinder = std::optional<Step> (*)(const Grid&);
-    static constexpr EasyFinder kFinders[] = {
-        [](const Grid& b) { return FindNakedSubset(b, 2); },
-        [](const Grid& b) { return FindHiddenSubset(b, 2); },
-        [](const Grid& b) { return FindNakedSubset(b, 3); },
-        [](const Grid& b) { return FindHiddenSubset(b, 3); },
-        [](const Grid& b) { return FindFish(b, 2, false); },
-        [](const Grid& b) { return FindFish(b, 3, false); },
-        FindXYWing,
-        [](const Grid& b) { return FindFish(b, 2, true); },
-        FindSkyscraper,
-        FindTwoStringKite,
-        FindSimpleColoring,
-    };
-    static constexpr EasyFinder kHarderFinders[] = {
-        [](const Grid& b) { return FindNakedSubset(b, 4); },
-        [](const Grid& b) { return FindHiddenSubset(b, 4); },
-        [](const Grid& b) { return FindFish(b, 4, false); },
-        [](const Grid& b) { return FindFish(b, 3, true); },
-        FindXYZWing,
-        FindWWing,
-        FindEmptyRectangle,
-        FindXYChain,
-    };
-    std::vector<EasyFinder> finders(std::begin(kFinders), std::end(kFinders));
-    if (rules_.techniques >= 2) finders.insert(finders.end(), std::begin(kHarderFinders), std::end(kHarderFinders));
-    for (EasyFinder f : finders) {
-        std::optional<Step> s = f(branch);
+    SharedWork work(branch, ChainKind::XY);  // the only chains among them
+    for (const Technique t : BranchTechniques(rules_.techniques)) {
+        std::optional<Step> s = InfoOf(t).find(branch, work);
         if (!s) continue;
         const int last = static_cast<int>(facts_.size()) - 1;
         std::vector<int> parents;

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analysis/analysis.h"
@@ -35,15 +36,32 @@ namespace masume::analysis {
 class SharedWork;
 
 struct BranchRules {
-    // 0: none; 1: the easier techniques (subsets of two and three, X-Wing,
-    // Swordfish, XY-Wing, finned X-Wing, Skyscraper, 2-String Kite, simple
-    // colouring); 2: those and the harder ones of their families (quads,
-    // Jellyfish, finned Swordfish, XYZ-Wing, W-Wing, Empty Rectangle,
-    // XY-Chain).
+    // 0: none; 1: the easier techniques; 2: those and the harder ones of
+    // their families (BranchTechniques).
     int techniques = 0;
     int nesting = 0;
     friend bool operator==(const BranchRules&, const BranchRules&) = default;
 };
+
+// The techniques a branch applies, in the order it tries them, once its
+// singles are exhausted, for BranchRules::techniques 1 and 2: each is found
+// by its finder of the technique table.  The easier ones are subsets of two
+// and three, X-Wing, Swordfish, XY-Wing, finned X-Wing, Skyscraper, 2-String
+// Kite and simple colouring; the harder, the larger members of their
+// families and XY-Chain.
+inline constexpr Technique kBranchTechniques[] = {
+    // The easier ones.
+    Technique::NakedPair, Technique::HiddenPair, Technique::NakedTriple, Technique::HiddenTriple, Technique::XWing,
+    Technique::Swordfish, Technique::XYWing, Technique::FinnedXWing, Technique::Skyscraper, Technique::TwoStringKite,
+    Technique::SimpleColoring,
+    // The harder ones.
+    Technique::NakedQuad, Technique::HiddenQuad, Technique::Jellyfish, Technique::FinnedSwordfish, Technique::XYZWing,
+    Technique::WWing, Technique::EmptyRectangle, Technique::XYChain};
+inline constexpr std::size_t kEasierBranchTechniqueCount = 11;
+constexpr std::span<const Technique> BranchTechniques(int techniques) {
+    const std::span<const Technique> all(kBranchTechniques);
+    return techniques <= 0 ? all.first(0) : techniques == 1 ? all.first(kEasierBranchTechniqueCount) : all;
+}
 
 // What made a branch impossible.
 struct Clash {

@@ -27,11 +27,13 @@ std::optional<Step> Net(const Grid& g, SharedWork& work) {
 
 }  // namespace
 
-SharedWork::SharedWork(const Grid& g, std::stop_token stop) : grid_(g), stop_(std::move(stop)) {}
+SharedWork::SharedWork(const Grid& g, std::stop_token stop)
+    : grid_(g), stop_(std::move(stop)), chains_(ChainKind::Aic) {}
+SharedWork::SharedWork(const Grid& g, ChainKind chains) : grid_(g), chains_(chains) {}
 SharedWork::~SharedWork() = default;
 
 const ChainGraph& SharedWork::chainGraph() {
-    if (!chainGraph_) chainGraph_ = std::make_unique<ChainGraph>(grid_, ChainKind::Aic);
+    if (!chainGraph_) chainGraph_ = std::make_unique<ChainGraph>(grid_, chains_);
     return *chainGraph_;
 }
 

@@ -17,6 +17,7 @@ namespace masume::analysis {
 
 class ChainGraph;
 class ForcingAssumptions;
+enum class ChainKind;
 
 // Work that several finders of one NextStep call need, done once by the
 // first that asks: the chains' graph of nodes and links, which X-Chain,
@@ -27,6 +28,11 @@ class ForcingAssumptions;
 class SharedWork {
 public:
     explicit SharedWork(const Grid& g, std::stop_token stop = {});
+    // The chain finders walk the graph of AICs, which holds the links of
+    // every kind; a caller that looks for one kind of chain only may have
+    // the smaller graph of that kind built instead (a forcing net's branch
+    // looks for XY-Chains only).
+    SharedWork(const Grid& g, ChainKind chains);
     ~SharedWork();
     SharedWork(const SharedWork&) = delete;
     SharedWork& operator=(const SharedWork&) = delete;
@@ -38,6 +44,7 @@ public:
 private:
     const Grid& grid_;
     std::stop_token stop_;
+    ChainKind chains_;
     std::unique_ptr<ChainGraph> chainGraph_;
     std::unique_ptr<ForcingAssumptions> assumptions_;
 };

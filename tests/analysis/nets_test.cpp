@@ -8,6 +8,7 @@
 #include <stop_token>
 
 #include "analysis/analysis.h"
+#include "analysis/branch.h"
 #include "analysis/forcing.h"
 #include "analysis/grid.h"
 #include "analysis/technique_table.h"
@@ -121,6 +122,24 @@ TEST(ForcingNet, GivesNothingOnceAskedToStop) {
     SharedWork work(g, stop.get_token());
     EXPECT_FALSE(FindForcingNet(g, work, 1).has_value());
     EXPECT_FALSE(NextStep(p, true, stop.get_token()).has_value());
+}
+
+// What a net's branch applies are easier techniques of the table, each
+// once, none resting on the puzzle's uniqueness nor a forcing chain or net
+// (a branch within a branch is what nesting is for).
+TEST(ForcingNet, BranchesApplyEasierTechniquesOfTheTable) {
+    const std::span<const Technique> all = BranchTechniques(2);
+    ASSERT_FALSE(BranchTechniques(1).empty());
+    EXPECT_TRUE(BranchTechniques(0).empty());
+    EXPECT_TRUE(std::equal(BranchTechniques(1).begin(), BranchTechniques(1).end(), all.begin()))
+        << "the easier ones come first";
+    std::set<Technique> seen;
+    for (const Technique t : all) {
+        SCOPED_TRACE(TechniqueId(t));
+        EXPECT_TRUE(seen.insert(t).second) << "listed twice";
+        EXPECT_LT(InfoOf(t).level, 6);
+        EXPECT_FALSE(InfoOf(t).needsUniqueness);
+    }
 }
 
 }  // namespace
