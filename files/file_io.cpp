@@ -11,18 +11,12 @@
 
 namespace masume {
 
-namespace {
-
-UserText Reason() { return SystemErrorText(errno); }
-
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
 }
-
-}  // namespace
 
 std::string FollowLinks(const std::string& path) {
     std::string at = path;
@@ -40,15 +34,18 @@ std::string FollowLinks(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, UserText* error) {
+    const int failure = ReplaceFileErrno(path, bytes);
+    if (failure != 0) *error = SystemErrorText(failure);
+    return failure == 0;
+}
+
+int ReplaceFileErrno(const std::string& path, std::string_view bytes) {
     const std::string target = FollowLinks(path);
     std::string temp = FolderOf(target) + "/.masume-XXXXXX";
     std::vector<char> templ(temp.begin(), temp.end());
     templ.push_back('\0');
     const int fd = ::mkstemp(templ.data());
-    if (fd < 0) {
-        *error = Reason();
-        return false;
-    }
+    if (fd < 0) return errno;
     temp.assign(templ.data());
 
     // The new file gets the old one's permissions, or the usual ones.
@@ -61,31 +58,24 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, UserText* erro
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0;
+    int failure = ::fchmod(fd, mode) == 0 ? 0 : errno;
     const char* p = bytes.data();
     size_t left = bytes.size();
-    while (ok && left > 0) {
+    while (failure == 0 && left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            failure = n < 0 ? errno : EIO;
             break;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) *error = Reason();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        *error = Reason();
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        *error = Reason();
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
+    if (failure != 0) ::unlink(temp.c_str());
+    return failure;
 }
 
 }  // namespace masume

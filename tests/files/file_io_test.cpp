@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,32 @@ TEST_F(FileIoTest, FailedWriteLeavesTheOldFileAsItWas) {
     EXPECT_FALSE(JapaneseText(error).empty());
     EXPECT_EQ(Contents(path), "old contents");
     EXPECT_EQ(FilesIn(), 1);
+}
+
+// The error number of the call that failed, for a caller that words it
+// itself; the old file stays as it was and no temporary file is left.
+TEST_F(FileIoTest, ReplaceReportsTheErrorNumber) {
+    const std::string path = (dir / "a.pdf").string();
+    ASSERT_EQ(ReplaceFileErrno(path, "old"), 0);
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(ReplaceFileErrno((dir / "missing" / "a.pdf").string(), "x"), ENOENT);
+    EXPECT_EQ(ReplaceFileErrno((dir / "a.pdf" / "b.pdf").string(), "x"), ENOTDIR);
+
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int failure = ReplaceFileErrno(path, std::string(5000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(failure, EFBIG);
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(FilesIn(), 1);
+
+    ASSERT_EQ(ReplaceFileErrno(path, "new"), 0);
+    EXPECT_EQ(Contents(path), "new");
 }
 
 TEST_F(FileIoTest, FolderThatCannotBeWrittenIsReported) {
