@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <QFile>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <algorithm>
 
@@ -134,20 +134,30 @@ int PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& pu
     return pages;
 }
 
-QString WriteBookletPdf(const QString& path, const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
-    if (puzzles.empty()) return QStringLiteral("no puzzle to put in the booklet");
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly)) return probe.errorString();
-    }
-    QPdfWriter pdf(path);
+namespace {
+
+// Paints the booklet as an A4 PDF on `pdf`; false when it could not be drawn.
+bool PaintPdf(QPdfWriter& pdf, const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
     pdf.setTitle(QStringLiteral("Masume"));
     pdf.setCreator(QStringLiteral("Masume"));
-    if (PaintBooklet(pdf, puzzles, options) == 0) return QStringLiteral("the PDF could not be drawn");
-    return {};
+    return PaintBooklet(pdf, puzzles, options) > 0;
+}
+
+}  // namespace
+
+QByteArray BookletPdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options) {
+    if (puzzles.empty()) return {};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly)) return {};
+        QPdfWriter pdf(&buffer);
+        if (!PaintPdf(pdf, puzzles, options)) return {};
+    }  // the painter has ended the PDF; writer and buffer close here
+    return bytes;
 }
 
 }  // namespace masume

@@ -8,6 +8,7 @@
 // grid alike.
 #pragma once
 
+#include <QByteArray>
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QRectF>
@@ -59,7 +60,8 @@ std::vector<QRectF> SolutionAreas(const QRectF& page);
 // set; starts new pages itself.  Returns the number of pages.
 int PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 
-// The booklet as an A4 PDF file.  Empty on success, else what went wrong.
-QString WriteBookletPdf(const QString& path, const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
+// The booklet as an A4 PDF, in memory, for the caller to write with its own
+// checks; empty when there is no puzzle or it could not be drawn.
+QByteArray BookletPdf(const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 
 }  // namespace masume

@@ -164,6 +164,17 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
     return o;
 }
 
+std::string FirstLineError(const Options& options, std::size_t lineCount) {
+    if (lineCount == 0) return {};
+    constexpr long kLargest = std::numeric_limits<long>::max();
+    const std::size_t after = lineCount - 1;  // lines after the first
+    if (after <= static_cast<std::size_t>(kLargest - options.firstLine)) return {};
+    const std::string bad = "bad value '" + std::to_string(options.firstLine) + "' for --first-line";
+    if (after >= static_cast<std::size_t>(kLargest)) return bad + " (too many lines read to number)";
+    return bad + " (expected a line number of " + std::to_string(kLargest - static_cast<long>(after)) +
+           " at most, for the " + std::to_string(lineCount) + " lines read)";
+}
+
 std::string Usage() {
     return std::string(kUsageLine) + R"(
 
@@ -235,7 +246,14 @@ A line that holds no puzzle gives {"line": n, "error": "..."}.
 Fields of a made puzzle: puzzle, solution, level, level_name, score, seed,
 mode, symmetry.
 
-Exit status: 0 done, 1 input or output failed, 2 a bad argument.
+Each line is written as soon as it is made.  A run stopped by SIGINT,
+SIGTERM or SIGHUP ends by that signal, after a whole line; a write that
+fails (a full disk, a closed pipe) ends the run at once with a message
+naming standard output or the booklet's file.
+
+Exit status: 0 done; 1 input or output failed, or the booklet's file cannot
+be written (that is checked before any work); 2 a bad argument, or a
+--first-line that the number of the last line read would go past.
 )";
 }
 

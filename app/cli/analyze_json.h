@@ -3,6 +3,7 @@
 // generated puzzle to one output line, and the usage text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ struct Options {
 
 // The error names the argument that is wrong.
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);
+// What is wrong with --first-line for an input of `lineCount` lines, known
+// only once it is read: a number that the last line's would go past the
+// largest "line" (a long) has room for.  Empty when nothing is.
+std::string FirstLineError(const Options& options, std::size_t lineCount);
 
 // Every option and every output field (--help).
 std::string Usage();

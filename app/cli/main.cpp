@@ -1,7 +1,11 @@
 // masume-analyze: reads puzzles from standard input, one per line, or makes
 // puzzles of a level, and writes one JSON object per line (see
 // analyze_json.h and --help); --jobs spreads the work over threads, the
-// output staying in input order.
+// output staying in input order.  Each line goes out as soon as it is made
+// (output.h): a stop signal ends the run between two lines, and a write that
+// fails ends it at once, with a message naming what was not written.
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 #include <iterator>
@@ -11,6 +15,7 @@
 
 #include "app/cli/analyze_json.h"
 #include "app/cli/ordered_jobs.h"
+#include "app/cli/output.h"
 #ifdef MASUME_CLI_BOOKLET
 #include "app/cli/booklet_output.h"
 #endif
@@ -25,7 +30,29 @@ int Jobs(const Options& options) {
     return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
+constexpr const char* kStandardOutput = "standard output";
+
+// A line that could not go out ends the run there and then: the workers'
+// items are of no use to anyone (a closed pipe, a full disk).
+[[noreturn]] void OutputFailed(int errorNumber) {
+    ReportFailure(kStandardOutput, errorNumber);
+    ::_exit(1);
+}
+
 }  // namespace
+
+#if defined(__SANITIZE_THREAD__)
+#define MASUME_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MASUME_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef MASUME_THREAD_SANITIZER
+// ThreadSanitizer's build: OutputFailed ends the run with the workers in the
+// middle of their items, on purpose; that is no leak to report.
+extern "C" const char* __tsan_default_options() { return "report_thread_leaks=0"; }
+#endif
 
 int main(int argc, char** argv) {
     const auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -34,25 +61,30 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& options = std::get<Options>(parsed);
-    if (options.help) {
-        std::cout << Usage();
-        return std::cout ? 0 : 1;
-    }
-    if (options.version) {
-        std::cout << "masume-analyze " << MASUME_VERSION << '\n';
-        return std::cout ? 0 : 1;
+    if (options.help || options.version) {
+        const int failure = options.help ? WriteAll(STDOUT_FILENO, Usage())
+                                         : WriteLine(STDOUT_FILENO, std::string("masume-analyze ") + MASUME_VERSION);
+        if (failure != 0) ReportFailure(kStandardOutput, failure);
+        return failure != 0 ? 1 : 0;
     }
 #ifndef MASUME_CLI_BOOKLET
     if (!options.booklet.empty()) {
         std::cerr << "masume-analyze: '--booklet' is not in this build (it was built without Qt)\n";
         return 2;
     }
+#else
+    // Before any work: a run of hours should not end in a file it cannot write.
+    if (!options.booklet.empty())
+        if (const int failure = CheckOutputFile(options.booklet); failure != 0) {
+            ReportFailure(options.booklet, failure);
+            return 1;
+        }
 #endif
     std::ios::sync_with_stdio(false);
     std::vector<PuzzleOut> booklet;
     const auto write = [&](std::size_t, LineResult&& result) {
         if (result.text.empty()) return;
-        std::cout << result.text << '\n';
+        if (const int failure = WriteLine(STDOUT_FILENO, result.text); failure != 0) OutputFailed(failure);
         if (!options.booklet.empty() && result.puzzle) booklet.push_back(*result.puzzle);
     };
 
@@ -60,7 +92,7 @@ int main(int argc, char** argv) {
         const std::uint64_t seed =
             options.seed ? *options.seed
                          : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        RunInOrder(
+        RunInOrder<StopSignalsHeld>(
             static_cast<std::size_t>(*options.generate), Jobs(options),
             [&](std::size_t i) { return GenerateLine(seed + i, options); }, write);
     } else {
@@ -70,7 +102,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::vector<std::string_view> lines = InputLines(input);
-        RunInOrder(
+        if (const std::string error = FirstLineError(options, lines.size()); !error.empty()) {
+            std::cerr << "masume-analyze: " << error << '\n' << kUsageLine << '\n';
+            return 2;
+        }
+        RunInOrder<StopSignalsHeld>(
             lines.size(), Jobs(options),
             [&](std::size_t i) {
                 return AnalyzeInputLine(lines[i], options.firstLine + static_cast<long>(i), options)
@@ -78,8 +114,6 @@ int main(int argc, char** argv) {
             },
             write);
     }
-    std::cout.flush();
-    if (!std::cout) return 1;
 #ifdef MASUME_CLI_BOOKLET
     if (!options.booklet.empty()) {
         const std::string error =

@@ -16,10 +16,15 @@
 
 namespace masume::cli {
 
+// What RunInOrder does around starting its threads unless told: nothing.
+struct NothingAround {};
+
 // work(i) for every i in [0, count), on `jobs` threads (one: on the calling
 // thread, nothing started); write(i, result) on the calling thread, i in
-// order.
-template <class Work, class Write>
+// order.  The threads are started while a `Starting` object lives on the
+// calling thread: a thread starts with some of its starter's state (its
+// signal mask, for one), which masume-analyze sets for its workers that way.
+template <class Starting = NothingAround, class Work, class Write>
 void RunInOrder(std::size_t count, int jobs, Work work, Write write) {
     using Result = decltype(work(std::size_t{0}));
     if (jobs <= 1 || count <= 1) {
@@ -34,20 +39,23 @@ void RunInOrder(std::size_t count, int jobs, Work work, Write write) {
     std::size_t next = 0;     // the next item to start
     std::size_t written = 0;  // items handed on
     std::vector<std::jthread> threads;
-    for (std::size_t t = 0; t < threadCount; ++t)
-        threads.emplace_back([&] {
-            for (;;) {
-                std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return next >= count || next < written + ahead; });
-                if (next >= count) return;
-                const std::size_t i = next++;
-                lock.unlock();
-                Result r = work(i);
-                lock.lock();
-                done.emplace(i, std::move(r));
-                changed.notify_all();
-            }
-        });
+    {
+        [[maybe_unused]] const Starting starting;
+        for (std::size_t t = 0; t < threadCount; ++t)
+            threads.emplace_back([&] {
+                for (;;) {
+                    std::unique_lock lock(mutex);
+                    changed.wait(lock, [&] { return next >= count || next < written + ahead; });
+                    if (next >= count) return;
+                    const std::size_t i = next++;
+                    lock.unlock();
+                    Result r = work(i);
+                    lock.lock();
+                    done.emplace(i, std::move(r));
+                    changed.notify_all();
+                }
+            });
+    }
     while (written < count) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return !done.empty() && done.begin()->first == written; });

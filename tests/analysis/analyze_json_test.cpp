@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "app/cli/analyze_json.h"
@@ -272,6 +273,36 @@ TEST(ParseOptions, ABadArgumentIsNamed) {
         {{"--per-page", "2"}, "'--per-page' needs '--booklet'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.args), c.error);
+}
+
+// The last input line's number must fit in "line": --first-line is checked
+// against the count of lines read (blank and comment lines count too).
+TEST(FirstLineError, TheLastLineNumberMustFit) {
+    constexpr long kLargest = std::numeric_limits<long>::max();
+    struct Case {
+        long firstLine;
+        std::size_t lines;
+        std::string error;
+    };
+    const Case cases[] = {
+        {1, 0, ""},
+        {1, 1000000, ""},
+        {kLargest, 0, ""},
+        {kLargest, 1, ""},
+        {kLargest - 1, 2, ""},
+        {kLargest - 8, 9, ""},
+        {kLargest, 2,
+         "bad value '9223372036854775807' for --first-line (expected a line number of 9223372036854775806 at most, "
+         "for the 2 lines read)"},
+        {kLargest - 7, 9,
+         "bad value '9223372036854775800' for --first-line (expected a line number of 9223372036854775799 at most, "
+         "for the 9 lines read)"},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.firstLine = c.firstLine;
+        EXPECT_EQ(FirstLineError(o, c.lines), c.error) << c.firstLine << ", " << c.lines << " lines";
+    }
 }
 
 TEST(Usage, NamesEveryOptionAndField) {

@@ -42,15 +42,15 @@ std::vector<BookletPuzzle> Puzzles(int count, bool xMode) {
     return out;
 }
 
+// The booklet's PDF, also written to `path` for a reader to open.
 QByteArray Written(const QString& path, int count, int perPage, bool solutions, bool xMode = false) {
-    BookletOptions o;
-    o.perPage = perPage;
-    o.solutions = solutions;
-    const QString error = WriteBookletPdf(path, Puzzles(count, xMode), o);
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const QByteArray pdf = BookletPdf(Puzzles(count, xMode), BookletOptions{perPage, solutions});
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << "the PDF is ended";
     QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_EQ(f.write(pdf), pdf.size());
+    return pdf;
 }
 
 int PageCount(const QByteArray& pdf) {
@@ -76,11 +76,7 @@ TEST(Booklet, PageCountsForEachLayout) {
     }
 }
 
-TEST(Booklet, NoPuzzleNoFile) {
-    EXPECT_FALSE(WriteBookletPdf(WorkFile(QStringLiteral("none.pdf")), {}, BookletOptions{}).isEmpty());
-    EXPECT_FALSE(
-        WriteBookletPdf(QStringLiteral("/nonexistent-folder/b.pdf"), Puzzles(1, false), BookletOptions{}).isEmpty());
-}
+TEST(Booklet, NoPuzzleNoPdf) { EXPECT_TRUE(BookletPdf({}, BookletOptions{}).isEmpty()); }
 
 // The darkest grey within a pixel of (x, y).
 int Darkest(const QImage& image, double x, double y) {
@@ -102,7 +98,7 @@ TEST(Booklet, TheRenderedPageShowsLinesDigitsAndTheDiagonalTint) {
     QImage image(png + "-1.png");
     ASSERT_FALSE(image.isNull());
 
-    // Where the grid lies: the page's paint area as WriteBookletPdf sets
+    // Where the grid lies: the page's paint area as BookletPdf sets
     // it up, in its device units, scaled to the picture's 50 dpi.
     QPdfWriter writer(WorkFile(QStringLiteral("geometry.pdf")));
     writer.setPageSize(QPageSize(QPageSize::A4));
