@@ -1,8 +1,11 @@
 // Every technique in one table, easiest first: its identifier, its
-// difficulty level and weight, whether it rests on the puzzle
-// having one solution, and the finder that looks for it.  NextStep walks the table in order; the names, the
-// help and the tests read it too, so adding a technique is one row here and
-// one finder in the file of its family.
+// difficulty level and weight, whether it rests on the puzzle having one
+// solution, and the finder that looks for it.  NextStep walks the table in
+// order; the rating, masume-analyze's usage and the forcing nets' branches
+// (analysis/branch.h names the techniques they apply) read it too, and the
+// tests hold the words library's names and the help's list of techniques to
+// it.  So adding a technique is one row here, one finder in the file of its
+// family, its names in each language and its description in the help.
 #pragma once
 
 #include <array>

@@ -175,6 +175,31 @@ std::string FirstLineError(const Options& options, std::size_t lineCount) {
            " at most, for the " + std::to_string(lineCount) + " lines read)";
 }
 
+// Each level with the techniques that give it, as "hardest" names them, from
+// the technique table; wrapped to the width of the rest of the usage.
+std::string LevelsText() {
+    std::string text = "Levels, each with the techniques that give it (\"hardest\" names them so):\n";
+    for (int level = analysis::kLowestLevel; level <= analysis::kHighestLevel; ++level) {
+        std::string line = "  " + std::to_string(level) + " " + analysis::LevelId(level) + ":";
+        bool first = true;
+        for (int t = 0; t < analysis::kTechniqueCount; ++t) {
+            const auto technique = static_cast<analysis::Technique>(t);
+            if (analysis::LevelOf(technique) != level) continue;
+            const std::string name = analysis::TechniqueId(technique);
+            if (line.size() + name.size() + 2 > 78) {
+                text += line + (first ? "" : ",") + "\n";
+                line = "     " + name;
+            } else {
+                line += (first ? " " : ", ") + name;
+            }
+            first = false;
+        }
+        text += line + "\n";
+    }
+    return text + "  0 " + analysis::LevelId(analysis::kBeyondLogic) +
+           ": the logical solve stops, or the puzzle has no solution or\n     several\n";
+}
+
 std::string Usage() {
     return std::string(kUsageLine) + R"(
 
@@ -213,14 +238,8 @@ Options:
   --help              this text
   --version           the program's version
 
-Levels: 1 Simple (plain elimination: full house, naked single), 2 Easy
-(hidden single), 3 Medium (locked candidates, naked and hidden pairs and
-triples), 4 Hard (quads, X-Wing, Swordfish, Jellyfish, XY-Wing, XYZ-Wing,
-W-Wing, Skyscraper, 2-String Kite, Empty Rectangle, simple colouring, unique
-rectangles, BUG+1), 5 Expert (finned fish, X-Chain, XY-Chain, AIC, ALS-XZ),
-6 Extreme (forcing chains), 0 Beyond logic (the logical solve stops, or the
-puzzle has no solution or several).
-
+)" + LevelsText() +
+           R"(
 Fields of an analysed line:
   line             its input line number
   puzzle           its 81 cells as written

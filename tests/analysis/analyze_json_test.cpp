@@ -314,6 +314,16 @@ TEST(Usage, NamesEveryOptionAndField) {
           "reason",      "solution", "solved_by_logic", "level_name", "score",     "hardest",   "steps",
           "micros",      "trace",    "error",           "seed",       "symmetry"})
         EXPECT_TRUE(Contains(usage, word)) << word;
+    // Every technique, as "hardest" names it, under its level.
+    const std::size_t levels = usage.find("\nLevels");
+    ASSERT_NE(levels, std::string::npos);
+    const auto heading = [&](int level) { return usage.find("\n  " + std::to_string(level) + " ", levels); };
+    for (int t = 0; t < analysis::kTechniqueCount; ++t) {
+        const auto technique = static_cast<analysis::Technique>(t);
+        const int level = analysis::LevelOf(technique);
+        const std::size_t at = usage.find(analysis::TechniqueId(technique), heading(level));
+        EXPECT_LT(at, heading(level < analysis::kHighestLevel ? level + 1 : 0)) << analysis::TechniqueId(technique);
+    }
 }
 
 TEST(GenerateLine, FieldsAndTheBareLineForm) {
