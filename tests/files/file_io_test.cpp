@@ -41,6 +41,21 @@ struct FileIoTest : ::testing::Test {
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
         return n;
     }
+    // What `write` returns with writes limited to 100 bytes a file, so that
+    // a longer write fails half-way (EFBIG, the signal it sends ignored).
+    template <class Write>
+    static auto WithSmallFileLimit(Write write) {
+        rlimit old{};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 100;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto result = write();
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        return result;
+    }
 };
 
 TEST_F(FileIoTest, ReplaceWritesANewFileAndReplacesAnOldOne) {
@@ -59,15 +74,7 @@ TEST_F(FileIoTest, FailedWriteLeavesTheOldFileAsItWas) {
     ASSERT_TRUE(ReplaceFile(path, "old contents", &error));
 
     // Let the write fail half-way: a file size limit below the new contents.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = ReplaceFile(path, std::string(5000, 'x'), &error);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool ok = WithSmallFileLimit([&] { return ReplaceFile(path, std::string(5000, 'x'), &error); });
 
     EXPECT_FALSE(ok);
     EXPECT_FALSE(JapaneseText(error).empty());
@@ -84,15 +91,7 @@ TEST_F(FileIoTest, ReplaceReportsTheErrorNumber) {
     EXPECT_EQ(ReplaceFileErrno((dir / "missing" / "a.pdf").string(), "x"), ENOENT);
     EXPECT_EQ(ReplaceFileErrno((dir / "a.pdf" / "b.pdf").string(), "x"), ENOTDIR);
 
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int failure = ReplaceFileErrno(path, std::string(5000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    const int failure = WithSmallFileLimit([&] { return ReplaceFileErrno(path, std::string(5000, 'x')); });
     EXPECT_EQ(failure, EFBIG);
     EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(FilesIn(), 1);
