@@ -13,7 +13,12 @@ else
 fi
 look() { printf '%s\0' "${files[@]}" | xargs -0 grep -I -n "$@" 2>/dev/null || true; }
 found=$(look -E '(^|[^A-Za-z0-9._~-])/(home|root|work)/[A-Za-z]')
-[ "$above" = / ] || found+=$'\n'$(look -F "$above/")
+# The folder above this checkout, unless it is one that tests use for their
+# own files anyway.
+case "$above" in
+  / | /tmp | /var/tmp) ;;
+  *) found+=$'\n'$(look -F "$above/") ;;
+esac
 if grep -q . <<<"$found"; then
   echo "Absolute paths of this machine (name the file relative to the repository):"
   printf '%s\n' "$found" | grep . | sort -u | sed 's/^/  /'
