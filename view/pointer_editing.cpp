@@ -11,6 +11,7 @@ int PenAt(const Layout& m, int x, int y) {
 }
 
 void PointerEditor::Press(int x, int y) {
+    pressedCell_ = CellAt(layout_, x, y);
     if (!engine_.EditAllowed()) return;
     PenDigit_ = PenAt(layout_, x, y);
 }
@@ -19,6 +20,11 @@ void PointerEditor::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifi
                             int y) {
     if (x < layout_.ReleaseLeft || PenDigit_ < 0) {
         engine_.EditCell(0, 0, PenDigit_, EditAction::None);  // refused with a message while locked
+        // A click on a cell frames it, unless edits are locked: the refusal
+        // then is all that happens.
+        const std::optional<int> cell = CellAt(layout_, x, y);
+        if (engine_.EditAllowed() && PenDigit_ < 0 && button == Qt::LeftButton && cell && cell == pressedCell_)
+            engine_.MoveMark(ColOf(*cell), RowOf(*cell));
         return;
     }
     const int col = (x - layout_.GridLeft) / layout_.CellW + 1;

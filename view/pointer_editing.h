@@ -8,9 +8,14 @@
 // A press anywhere outside the palette column drops the pen, so every edit is
 // one gesture from a palette box to a cell.  The engine refuses edits while
 // they are locked; a press then leaves the pen as it was.
+//
+// A left click on a cell itself (pressed and released on it, no pen from the
+// palette) puts the red frame on that cell, as the arrow keys do, so that
+// the digits typed next go there.
 #pragma once
 
 #include <Qt>
+#include <optional>
 
 #include "engine/engine.h"
 #include "view/layout.h"
@@ -39,6 +44,7 @@ private:
     int PenDigit_ = 0;
     int PickCol_ = 0;
     int PickRow_ = 0;
+    std::optional<int> pressedCell_;  // the grid cell the last press was on
 };
 
 }  // namespace masume

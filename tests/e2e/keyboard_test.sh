@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Keyboard entry in the real window with real keys: click the board to give
-# it the focus, type a puzzle with the arrow and digit keys, confirm with
-# 初期化, step with 進, and strike a candidate with Shift and a digit.
+# Keyboard entry in the real window with real keys: click the top-left cell,
+# which gives the board the focus and frames the cell, type a puzzle with
+# the arrow and digit keys, confirm with 初期化, step with 進, and strike a
+# candidate of a clicked cell with Shift and a digit.
 #
 #   keyboard_test.sh MASUME PROBE
 set -euo pipefail
@@ -10,10 +11,10 @@ MASUME=$1 PROBE=$2
 start_masume
 puzzle="53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 
-# A click on a cell gives the board the focus and edits nothing.
-xdotool mousemove $(($(x0 5) + 25)) $(($(y0 5) + 25)) click 1
+# A click on a cell gives the board the focus and frames the cell.
+xdotool mousemove $(($(x0 1) + 25)) $(($(y0 1) + 25)) click 1
 sleep 0.2
-keys=(Down)  # the first arrow puts the frame on the top-left cell
+keys=()
 for row in $(seq 0 8); do
   for col in $(seq 0 8); do
     ch=${puzzle:$((row * 9 + col)):1}
@@ -45,8 +46,8 @@ echo "confirmed and stepped: $green given pixels in (1, 1), $cands candidate pix
 [ "$green" -gt 20 ] && [ "$cands" -gt 10 ] && [ "$red" -eq 0 ] || fail "no given or no three candidates after 進"
 
 # Cell (3, 1) holds 1, 2 and 4; Shift+2 strikes the 2, leaving the pair 1 4 in red.
-xdotool mousemove $(($(x0 5) + 25)) $(($(y0 5) + 25)) click 1
-xdotool key --delay 30 Right Right Right shift+2  # the first arrow frames (1, 1)
+xdotool mousemove $(($(x0 3) + 25)) $(($(y0 1) + 25)) click 1
+xdotool key --delay 30 shift+2
 sleep 0.3
 shot
 pair=$(count $(($(x0 3) + 2)) $(($(y0 1) + 2)) 46 46 ff0000)

@@ -109,6 +109,31 @@ TEST_F(PointerTest, PressOutsideThePaletteDropsThePen) {
     EXPECT_EQ(engine.CurStep(), 0);
 }
 
+// A left click on a cell frames it, as the arrow keys do, and records
+// nothing; other gestures without a pen leave the frame where it was.
+TEST_F(PointerTest, AClickOnACellFramesIt) {
+    const struct {
+        int x0, y0, x1, y1;
+        Qt::MouseButton button;
+        int col, row;  // the frame after it (0: none)
+    } cases[] = {
+        {280, 230, 285, 240, Qt::LeftButton, 5, 5},    // pressed and released on (5, 5)
+        {60, 10, 60, 10, Qt::LeftButton, 1, 1},        // on (1, 1)
+        {280, 230, 330, 230, Qt::LeftButton, 0, 0},    // released on another cell
+        {280, 230, 285, 240, Qt::RightButton, 0, 0},   // not the left button
+        {280, 230, 285, 240, Qt::MiddleButton, 0, 0},  // not the left button
+        {20, 600, 20, 600, Qt::LeftButton, 0, 0},      // beside the grid, under the palette
+    };
+    for (const auto& c : cases) {
+        engine.ClearWork();
+        Gesture(c.x0, c.y0, c.x1, c.y1, c.button);
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);
+        EXPECT_EQ(engine.MarkCol(), c.col);
+        EXPECT_EQ(engine.MarkRow(), c.row);
+        EXPECT_EQ(engine.CurStep(), 0) << "nothing recorded";
+    }
+}
+
 TEST_F(PointerTest, ButtonAndModifiersChooseTheEdit) {
     const struct {
         Qt::MouseButton button;
@@ -150,6 +175,17 @@ TEST_F(PointerTest, LockedBoardRefusesEveryRelease) {
     EXPECT_EQ(screen.calls, (std::vector<std::string>{std::string("Message ") + text::kEditRefused,
                                                       std::string("Message ") + text::kEditRefused}));
     EXPECT_EQ(engine.CurStep(), 1);
+}
+
+TEST_F(PointerTest, LockedBoardFramesNoClickedCell) {
+    pointer.Press(300, 300);  // no pen
+    testing::Confirm(engine, ".12345678" + std::string(63, '.') + "9........");
+    engine.Step();
+    ASSERT_FALSE(engine.EditAllowed());
+    screen.Forget();
+    Gesture(180, 160, 180, 160);
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{std::string("Message ") + text::kEditRefused}));
+    EXPECT_EQ(engine.MarkCol(), 0);
 }
 
 }  // namespace
