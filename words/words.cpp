@@ -32,7 +32,8 @@ std::string TechniqueTitle(analysis::Technique t, Language language) {
     const std::string english = english::TechniqueName(t);
     if (language == Language::English) return english;
     const std::string japanese = japanese::TechniqueName(t);
-    return japanese == english ? japanese : japanese + "（" + english + "）";
+    // A name that already holds the English one (「ALS-XZ」) is not followed by it again.
+    return japanese.find(english) != std::string::npos ? japanese : japanese + "（" + english + "）";
 }
 
 std::string LevelName(int level, Language language) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLayout>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -220,6 +221,46 @@ TEST_F(LanguageTest, EveryTextFitsItsControlAndTheWindowKeepsItsSize) {
     Choose(w.englishAction);
     ExpectEveryTextFits(tops, w.menuBar, "English");
     EXPECT_EQ(window.size(), size);
+}
+
+// Every busy note, with the largest counts its reports reach, shows its
+// whole text beside 「中止」 and stays inside the window, in both languages
+// (and at twice the size in the scaled run of these tests).
+TEST_F(LanguageTest, EveryBusyNoteShowsItsWholeText) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* note = window.findChild<BusyNote*>(QStringLiteral("busyNote"));
+    ASSERT_NE(note, nullptr);
+    auto notes = [] {
+        auto analysis = [](const char* s) { return QCoreApplication::translate("AnalysisCommands", s); };
+        auto generate = [](const char* s) { return QCoreApplication::translate("GenerateCommands", s); };
+        return QStringList{analysis("ヒントを探しています…"),
+                           analysis("解を数えています…"),
+                           analysis("難易度を調べています…"),
+                           generate("問題を作っています…"),
+                           generate("問題を作っています…（%1 回目）").arg(100000),
+                           generate("問題集を作っています…"),
+                           generate("問題集を作っています…（%1 / %2）").arg(100).arg(100),
+                           QCoreApplication::translate("BusyNote", "計算中…")};
+    };
+    for (QAction* language : {w.japaneseAction, w.englishAction}) {
+        Choose(language);
+        for (const QString& text : notes()) {
+            note->setText(text);
+            note->show();
+            note->layout()->activate();
+            const QLabel* label = note->findChild<QLabel*>();
+            const QPushButton* stop = note->findChild<QPushButton*>(QStringLiteral("busyStopButton"));
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_GE(label->width(), label->sizeHint().width()) << "the whole text shows";
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_LE(label->geometry().right(), stop->geometry().left()) << "not under 「中止」";
+            EXPECT_GE(stop->width(), stop->sizeHint().width());
+            EXPECT_GE(note->x(), 0);
+            EXPECT_LE(note->geometry().right(), note->parentWidget()->width());
+            note->hide();
+        }
+    }
 }
 
 }  // namespace

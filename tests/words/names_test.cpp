@@ -53,6 +53,27 @@ TEST(TechniqueNames, AsThePlayersWriteThem) {
     }
 }
 
+// No title names a technique twice, whatever the names come to hold (a
+// Japanese name that already carries the English one in brackets, say).
+TEST(TechniqueNames, NoTitleNamesATechniqueTwice) {
+    auto count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+        return n;
+    };
+    for (int t = 0; t < analysis::kTechniqueCount; ++t) {
+        const auto technique = static_cast<Technique>(t);
+        const std::string english = TechniqueName(technique, Language::English);
+        const std::string japanese = TechniqueName(technique, Language::Japanese);
+        for (Language language : {Language::Japanese, Language::English}) {
+            const std::string title = TechniqueTitle(technique, language);
+            SCOPED_TRACE(title);
+            EXPECT_EQ(count(title, english), 1);
+            if (language == Language::Japanese) EXPECT_EQ(count(title, japanese), 1);
+        }
+    }
+}
+
 // The English names are the identifiers masume-analyze writes, which stay.
 TEST(TechniqueNames, EnglishNamesAreTheIdentifiers) {
     for (int t = 0; t < analysis::kTechniqueCount; ++t) {
