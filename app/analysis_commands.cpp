@@ -122,6 +122,7 @@ HintWindow& AnalysisCommands::Hints() {
 
 void AnalysisCommands::Show(std::function<Content()> content) {
     HintWindow& w = Hints();
+    hintSought_ = false;
     hintContent_ = std::move(content);
     const Content c = hintContent_();
     w.ShowHint(c.title, c.text, c.applicable, c.fullText);
@@ -161,28 +162,35 @@ template <class Result>
 void AnalysisCommands::RunOnShown(const QString& busy,
                                   std::function<Result(const AnalysisInput&, std::stop_token)> compute,
                                   std::function<void(const AnalysisInput&, const Result&)> use,
-                                  bool (*fits)(const AnalysisInput&, const AnalysisInput&)) {
+                                  bool (*fits)(const AnalysisInput&, const AnalysisInput&),
+                                  std::function<void()> dropped) {
     const AnalysisInput input = InputOnShow(context_.engine());
-    runner_.Start(busy, [this, input, compute = std::move(compute), use = std::move(use), fits](std::stop_token stop) {
-        Result result = compute(input, stop);
-        return [this, input, result = std::move(result), use, fits] {
-            if (!fits(input, InputOnShow(context_.engine()))) return;  // the board has changed since
-            use(input, result);
-        };
-    });
+    runner_.Start(
+        busy,
+        [this, input, compute = std::move(compute), use = std::move(use), fits](std::stop_token stop) {
+            Result result = compute(input, stop);
+            return [this, input, result = std::move(result), use, fits] {
+                if (!fits(input, InputOnShow(context_.engine()))) return;  // the board has changed since
+                use(input, result);
+            };
+        },
+        std::move(dropped));
 }
 
 void AnalysisCommands::ShowHint() {
+    const std::uint64_t job = ++hintJob_;
     RunOnShown<analysis::Hint>(
         tr("ヒントを探しています…"),
         [](const AnalysisInput& in, std::stop_token stop) { return analysis::FindHint(in.givens, in.shown, stop); },
         [this](const AnalysisInput& in, const analysis::Hint& hint) {
             hintShownFor_ = in;
             context_.Run([&] { ShowFound(hint); });
-        });
+        },
+        SameStepOnShow, SaysStopped(job, 0));
 }
 
 void AnalysisCommands::ApplyHint() {
+    const std::uint64_t job = ++hintJob_;
     RunOnShown<analysis::Hint>(
         tr("ヒントを探しています…"),
         [](const AnalysisInput& in, std::stop_token stop) { return analysis::FindHint(in.givens, in.shown, stop); },
@@ -211,7 +219,8 @@ void AnalysisCommands::ApplyHint() {
                                    FullTextOf(hint)};
                 });
             });
-        });
+        },
+        SameStepOnShow, SaysStopped(job, 0));
 }
 
 void AnalysisCommands::CountSolutions() {
@@ -247,6 +256,7 @@ DifficultyWindow& AnalysisCommands::Difficulty() {
 
 void AnalysisCommands::ShowRating(const AnalysisInput& in, const analysis::Rating& rating) {
     if (rating.stopped) return;
+    ratingSought_ = false;
     ratedFor_ = in;
     Difficulty().ShowRating(rating);
     context_.ShowBeside(difficultyWindow_, QSize(340, 320));
@@ -258,7 +268,8 @@ void AnalysisCommands::ShowDifficulty() {
         [](const AnalysisInput& in, std::stop_token stop) {
             return analysis::RatePuzzle(in.givens, in.shown.xMode, stop);
         },
-        [this](const AnalysisInput& in, const analysis::Rating& rating) { ShowRating(in, rating); }, SamePuzzle);
+        [this](const AnalysisInput& in, const analysis::Rating& rating) { ShowRating(in, rating); }, SamePuzzle,
+        SaysStopped(0, ++ratingJob_));
 }
 
 void AnalysisCommands::CloseWindows() {
@@ -294,6 +305,7 @@ void AnalysisCommands::StepOnShowMayHaveChanged() {
     if (!hint && !rating) return;
     if (hint) {
         hintShownFor_ = input;
+        hintSought_ = true;
         hintContent_ = [this] {
             return Content{tr("盤面が変わりました"), tr("新しい盤面のヒントを探しています…"), false, {}};
         };
@@ -304,6 +316,7 @@ void AnalysisCommands::StepOnShowMayHaveChanged() {
         difficultyWindow_->ShowBoardChanged();
     }
     ratingSought_ = rating;
+    const std::uint64_t hintJob = hint ? ++hintJob_ : 0, ratingJob = rating ? ++ratingJob_ : 0;
     struct Found {
         std::optional<analysis::Hint> hint;
         std::optional<analysis::Rating> rating;
@@ -319,12 +332,26 @@ void AnalysisCommands::StepOnShowMayHaveChanged() {
         [this](const AnalysisInput& in, const Found& found) {
             // The hint only for the very step it was found for.
             if (found.hint && in == InputOnShow(context_.engine())) context_.Run([&] { ShowFound(*found.hint); });
-            if (found.rating) {
-                ratingSought_ = false;
-                ShowRating(in, *found.rating);
-            }
+            if (found.rating) ShowRating(in, *found.rating);
         },
-        SamePuzzle);
+        SamePuzzle, SaysStopped(hintJob, ratingJob));
+}
+
+std::function<void()> AnalysisCommands::SaysStopped(std::uint64_t hintJob, std::uint64_t ratingJob) {
+    return [this, hintJob, ratingJob] {
+        if (hintJob != 0 && hintJob == hintJob_ && hintSought_) {
+            Show([this] {
+                return Content{tr("盤面が変わりました"),
+                               tr("ヒントを探すのを中止しました。「ヒント」（Ctrl+H）でもう一度探せます。"),
+                               false,
+                               {}};
+            });
+        }
+        if (ratingJob != 0 && ratingJob == ratingJob_ && ratingSought_ && difficultyWindow_) {
+            ratingSought_ = false;
+            difficultyWindow_->ShowStopped();
+        }
+    };
 }
 
 }  // namespace masume

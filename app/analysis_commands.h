@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <functional>
+#include <cstdint>
 #include <optional>
 #include <stop_token>
 
@@ -80,10 +81,16 @@ private:
     // result back on the GUI thread, only while the result still fits what is
     // on show (fits(input it was computed for, input now)): every analysis
     // command is one of these.
+    // dropped: told when the job ends without a result (stopped, replaced).
     template <class Result>
     void RunOnShown(const QString& busy, std::function<Result(const AnalysisInput&, std::stop_token)> compute,
                     std::function<void(const AnalysisInput&, const Result&)> use,
-                    bool (*fits)(const AnalysisInput&, const AnalysisInput&) = SameStepOnShow);
+                    bool (*fits)(const AnalysisInput&, const AnalysisInput&) = SameStepOnShow,
+                    std::function<void()> dropped = {});
+    // Told when a job that seeks the hint (hintJob, 0 for none) or the
+    // rating (ratingJob) ends without its result: the window that waits for
+    // it says that the search was stopped, unless a later job seeks it now.
+    std::function<void()> SaysStopped(std::uint64_t hintJob, std::uint64_t ratingJob);
     // 「ステップ100 …」: said where the record is full and the board unsolved.
     QString LimitNote() const;
 
@@ -98,6 +105,10 @@ private:
     // Whether the rating of that puzzle is still being sought by the job
     // that follows the step on show.
     bool ratingSought_ = false;
+    // Whether the hint window waits for the hint of a new step on show.
+    bool hintSought_ = false;
+    // The latest jobs that seek the hint and the rating.
+    std::uint64_t hintJob_ = 0, ratingJob_ = 0;
     std::function<Content()> hintContent_;  // what the hint window shows, in the language on show
 };
 

@@ -69,21 +69,25 @@ AnalysisRunner::AnalysisRunner(BusyNote* note, QWidget* escapeScope) : note_(not
 AnalysisRunner::~AnalysisRunner() { StopAndWait(); }
 
 void AnalysisRunner::StopAndWait() {
+    // The window is closing: nobody is left to be told of a dropped job.
+    worker_.dropped = nullptr;
     Stop();
     for (Worker& w : stopped_)
         if (w.thread.joinable()) w.thread.join();
     stopped_.clear();
 }
 
-void AnalysisRunner::Start(const QString& what, Work work) {
-    StartReporting(what, [work = std::move(work)](std::stop_token stop, const Report&) { return work(stop); });
+void AnalysisRunner::Start(const QString& what, Work work, Dropped dropped) {
+    StartReporting(
+        what, [work = std::move(work)](std::stop_token stop, const Report&) { return work(stop); }, std::move(dropped));
 }
 
-void AnalysisRunner::StartReporting(const QString& what, ReportingWork work) {
+void AnalysisRunner::StartReporting(const QString& what, ReportingWork work, Dropped dropped) {
     Stop();
     const std::uint64_t job = ++job_;
     note_->setText(what);
     worker_ = Worker{};
+    worker_.dropped = std::move(dropped);
     // Each report carries the job it comes from, so that a job that is
     // already replaced cannot write over the note of the next.
     Report report = [this, job](const QString& text) {
@@ -136,17 +140,22 @@ void AnalysisRunner::ResultArrived(quint64 job) {
 
 void AnalysisRunner::Stop() {
     std::erase_if(stopped_, [](const Worker& w) { return w.done->load(); });  // joined as they go
+    Dropped dropped;
     if (worker_.thread.joinable()) {
         worker_.thread.request_stop();
+        dropped = std::move(worker_.dropped);
         stopped_.push_back(std::move(worker_));
+        worker_ = Worker{};
     }
     ++job_;  // whatever the old job still sends is dropped
     SetBusy(false);
+    if (dropped) dropped();
 }
 
 void AnalysisRunner::Finished(std::uint64_t job, const Deliver& deliver) {
     if (job != job_) return;
     if (worker_.thread.joinable()) worker_.thread.join();  // it has handed its result over
+    worker_.dropped = nullptr;                             // delivered
     SetBusy(false);
     if (deliver) deliver();
 }

@@ -59,18 +59,22 @@ public:
     // own thread, and it speaks for that job only.
     using Report = std::function<void(const QString&)>;
     using ReportingWork = std::function<Deliver(std::stop_token, const Report&)>;
+    // Called on the GUI thread when a job ends without delivering: stopped
+    // by the user, replaced by the next job, or ended with the window.
+    using Dropped = std::function<void()>;
 
     // note: the busy note, a child of the window it shows in, placed by the
     // caller; escapeScope: the window where Escape stops the job.
     AnalysisRunner(BusyNote* note, QWidget* escapeScope);
     ~AnalysisRunner() override;
 
-    // Starts the work, stopping any job before.  what names it in the note.
-    void Start(const QString& what, Work work);
+    // Starts the work, stopping any job before.  what names it in the note;
+    // dropped, if given, is told when the job's result will never come.
+    void Start(const QString& what, Work work, Dropped dropped = {});
     // The same for work that reports its progress: each report replaces the
     // note's text while that job is the one running (at once if the note is
     // up); a report of a job stopped or replaced is dropped.
-    void StartReporting(const QString& what, ReportingWork work);
+    void StartReporting(const QString& what, ReportingWork work, Dropped dropped = {});
     // Stops the running job, if any; its result will be dropped.
     void Stop();
     // Stops every job and waits until their threads have ended, so that
@@ -98,6 +102,7 @@ private:
     QTimer noteDelay_;
     struct Worker {
         std::jthread thread;
+        Dropped dropped;  // GUI thread only
         std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
     };
     Worker worker_;

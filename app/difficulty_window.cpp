@@ -50,13 +50,23 @@ void DifficultyWindow::RetranslateUi() {
     table_->setAccessibleName(tr("使った解き方と回数"));
     close_->setText(tr("閉じる"));
     if (rating_) ShowRating(*rating_);
+    else if (stopped_) ShowStopped();
     else ShowBoardChanged();
 }
 
 void DifficultyWindow::ShowBoardChanged() {
     rating_.reset();
+    stopped_ = false;
     level_->setText(tr("盤面が変わりました"));
     details_->setText(tr("新しい盤面の難易度を調べています…"));
+    table_->setRowCount(0);
+}
+
+void DifficultyWindow::ShowStopped() {
+    rating_.reset();
+    stopped_ = true;
+    level_->setText(tr("盤面が変わりました"));
+    details_->setText(tr("難易度を調べるのを中止しました。「難易度」（Ctrl+D）でもう一度調べられます。"));
     table_->setRowCount(0);
 }
 
@@ -67,6 +77,7 @@ void DifficultyWindow::changeEvent(QEvent* e) {
 
 void DifficultyWindow::ShowRating(const analysis::Rating& r) {
     rating_ = r;
+    stopped_ = false;
     level_->setText(LevelTitle(r.level));
     QString details;
     if (r.solutions == 0) {

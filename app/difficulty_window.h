@@ -23,6 +23,8 @@ public:
     // The puzzle on show is no longer the one rated: the window says so,
     // and shows no rating, until the new one comes.
     void ShowBoardChanged();
+    // ... and the search for the new rating was stopped.
+    void ShowStopped();
 
     QLabel* level() const { return level_; }
     QLabel* details() const { return details_; }
@@ -40,6 +42,7 @@ private:
     QTableWidget* table_;
     QPushButton* close_;
     std::optional<analysis::Rating> rating_;
+    bool stopped_ = false;  // without a rating: its search was stopped
 };
 
 }  // namespace masume

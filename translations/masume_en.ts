@@ -75,6 +75,10 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
         <source>新しい盤面のヒントを探しています…</source>
         <translation>Looking for a hint for the new board…</translation>
     </message>
+    <message>
+        <source>ヒントを探すのを中止しました。「ヒント」（Ctrl+H）でもう一度探せます。</source>
+        <translation>The search for a hint was stopped. Choose Hint (Ctrl+H) to look again.</translation>
+    </message>
 </context>
 <context>
     <name>BoardView</name>
@@ -701,6 +705,10 @@ Hardest technique: %1</translation>
     <message>
         <source>新しい盤面の難易度を調べています…</source>
         <translation>Rating the new board…</translation>
+    </message>
+    <message>
+        <source>難易度を調べるのを中止しました。「難易度」（Ctrl+D）でもう一度調べられます。</source>
+        <translation>Rating was stopped. Choose Difficulty (Ctrl+D) to rate the puzzle again.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,32 @@ TEST_F(AnalysisRunnerTest, ANewJobReplacesTheOneBefore) {
     EXPECT_TRUE(second);
 }
 
+// Whoever started a job is told when its result will never come: stopped
+// or replaced; not when it is delivered, nor when the window closes.
+TEST_F(AnalysisRunnerTest, ADroppedJobSaysSo) {
+    int dropped = 0;
+    bool delivered = false;
+    runner.Start("…", UntilStopped(delivered), [&] { ++dropped; });
+    runner.Stop();
+    EXPECT_EQ(dropped, 1) << "stopped";
+    runner.Stop();
+    EXPECT_EQ(dropped, 1) << "once";
+
+    runner.Start("…", UntilStopped(delivered), [&] { ++dropped; });
+    runner.Start(
+        "…", [&](std::stop_token) -> AnalysisRunner::Deliver { return [&] { delivered = true; }; },
+        [&] { dropped += 10; });
+    EXPECT_EQ(dropped, 2) << "replaced";
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(delivered);
+    runner.Stop();
+    EXPECT_EQ(dropped, 2) << "the delivered job is not dropped";
+
+    runner.Start("…", UntilStopped(delivered), [&] { dropped += 100; });
+    runner.StopAndWait();
+    EXPECT_EQ(dropped, 2) << "nobody is told as the window closes";
+}
+
 // A job goes on for a while after it is replaced, and may report as it
 // goes: its reports must not write over the note of the job after it.
 TEST_F(AnalysisRunnerTest, AReplacedJobsReportsDoNotReachTheNextJobsNote) {

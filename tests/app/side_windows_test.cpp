@@ -136,6 +136,32 @@ TEST_F(SideWindowsTest, DifficultyWindowFollowsThePuzzleOnShow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(difficulty->level()->text(), "盤面が変わりました") << "no rating of another puzzle";
     EXPECT_EQ(difficulty->techniques()->rowCount(), 0);
+    EXPECT_EQ(difficulty->details()->text(),
+              "難易度を調べるのを中止しました。「難易度」（Ctrl+D）でもう一度調べられます。")
+        << "and that its search was stopped";
+
+    Trigger(w.difficultyAction);  // asked again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    EXPECT_NE(difficulty->level()->text(), "盤面が変わりました");
+    EXPECT_GT(difficulty->techniques()->rowCount(), 0);
+}
+
+// The hint window too says when the hint of the new board was not sought to
+// the end; one job replaced by another that seeks the same says nothing.
+TEST_F(SideWindowsTest, AStoppedSearchIsSaidInTheHintWindow) {
+    Confirm(kStalls);
+    Trigger(w.hintAction);
+    const HintWindow* hints = window.analysis().hintWindow();
+    ASSERT_TRUE(hints && hints->isVisible());
+
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(testing::kEasy));
+    w.pasteAction->trigger();
+    ASSERT_EQ(hints->shownText(), "新しい盤面のヒントを探しています…");
+    w.hintAction->trigger();  // the same search, asked for again
+    EXPECT_EQ(hints->shownText(), "新しい盤面のヒントを探しています…");
+    window.analysisRunner().Stop();
+    EXPECT_EQ(hints->shownText(), "ヒントを探すのを中止しました。「ヒント」（Ctrl+H）でもう一度探せます。");
+    EXPECT_FALSE(hints->applyButton()->isEnabled());
 }
 
 // With the hint window open too, a step taken while the new rating is
