@@ -54,6 +54,21 @@ TEST_F(KeyboardTest, ArrowsMoveTheFrameFromTheTopLeftCell) {
     EXPECT_EQ(window.engine().CurStep(), 0) << "moving the frame records nothing";
 }
 
+// A new user clicks a cell and types: the click frames the cell, and the
+// digit goes there.
+TEST_F(KeyboardTest, AClickedCellTakesTheDigitTypedNext) {
+    const QPoint cell74(52 + 6 * 50 + 25, 6 + 3 * 50 + 25);  // the middle of cell (7, 4)
+    QTest::mouseClick(w.board, Qt::LeftButton, Qt::NoModifier, cell74);
+    EXPECT_TRUE(w.board->hasFocus());
+    EXPECT_EQ(window.engine().MarkCol(), 7);
+    EXPECT_EQ(window.engine().MarkRow(), 4);
+    EXPECT_EQ(window.engine().CurStep(), 0) << "the click records nothing";
+    Key(Qt::Key_8);
+    EXPECT_EQ(Text(7, 4), "-18");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(window.engine().MarkCol(), 8) << "the arrows go on from the clicked cell";
+}
+
 TEST_F(KeyboardTest, TypingAPuzzleRecordsTheStepsADragWould) {
     // Type the first row of the easy puzzle: 5 3 . . 7 . . . .
     Key(Qt::Key_Down);  // frame on (1, 1)
