@@ -1,9 +1,13 @@
 // The board on paper and as a picture: 「印刷」 prints the grid of the step
 // on show, scaled to the page as text and lines, under a heading of the
-// memo, the file name and the mode (the platform's print dialog, so also
-// into a PDF file); 「画像として保存」 writes the grid as it is on screen,
-// without the palette, as a PNG file at the screen's resolution.  Both
-// propose a file named after the puzzle's file or memo.
+// memo, the file name and the mode in 16 pt (the platform's print dialog,
+// so also into a PDF file), clear of the paper's edges by the printer's
+// margins and at least kPaperMarginMm (view/booklet.h); 「画像として保存」
+// writes the grid without the palette as a PNG file at the screen's
+// resolution.  Both show the same grid (GridContent::OnPaper): with the
+// hint's marks and the highlighted digit while a hint is on show, the
+// plain step while none is, never the red frame.  Both propose a file
+// named after the puzzle's file or memo.
 #pragma once
 
 #include <QCoreApplication>

@@ -310,11 +310,12 @@ QRect BoardView::GridArea() const {
 }
 
 void BoardView::PaintGridAt(BoardPainter& board, GridContent content) const {
-    const bool shown = content == GridContent::AsShown;
+    const bool frame = content == GridContent::AsShown;
+    const bool shown = frame || (content == GridContent::OnPaper && !marks_.empty());
     const Extras extras{shown ? highlight_ : 0, shown};
     PaintBoard(board, false);
     for (int cell = 0; cell < kCellCount; ++cell) PaintCell(board, cell, extras);
-    PaintLines(board, shown ? markCol_ : 0, markRow_);
+    PaintLines(board, frame ? markCol_ : 0, markRow_);
     if (shown && !marks_.empty()) PaintCrossingMarks(board, *this);
 }
 

@@ -53,8 +53,13 @@ struct CellContent {
 
 // What a picture of the grid shows: the grid as on screen, with the red
 // frame, the hint marks and the highlighted digit; or only the step, its
-// digits and candidates (and the diagonals' tint), as printed.
-enum class GridContent { AsShown, StepOnly };
+// digits and candidates (and the diagonals' tint); or, for 「印刷」 and
+// 「画像として保存」 alike, the step with the marks and the highlighted digit
+// while hint marks are on show (someone who prints a hint wants it on
+// paper) and only the step while none are.  Paper never gets the red
+// frame: it marks where the keys type, which a sheet has no use for, and on
+// a grey printer it reads as one more thick line.
+enum class GridContent { AsShown, StepOnly, OnPaper };
 
 class BoardView {
 public:

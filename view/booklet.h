@@ -4,15 +4,24 @@
 // Everything is vector lines and text in the program's font, never a
 // picture, so it prints sharp at any size.  X puzzles have their two
 // diagonals' 17 cells lightly tinted.  DrawGrid draws one grid with a
-// heading into a rectangle, for the booklet and for printing the window's
-// grid alike.
+// heading into a rectangle.
+//
+// What every printout shares, the booklet and 「印刷」 of the window's grid
+// alike: it keeps inside the printer's printable area and at least
+// kPaperMarginMm from each edge of the paper (PrintableArea), and its
+// headings have sizes in points, not in device pixels, so that they read
+// the same on a 300 dpi printer, a 1200 dpi one and a PDF page; a heading
+// too wide for its room goes on more lines, broken between its parts
+// (HeadingLines).
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,16 +48,54 @@ struct BookletOptions {
 // a Basic puzzle).
 QString BookletHeading(const BookletPuzzle& p);
 
-// One grid with its heading above it, as large as fits in `rect` and
-// centred in it.  The digits of `givens` are drawn in black, those of
-// `filled` that are not givens in grey (a solution); pass the same digits
-// twice for a puzzle.
+// Printers clip 3 to 5 mm at the edges of the paper, and a page layout's
+// own margins are often no wider (Qt's PDF default is 10 pt): nothing is
+// drawn closer to the paper's edge than this.  It is above the 10 mm that
+// clears every common printer, so that a line's smoothed edge or a glyph's
+// overhang stays clear as well.
+inline constexpr qreal kPaperMarginMm = 12;
+
+// Text sizes on paper, in points.  A heading of 14 pt and more is found at
+// a glance on A4 or Letter; 10 pt is the least any line of one gets.  A
+// booklet's heading has no less than 15 pt, whose letters stand 12 pt and
+// more tall in ink (the program's face inks about 0.87 to 0.92 of its size).
+inline constexpr qreal kPrintHeadingPoints = 16;    // 「印刷」's heading
+inline constexpr qreal kBookletHeadingPoints = 15;  // the least of a booklet grid's heading
+inline constexpr qreal kLeastHeadingPoints = 10;
+
+// `points` in the pixels of a device of `dpi` dots an inch.
+inline qreal PointsToPixels(qreal points, qreal dpi) { return points * dpi / 72; }
+
+// The rectangle of a page to draw in, in the painter's coordinates on
+// `device` (device pixels, from the corner QPainter starts at): inside the
+// page layout's margins and its printer's least margins, and at least
+// kPaperMarginMm from each edge of the paper.
+QRectF PrintableArea(const QPagedPaintDevice& device);
+
+// `heading` in lines no wider than `width`, in `font` on `device`.  Its parts
+// (what 「　」 or two spaces and more part, as the headings join them) stay
+// whole on a line where they fit; a part longer than a line is broken where
+// it must.  One line for a heading that fits; none for an empty one.
+QStringList HeadingLines(const QString& heading, const QFont& font, qreal width, const QPaintDevice* device);
+
+// One grid with its heading above it, as large as fits in `rect` (device
+// pixels of the painter's device) and centred in it.  The digits of
+// `givens` are drawn in black, those of `filled` that are not givens in
+// grey (a solution); pass the same digits twice for a puzzle.
 void DrawGrid(QPainter& painter, const QRectF& rect, const QString& heading, const Digits& givens, const Digits& filled,
               bool xMode);
 
-// Where DrawGrid puts the grid's square in `rect`, for tests and callers
-// that mark cells on it.
-QRectF GridSquare(const QRectF& rect);
+// Where DrawGrid puts the heading and the grid in `rect` on `device`.  The
+// heading's font: half the heading's share of the room or 0.45 of a cell,
+// whichever is less, but never below kBookletHeadingPoints; a heading of
+// more lines than its share holds takes the room it needs.
+struct GridPlacement {
+    QFont font;
+    QStringList lines;
+    QRectF heading;  // the lines one under the other, centred in it (more than one: over a quarter line's gap)
+    QRectF square;   // the grid
+};
+GridPlacement PlaceGrid(const QRectF& rect, const QString& heading, const QPaintDevice* device);
 
 // The rectangles, in the painter's coordinates of a page of size `page`, of
 // the puzzles on one page of `perPage`, in reading order.
@@ -57,7 +104,8 @@ std::vector<QRectF> PuzzleAreas(const QRectF& page, int perPage);
 std::vector<QRectF> SolutionAreas(const QRectF& page);
 
 // Paints the whole booklet on `device`, which has its page size and margins
-// set; starts new pages itself.  Returns the number of pages.
+// set, in its PrintableArea; starts new pages itself.  Returns the number
+// of pages.
 int PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& puzzles, const BookletOptions& options);
 
 // The booklet as an A4 PDF, in memory, for the caller to write with its own

@@ -48,6 +48,7 @@ public:
         if (printTo.isEmpty()) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printTo);
+        if (choosePrinter) choosePrinter(printer);
         return true;
     }
     std::optional<PuzzleRequest> AskNewPuzzle(const PuzzleRequest& preset) override {
@@ -81,6 +82,8 @@ public:
     std::vector<FileDialogSpec> saved;
     // The PDF file the print dialog prints to; empty cancels it.
     QString printTo;
+    // What the user chooses in the print dialog (paper, resolution), if set.
+    std::function<void(QPrinter&)> choosePrinter;
     // The answers of 「新しい問題」 and 「問題集を印刷」 (nullopt cancels), and
     // what they were asked with.
     std::optional<PuzzleRequest> newPuzzleAnswer;

@@ -74,6 +74,39 @@ TEST_F(GridDevicesTest, StepOnlyLeavesOutTheFrameTheMarksAndTheHighlight) {
     EXPECT_GT(Count(picture, picture.rect(), view.colors().GivenColor), 500);
 }
 
+// What 「印刷」 and 「画像として保存」 show: with hint marks on show, the
+// marks and the highlighted digit but not the red frame; with none, the
+// plain step, pixel for pixel.
+TEST_F(GridDevicesTest, OnPaperShowsAHintWithoutTheFrameAndOnlyWhileItIsOnShow) {
+    view.setHighlightSameDigit(true);
+    engine.MoveMark(1, 1);  // the given 5
+    ASSERT_EQ(view.highlightedDigit(), 5);
+    const QImage plain = view.GridPicture(1, GridContent::OnPaper);
+    EXPECT_EQ(plain, view.GridPicture(1, GridContent::StepOnly)) << "no hint: the plain step";
+    EXPECT_GT(Count(view.GridPicture(1, GridContent::AsShown), plain.rect(), kSameDigitBack), 0);
+
+    BoardMarks marks;
+    marks.cells = {CellIndex(3, 1)};
+    view.ShowMarks(marks);
+    const QImage hint = view.GridPicture(1, GridContent::OnPaper);
+    const QRect area = view.GridArea();
+    const Layout& m = view.layout();
+    const QPoint frame(m.CellLeft(1) + m.CellW - 2 - area.left(), m.CellTop(1) + 25 - area.top());
+    ASSERT_EQ(At(view.GridPicture(1, GridContent::AsShown), frame.x(), frame.y()), Rgb(clRed));
+    EXPECT_NE(At(hint, frame.x(), frame.y()), Rgb(clRed)) << "no red frame";
+    EXPECT_GT(Count(hint, hint.rect(), kMarkBack), 500) << "the marked cell";
+    EXPECT_GT(Count(hint, hint.rect(), kSameDigitBack), 0) << "the highlighted digit";
+
+    // A printer's page: the same marks, through the same drawing.
+    QImage page(600, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter p(&page);
+        view.PaintGrid(p, QRectF(0, 0, 600, 600), GridContent::OnPaper);
+    }
+    EXPECT_GT(Count(page, page.rect(), kMarkBack), 500);
+}
+
 // Pixels darker than mid-grey in a small square of a rendered page.
 int DarkPixels(const QImage& page, QPointF centre, int half) {
     int n = 0;
