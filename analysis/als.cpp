@@ -232,7 +232,13 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                     return a.cell != b.cell ? a.cell < b.cell : a.digit < b.digit;
                 });
                 s.removals.erase(std::unique(s.removals.begin(), s.removals.end()), s.removals.end());
-                AddPattern(s, both, g, kAllCandidates);
+                // The restricted digits in a role of their own, the others as the pattern.
+                both.forEach([&](int c) {
+                    s.cells.push_back(c);
+                    ForEachDigit(g.cand[c], [&](int d) {
+                        s.pattern.push_back({c, d, (restricted & DigitBit(d)) ? Role::Restricted : Role::Pattern});
+                    });
+                });
                 s.groups = {CellsOf(A.cells), CellsOf(B.cells)};
                 reason::AlsXz why{ReasonOf(A), ReasonOf(B), restricted, {}};
                 for (const CellDigit& r : s.removals) why.removals.push_back({r.cell, r.digit});

@@ -108,6 +108,7 @@ enum class Role : std::uint8_t {
     End,         // where a forcing chain's branches meet, or the contradiction they reach
     TrueFact,    // in a forcing chain or net, a candidate that follows as true
     FalseFact,   // ... and one that follows as false
+    Restricted,  // in ALS-XZ, the restricted common digit X of the two sets
 };
 
 struct PatternMark {
@@ -126,6 +127,18 @@ struct ChainLink {
     bool strong = false;
 };
 
+// A branch of a forcing chain or net: what it assumes, and which of its
+// step's pattern marks and links it made, so that the window can draw it
+// alone: pattern[patternBegin, patternEnd) and links[linkBegin, linkEnd).
+// Its first mark is its assumption; the branches' ranges follow each other
+// and together hold the whole pattern and every link.
+struct StepBranch {
+    CellDigit assumption{};
+    bool on = true;  // assumed to hold the digit (else: to lack it)
+    int patternBegin = 0, patternEnd = 0;
+    int linkBegin = 0, linkEnd = 0;
+};
+
 // One logical step.
 struct Step {
     Technique technique{};
@@ -137,7 +150,19 @@ struct Step {
     std::vector<std::vector<int>> groups{};  // cells that act as one: an almost locked set, a group node
     // Why it holds, as data; the words library says it in each language.
     StepReason reason{};
+    // A forcing chain's or net's branches, one for each of its reason's, in
+    // the same order; no other step has any.
+    std::vector<StepBranch> branches{};
 };
+
+// One view of a step with branches, for a board that shows it a branch at a
+// time.  View 0, the overview: the start (each branch's assumption) and the
+// conclusion (each branch's end, the removals and placements), no links.
+// View k (1 to branches.size()): branch k's own marks and links, over the
+// overview's marks of the other candidates.  The cells, groups, removals,
+// placements and reason are the step's in every view.  A step without
+// branches, or a view outside these, is the whole step.
+Step StepView(const Step& s, int view);
 
 // A grid as shown: digits, and the candidates of the open cells.
 struct Position {

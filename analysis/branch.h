@@ -197,5 +197,18 @@ std::vector<reason::Fact> ReasonFacts(const Branch& b, const std::vector<int>& f
 // the end, and the links into each fact (from every parent in `facts` for a
 // net, from the one that set it off for a chain).
 void MarkNet(const Branch& b, const std::vector<int>& facts, int end, bool net, Step& s);
+// Marks one branch of a step: mark() adds its marks and links (by MarkNet),
+// and the step records them as the branch that assumes b's first fact, so
+// that the window can show the branch alone.
+template <class Mark>
+void MarkBranch(const Branch& b, Step& s, Mark mark) {
+    const Fact& assumed = b.fact(0);
+    StepBranch branch{{assumed.cell, assumed.digit},    assumed.on, static_cast<int>(s.pattern.size()), 0,
+                      static_cast<int>(s.links.size()), 0};
+    mark();
+    branch.patternEnd = static_cast<int>(s.pattern.size());
+    branch.linkEnd = static_cast<int>(s.links.size());
+    s.branches.push_back(branch);
+}
 
 }  // namespace masume::analysis

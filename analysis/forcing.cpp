@@ -45,11 +45,11 @@ void MarkContradiction(const Branch& b, Step& s) {
 // or to the contradiction that rules the branch out.
 reason::ChainBranch AddBranch(const Branch& b, const Common& k, Step& s) {
     if (b.contradicts()) {
-        MarkContradiction(b, s);
+        MarkBranch(b, s, [&] { MarkContradiction(b, s); });
         return ContradictionReason(b);
     }
     const int at = b.at(k.cell, k.digit, k.on);
-    MarkNet(b, b.ChainTo(at), at, false, s);
+    MarkBranch(b, s, [&] { MarkNet(b, b.ChainTo(at), at, false, s); });
     return {{}, Path(b, at), std::nullopt};
 }
 
@@ -222,7 +222,7 @@ std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, Branch
     });
     if (bestCell < 0) return std::nullopt;
     Step s{.technique = Technique::ForcingChainContradiction, .cells = {bestCell}, .removals = {{bestCell, bestDigit}}};
-    MarkContradiction(*best, s);
+    MarkBranch(*best, s, [&] { MarkContradiction(*best, s); });
     s.reason = reason::ForcingChainContradiction{bestCell, bestDigit, ContradictionReason(*best)};
     return s;
 }

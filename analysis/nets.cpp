@@ -34,12 +34,12 @@ reason::NetBranch AddBranch(const Branch& b, const Common* k, std::vector<reason
     if (b.contradicts() || !k) {
         const std::vector<int> net = b.Closure(b.clash().facts);
         const Clash& c = b.clash();
-        MarkNet(b, net, c.trigger, true, s);
+        MarkBranch(b, s, [&] { MarkNet(b, net, c.trigger, true, s); });
         return {ReasonFacts(b, net, true, inner), ContradictionOf(c.kind, c.cell, c.digit, c.unit)};
     }
     const int at = b.at(k->cell, k->digit, k->on);
     const std::vector<int> net = b.Closure({at});
-    MarkNet(b, net, at, true, s);
+    MarkBranch(b, s, [&] { MarkNet(b, net, at, true, s); });
     return {ReasonFacts(b, net, true, inner), std::nullopt};
 }
 

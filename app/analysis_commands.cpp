@@ -1,5 +1,6 @@
 #include "app/analysis_commands.h"
 
+#include <array>
 #include <map>
 
 #include "analysis/analysis.h"
@@ -54,12 +55,14 @@ MarkRole RoleOf(analysis::Role role) {
         // what follows as true, and what follows as false.
         case analysis::Role::TrueFact: return MarkRole::ColorA;
         case analysis::Role::FalseFact: return MarkRole::ColorB;
+        case analysis::Role::Restricted: return MarkRole::Restricted;
     }
     return MarkRole::Pattern;
 }
 
-// What the board shows of a hint.
-BoardMarks MarksOf(const analysis::Hint& hint) {
+}  // namespace
+
+BoardMarks MarksOf(const analysis::Hint& hint, const analysis::Position& shown) {
     using analysis::Verdict;
     BoardMarks marks;
     if (hint.step) {
@@ -71,12 +74,41 @@ BoardMarks MarksOf(const analysis::Hint& hint) {
         marks.groups = s.groups;
         for (const auto& r : s.removals) marks.removals.emplace_back(r.cell, r.digit);
         for (const auto& p : s.placements) marks.places.emplace_back(p.cell, p.digit);
+        // The lists the analysis read, for every open cell the step
+        // involves: the view shows them where the cell's own list is empty
+        // or lacks what the marks name (a fresh puzzle shows none).
+        const analysis::Position seen = analysis::Normalised(shown);
+        std::array<bool, kCellCount> involved{};
+        for (int c : s.cells) involved[c] = true;
+        for (const analysis::PatternMark& m : s.pattern) involved[m.cell] = true;
+        for (const auto& r : s.removals) involved[r.cell] = true;
+        for (const analysis::ChainLink& l : s.links) involved[l.from.cell] = involved[l.to.cell] = true;
+        for (const auto& group : s.groups)
+            for (int c : group) involved[c] = true;
+        for (int c = 0; c < kCellCount; ++c) {
+            if (!involved[c] || seen.digits[c] != 0 || seen.candidates[c] == 0) continue;
+            std::string digits;
+            for (int d = 1; d <= 9; ++d)
+                if (seen.candidates[c] & DigitBit(d)) digits += static_cast<char>('0' + d);
+            marks.lists.emplace_back(c, std::move(digits));
+        }
     } else if (hint.cell >= 0) {
         marks.cells.push_back(hint.cell);
         if (hint.verdict == Verdict::WrongDigit) marks.notes.emplace_back(hint.cell, "×");
         else marks.notes.emplace_back(hint.cell, std::to_string(hint.digit));
     }
     return marks;
+}
+
+namespace {
+
+// What the hint window names of a step's branches: what each assumes.
+std::vector<HintWindow::Branch> BranchesOf(const analysis::Hint& hint) {
+    std::vector<HintWindow::Branch> out;
+    if (hint.step)
+        for (const analysis::StepBranch& b : hint.step->branches)
+            out.push_back({b.assumption.cell, b.assumption.digit, b.on});
+    return out;
 }
 
 // The changes that record a step: placements as solved digits, each of
@@ -113,9 +145,15 @@ HintWindow& AnalysisCommands::Hints() {
         QObject::connect(hintWindow_, &HintWindow::applyRequested, [this] { ApplyHint(); });
         QObject::connect(hintWindow_, &HintWindow::languageChanged, [this] {
             if (!hintContent_) return;
+            const int view = hintWindow_->shownView();
             const Content c = hintContent_();
             hintWindow_->ShowHint(c.title, c.text, c.applicable, c.fullText);
+            hintWindow_->ShowBranches(c.branches);
+            // The window is back at the overview, and so is the board.
+            if (!c.branches.empty() && view != 0) context_.Run([this] { DrawView(0); });
         });
+        QObject::connect(hintWindow_, &HintWindow::viewChosen,
+                         [this](int view) { context_.Run([this, view] { DrawView(view); }); });
     }
     return *hintWindow_;
 }
@@ -126,6 +164,8 @@ void AnalysisCommands::Show(std::function<Content()> content) {
     hintContent_ = std::move(content);
     const Content c = hintContent_();
     w.ShowHint(c.title, c.text, c.applicable, c.fullText);
+    w.ShowBranches(c.branches);
+    branched_.reset();  // ShowFound keeps the hint whose branches these are
     context_.ShowBeside(&w, kHintWindowSize);
 }
 
@@ -137,15 +177,31 @@ QString AnalysisCommands::LimitNote() const {
         "今の盤面を新しい問題として続けられます。");
 }
 
-void AnalysisCommands::ShowFound(const analysis::Hint& hint) {
+void AnalysisCommands::ShowFound(const AnalysisInput& in, const analysis::Hint& hint) {
     Engine& engine = context_.engine();
     Show([this, hint] {
         return Content{TitleOf(hint), TextOf(hint) + LimitNote(), hint.verdict == analysis::Verdict::Step,
-                       FullTextOf(hint)};
+                       FullTextOf(hint), BranchesOf(hint)};
     });
+    // A step with branches is shown from its overview.
+    if (hint.step && !hint.step->branches.empty()) {
+        branched_ = hint;
+        branchedFor_ = in;
+        DrawView(0);
+        return;
+    }
     // Marks from an earlier hint go first.
     engine.ShowStep(engine.CurStep());
-    DrawMarks(context_.view(), MarksOf(hint));
+    DrawMarks(context_.view(), MarksOf(hint, in.shown));
+}
+
+void AnalysisCommands::DrawView(int view) {
+    Engine& engine = context_.engine();
+    if (!branched_ || branchedFor_ != InputOnShow(engine)) return;
+    analysis::Hint shown = *branched_;
+    shown.step = analysis::StepView(*branched_->step, view);
+    engine.ShowStep(engine.CurStep());
+    DrawMarks(context_.view(), MarksOf(shown, branchedFor_->shown));
 }
 
 namespace {
@@ -184,7 +240,7 @@ void AnalysisCommands::ShowHint() {
         [](const AnalysisInput& in, std::stop_token stop) { return analysis::FindHint(in.givens, in.shown, stop); },
         [this](const AnalysisInput& in, const analysis::Hint& hint) {
             hintShownFor_ = in;
-            context_.Run([&] { ShowFound(hint); });
+            context_.Run([&] { ShowFound(in, hint); });
         },
         SameStepOnShow, SaysStopped(job, 0));
 }
@@ -200,7 +256,7 @@ void AnalysisCommands::ApplyHint() {
                 if (hint.verdict != analysis::Verdict::Step) {
                     context_.dialogs().Beep();
                     hintShownFor_ = in;
-                    ShowFound(hint);
+                    ShowFound(in, hint);
                     return;
                 }
                 const int before = engine.CurStep();
@@ -331,7 +387,7 @@ void AnalysisCommands::StepOnShowMayHaveChanged() {
         },
         [this](const AnalysisInput& in, const Found& found) {
             // The hint only for the very step it was found for.
-            if (found.hint && in == InputOnShow(context_.engine())) context_.Run([&] { ShowFound(*found.hint); });
+            if (found.hint && in == InputOnShow(context_.engine())) context_.Run([&] { ShowFound(in, *found.hint); });
             if (found.rating) ShowRating(in, *found.rating);
         },
         SamePuzzle, SaysStopped(hintJob, ratingJob));

@@ -16,9 +16,12 @@
 #include <cstdint>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 #include "app/command_context.h"
+#include "app/hint_window.h"
 #include "app/shown_position.h"
+#include "view/board_marks.h"
 
 namespace masume {
 
@@ -31,6 +34,11 @@ struct Rating;
 }  // namespace analysis
 
 inline bool SameStepOnShow(const AnalysisInput& then, const AnalysisInput& now) { return then == now; }
+
+// What the board shows of a hint found for the position `shown` (the step on
+// show as the analysis read it): the step's marks, with the lists the
+// analysis saw for the open cells the step involves.
+BoardMarks MarksOf(const analysis::Hint& hint, const analysis::Position& shown);
 
 class AnalysisCommands {
     Q_DECLARE_TR_FUNCTIONS(AnalysisCommands)
@@ -67,13 +75,19 @@ private:
         QString title, text;
         bool applicable = false;
         QString fullText;
+        // A forcing chain's or net's branches, which the window steps through.
+        std::vector<HintWindow::Branch> branches{};
     };
     HintWindow& Hints();
     // Shows the content in the hint window, and again, in the new language,
     // whenever the language changes; places the window beside the main
     // window when it is not yet on screen.
     void Show(std::function<Content()> content);
-    void ShowFound(const analysis::Hint& hint);
+    // The hint in its window and on the board, found for `in`.
+    void ShowFound(const AnalysisInput& in, const analysis::Hint& hint);
+    // One view of the hint whose branches the window steps through (0 the
+    // overview, k branch k), on the board, while that hint's step is on show.
+    void DrawView(int view);
     DifficultyWindow& Difficulty();
     // The rating in the difficulty window, unless the search was stopped.
     void ShowRating(const AnalysisInput& in, const analysis::Rating& rating);
@@ -110,6 +124,10 @@ private:
     // The latest jobs that seek the hint and the rating.
     std::uint64_t hintJob_ = 0, ratingJob_ = 0;
     std::function<Content()> hintContent_;  // what the hint window shows, in the language on show
+    // The hint on show whose branches the window steps through, and the step
+    // on show it was found for.
+    std::optional<analysis::Hint> branched_;
+    std::optional<AnalysisInput> branchedFor_;
 };
 
 }  // namespace masume

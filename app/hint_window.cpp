@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "app/translation.h"
 #include "view/fonts.h"
 
 namespace masume {
@@ -67,6 +68,25 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     full_ = new QPushButton(this);
     full_->setObjectName(QStringLiteral("HintFull"));
     full_->hide();
+    // The row of a step's branches stands in a widget of its own, so that
+    // hidden it takes no room and the window of every other hint is as it
+    // would be without it.
+    branchRow_ = new QWidget(this);
+    branchRow_->setObjectName(QStringLiteral("HintBranches"));
+    previous_ = new QPushButton(branchRow_);
+    previous_->setObjectName(QStringLiteral("HintPreviousBranch"));
+    next_ = new QPushButton(branchRow_);
+    next_->setObjectName(QStringLiteral("HintNextBranch"));
+    branchLabel_ = new QLabel(branchRow_);
+    branchLabel_->setObjectName(QStringLiteral("HintBranchLabel"));
+    branchLabel_->setAlignment(Qt::AlignCenter);
+    branchLabel_->setWordWrap(true);
+    auto* row = new QHBoxLayout(branchRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(previous_);
+    row->addWidget(branchLabel_, 1);
+    row->addWidget(next_);
+    branchRow_->hide();
     RetranslateUi();
 
     auto* buttons = new QHBoxLayout;
@@ -77,7 +97,12 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
     layout->addWidget(text_, 1);
+    layout->addWidget(branchRow_);
     layout->addLayout(buttons);
+    // Tab reaches the row after the text, where it stands; hidden, it is
+    // passed over.
+    setTabOrder(text_, previous_);
+    setTabOrder(previous_, next_);
 
     connect(apply_, &QPushButton::clicked, this, &HintWindow::applyRequested);
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
@@ -88,6 +113,49 @@ HintWindow::HintWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::hide);
+    connect(previous_, &QPushButton::clicked, this, [this] { StepBy(-1); });
+    connect(next_, &QPushButton::clicked, this, [this] { StepBy(1); });
+    // Only while the row is on show, so that the keys of every other hint
+    // are as they were.
+    previousKey_ = new QShortcut(QKeySequence(Qt::Key_Left), this);
+    previousKey_->setEnabled(false);
+    connect(previousKey_, &QShortcut::activated, this, [this] { StepBy(-1); });
+    nextKey_ = new QShortcut(QKeySequence(Qt::Key_Right), this);
+    nextKey_->setEnabled(false);
+    connect(nextKey_, &QShortcut::activated, this, [this] { StepBy(1); });
+}
+
+void HintWindow::ShowBranches(std::vector<Branch> branches) {
+    branches_ = std::move(branches);
+    view_ = 0;
+    LabelView();
+    branchRow_->setVisible(!branches_.empty());
+    previousKey_->setEnabled(!branches_.empty());
+    nextKey_->setEnabled(!branches_.empty());
+}
+
+void HintWindow::StepBy(int by) {
+    const int views = static_cast<int>(branches_.size()) + 1;
+    view_ = ((view_ + by) % views + views) % views;
+    LabelView();
+    emit viewChosen(view_);
+}
+
+// 「全体」, or 「枝 2/3：5行3列=7 と仮定」: which branch of how many, and what
+// it assumes, its cell named as the sentence names it.
+void HintWindow::LabelView() {
+    if (branches_.empty()) {
+        branchLabel_->clear();
+        return;
+    }
+    if (view_ == 0) {
+        branchLabel_->setText(tr("全体"));
+        return;
+    }
+    const Branch& b = branches_[static_cast<std::size_t>(view_ - 1)];
+    const QString text = b.on ? tr("枝 %1/%2：%3=%4 と仮定") : tr("枝 %1/%2：%3≠%4 と仮定");
+    branchLabel_->setText(
+        KeepNamesWhole(text.arg(view_).arg(static_cast<int>(branches_.size())).arg(CellNameText(b.cell)).arg(b.digit)));
 }
 
 void HintWindow::ShowHint(const QString& title, const QString& text, bool applicable, const QString& fullText) {
@@ -102,6 +170,7 @@ void HintWindow::ShowHint(const QString& title, const QString& text, bool applic
     full_->setText(tr("すべて表示"));
     full_->setVisible(!fullText.isEmpty());
     apply_->setEnabled(applicable);
+    ShowBranches({});
 }
 
 void HintWindow::RetranslateUi() {
@@ -113,6 +182,11 @@ void HintWindow::RetranslateUi() {
     close_->setText(tr("閉じる"));
     full_->setText(showingFull_ ? tr("短く表示") : tr("すべて表示"));
     full_->setToolTip(tr("縮めずに、推論のすべてを表示します。"));
+    previous_->setText(tr("前"));
+    previous_->setToolTip(tr("前の枝（または全体）を盤に示します。"));
+    next_->setText(tr("次"));
+    next_->setToolTip(tr("次の枝（または全体）を盤に示します。"));
+    LabelView();
 }
 
 void HintWindow::changeEvent(QEvent* e) {

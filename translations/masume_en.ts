@@ -749,6 +749,34 @@ Hardest technique: %1</translation>
         <source>縮めずに、推論のすべてを表示します。</source>
         <translation>Shows the whole reasoning, not shortened.</translation>
     </message>
+    <message>
+        <source>前</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>前の枝（または全体）を盤に示します。</source>
+        <translation>Shows the previous branch, or the overview, on the board.</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>次の枝（または全体）を盤に示します。</source>
+        <translation>Shows the next branch, or the overview, on the board.</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>枝 %1/%2：%3=%4 と仮定</source>
+        <translation>Branch %1/%2: assume %3=%4</translation>
+    </message>
+    <message>
+        <source>枝 %1/%2：%3≠%4 と仮定</source>
+        <translation>Branch %1/%2: assume %3≠%4</translation>
+    </message>
 </context>
 <context>
     <name>masume::MainWindow</name>

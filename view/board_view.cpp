@@ -53,6 +53,31 @@ TextStyle BoardView::ListStyle(const CellContent& c) const {
                                         : TextStyle{10, false, colors_.CandColor};
 }
 
+const std::string* BoardView::HintListFor(int cell, bool marks) const {
+    if (!marks) return nullptr;
+    const std::string* hint = marks_.ListOf(cell);
+    const CellContent& c = cells_[cell];
+    if (!hint || hint->empty() || c.digit != 0) return nullptr;
+    if (c.candKind == CandKind::Empty || c.candidates.empty()) return hint;
+    // A list on show that holds what the marks name keeps its own look.
+    for (char ch : *hint) {
+        const int digit = ch - '0';
+        if (c.candidates.find(ch) == std::string::npos && marks_.Names(cell, digit)) return hint;
+    }
+    return nullptr;
+}
+
+std::string_view BoardView::ListOf(int cell, bool marks) const {
+    const CellContent& c = cells_[cell];
+    if (const std::string* hint = HintListFor(cell, marks)) return *hint;
+    if (c.digit != 0 || c.candKind == CandKind::Empty) return {};
+    return c.candidates;
+}
+
+TextStyle BoardView::ListStyleOf(int cell, bool marks) const {
+    return HintListFor(cell, marks) ? TextStyle{10, false, kMarkHintList} : ListStyle(cells_[cell]);
+}
+
 // --- Painting ---------------------------------------------------------------
 
 void BoardView::PaintPalette(BoardPainter& board) const {
@@ -133,13 +158,16 @@ void BoardView::PaintCell(BoardPainter& board, int cell, const Extras& extras) c
     } else {
         const QColor back = tint.isValid() ? tint : clWhite;
         board.Fill(x0 + 2, y0 + 2, x1 - 2, y1 - 2, back);
-        if (!c.candidates.empty() && c.candKind != CandKind::Empty) {
-            const TextStyle style = ListStyle(c);
-            const QString s = Latin1(c.candidates);
+        // The cell's own list, or the hint's while the marks need it.
+        const bool marks = extras.marks && !marks_.empty();
+        const std::string_view list = ListOf(cell, marks);
+        if (!list.empty()) {
+            const TextStyle style = ListStyleOf(cell, marks);
+            const QString s = Latin1(list);
             board.Text(x0 + 7, y0 + m.DigitTop - m.CandLift, s.left(4), style, back);
             if (s.size() > 4) board.Text(x0 + 7, y0 + m.DigitTop + m.CandLine2, s.mid(4, 5), style, back);
             // The highlighted digit: on a box of the highlight's colour, bold.
-            const QRect box = extras.highlight != 0 ? CandidateBox(board, cell, extras.highlight) : QRect();
+            const QRect box = extras.highlight != 0 ? CandidateBox(board, cell, extras.highlight, marks) : QRect();
             if (!box.isEmpty()) {
                 board.painter().fillRect(board.DigitBox(box, style), kSameDigitBack);
                 board.TextAtDevice(box.topLeft(), QString::number(extras.highlight),
@@ -180,18 +208,17 @@ void BoardView::PaintLines(BoardPainter& board, int markCol, int markRow) const 
     }
 }
 
-QRect BoardView::CandidateBox(const BoardPainter& board, int cell, int digit) const {
-    const CellContent& c = cells_[cell];
-    if (c.digit != 0 || c.candKind == CandKind::Empty) return QRect();
-    const std::size_t at = c.candidates.find(static_cast<char>('0' + digit));
+QRect BoardView::CandidateBox(const BoardPainter& board, int cell, int digit, bool marks) const {
+    const std::string_view list = ListOf(cell, marks);
+    const std::size_t at = list.find(static_cast<char>('0' + digit));
     if (at == std::string::npos || at >= 9) return QRect();
     const Layout& m = layout_;
     const int x0 = m.CellLeft(ColOf(cell)), y0 = m.CellTop(RowOf(cell));
-    const QString s = Latin1(c.candidates);
+    const QString s = Latin1(list);
     const bool second = at >= 4;
     const QString line = second ? s.mid(4, 5) : s.left(4);
     const int y = second ? y0 + m.DigitTop + m.CandLine2 : y0 + m.DigitTop - m.CandLift;
-    return board.CharBox(x0 + 7, y, line, static_cast<int>(second ? at - 4 : at), ListStyle(c));
+    return board.CharBox(x0 + 7, y, line, static_cast<int>(second ? at - 4 : at), ListStyleOf(cell, marks));
 }
 
 // --- The engine's drawing -----------------------------------------------------

@@ -145,9 +145,18 @@ public:
     QColor CellBack(int cell) const { return CellBack(cell, highlight_, true); }
     // The style of a cell's candidate list.
     TextStyle ListStyle(const CellContent& c) const;
+    // The list a cell shows while the marks are on show: its own, or the
+    // hint's (BoardMarks::lists) where its own is empty or lacks a
+    // candidate the marks name in it and the hint's holds it; empty for a
+    // digit.  Its style: ListStyle, or the hint's ink.
+    std::string_view ListOnShow(int cell) const { return ListOf(cell, true); }
+    bool ShowsHintList(int cell) const { return HintListFor(cell, true) != nullptr; }
+    TextStyle ShownListStyle(int cell) const { return ListStyleOf(cell, true); }
     // Device pixels of digit's character in the cell's candidate list as
-    // drawn; empty when the list does not hold it.
-    QRect CandidateBox(const BoardPainter& board, int cell, int digit) const;
+    // drawn (ListOnShow); empty when the list does not hold it.
+    QRect CandidateBox(const BoardPainter& board, int cell, int digit) const {
+        return CandidateBox(board, cell, digit, true);
+    }
 
 private:
     std::function<QString(int)> cellNamer_;
@@ -159,6 +168,11 @@ private:
     };
 
     QColor Tint(int cell, const Extras& extras) const;
+    // The list a cell shows, with or without the marks (see ListOnShow).
+    const std::string* HintListFor(int cell, bool marks) const;
+    std::string_view ListOf(int cell, bool marks) const;
+    TextStyle ListStyleOf(int cell, bool marks) const;
+    QRect CandidateBox(const BoardPainter& board, int cell, int digit, bool marks) const;
     QColor CellBack(int cell, int highlight, bool marks) const;
     int WantedHighlight() const;
     bool Tinted(int cell) const;

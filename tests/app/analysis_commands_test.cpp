@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "analysis/analysis.h"
 #include "words/words.h"
@@ -52,6 +54,43 @@ protected:
     static QString Read(const QLabel* label) { return label->text().remove(QChar(0x2060)); }
     static QString Read(const QPlainTextEdit* text) { return text->toPlainText().remove(QChar(0x2060)); }
     int Pixels(const QColor& c) { return Count(window.view().image(), window.view().image().rect(), c); }
+    QImage Grid() { return window.view().image().copy(window.view().GridArea()); }
+    // A position written as the analysis tests write them, as step 0.
+    void TakePosition(const char* position) {
+        StepTexts texts;
+        std::istringstream in(position);
+        std::string token;
+        for (int i = 0; in >> token; ++i) texts[CellAtLinePosition(i)] = token[0] == '.' ? token.substr(1) : token;
+        window.engine().TakeRecord({texts}, false);
+    }
+    // A long forcing net of one branch: assuming r9c5=8 leads to a
+    // contradiction (the analysis tests' position).
+    void TakeNetPosition() {
+        TakePosition(
+            ".14679 .139 .469 .45689 .45689 .45678 .1567 .13567 2 "
+            ".467 .237 8 .2456 1 .24567 9 .3567 .367 "
+            "5 .127 .2679 .269 .269 3 .167 4 8 "
+            ".478 .2578 .2457 1 .24568 9 3 .2567 .467 "
+            ".1479 6 .24579 .245 3 .245 .12457 8 .1479 "
+            ".1489 .12589 3 7 .24568 .24568 .12456 .12569 .1469 "
+            ".6789 4 .679 .23689 .2689 .1268 .1267 .123679 5 "
+            "3 .59 1 .24569 7 .2456 8 .269 .469 "
+            "2 .5789 .5679 .345689 .45689 .14568 .1467 .13679 .134679 ");
+    }
+    // A forcing net of two branches: wherever a digit goes in a unit, the
+    // same follows (the analysis tests' position).
+    void TakeUnitNetPosition() {
+        TakePosition(
+            ".78 .2478 6 .789 .2578 1 .34589 .3459 .2458 "
+            ".1278 5 .478 .26789 3 .2679 .1489 .1469 .24689 "
+            "9 .128 3 4 .2568 .256 .158 .156 7 "
+            ".5678 .6789 1 .678 .4678 .347 .34579 2 .45689 "
+            ".26 3 .578 1 9 .2467 .4578 .4567 .4568 "
+            "4 .26789 .789 5 .2678 .2367 .3789 .3679 1 "
+            "3 .1479 .4579 .27 .12457 .4579 6 8 .459 "
+            ".15678 .146789 .45789 3 .14567 .45679 2 .1457 .459 "
+            ".1567 .14679 2 .679 .1456 8 .14579 .14579 3");
+    }
 };
 
 // A screen reader reads the sentence itself, as it reads the step display,
@@ -342,21 +381,7 @@ TEST_F(AnalysisCommandsTest, HintWindowFollowsTheMainWindowAndReadsWell) {
 // A long net is shortened in the window; 「すべて表示」 shows the whole of it
 // and goes back.  (The position is the forcing net's of the analysis tests.)
 TEST_F(AnalysisCommandsTest, LongNetShowsInFullOnRequest) {
-    const char* position =
-        ".14679 .139 .469 .45689 .45689 .45678 .1567 .13567 2 "
-        ".467 .237 8 .2456 1 .24567 9 .3567 .367 "
-        "5 .127 .2679 .269 .269 3 .167 4 8 "
-        ".478 .2578 .2457 1 .24568 9 3 .2567 .467 "
-        ".1479 6 .24579 .245 3 .245 .12457 8 .1479 "
-        ".1489 .12589 3 7 .24568 .24568 .12456 .12569 .1469 "
-        ".6789 4 .679 .23689 .2689 .1268 .1267 .123679 5 "
-        "3 .59 1 .24569 7 .2456 8 .269 .469 "
-        "2 .5789 .5679 .345689 .45689 .14568 .1467 .13679 .134679 ";
-    StepTexts texts;
-    std::istringstream in(position);
-    std::string token;
-    for (int i = 0; in >> token; ++i) texts[CellAtLinePosition(i)] = token[0] == '.' ? token.substr(1) : token;
-    window.engine().TakeRecord({texts}, false);
+    TakeNetPosition();
     Trigger(w.hintAction);
     ASSERT_TRUE(Read(Hints()->title()).contains("Forcing Net")) << Read(Hints()->title()).toStdString();
     const QString shortened = Read(Hints()->text());
@@ -375,6 +400,130 @@ TEST_F(AnalysisCommandsTest, LongNetShowsInFullOnRequest) {
     Step();
     Trigger(w.hintAction);
     EXPECT_FALSE(Hints()->fullButton()->isVisible());
+}
+
+// The links on the board as the step gives them.
+std::vector<std::tuple<int, int, int, int, bool>> LinksOf(const std::vector<analysis::ChainLink>& links) {
+    std::vector<std::tuple<int, int, int, int, bool>> out;
+    for (const analysis::ChainLink& l : links)
+        out.emplace_back(l.from.cell, l.from.digit, l.to.cell, l.to.digit, l.strong);
+    return out;
+}
+std::vector<std::tuple<int, int, int, int, bool>> LinksOf(const std::vector<MarkLink>& links) {
+    std::vector<std::tuple<int, int, int, int, bool>> out;
+    for (const MarkLink& l : links) out.emplace_back(l.fromCell, l.fromDigit, l.toCell, l.toDigit, l.strong);
+    return out;
+}
+
+// A net's hint starts from its overview, the assumptions and the conclusion
+// without a link; 「次」 draws branch 1 with exactly its own links, 「前」
+// goes back, and past the overview round to the last branch; Right steps
+// as 「次」 does.  「適用」 still applies the whole step, and the next hint
+// of one step has no such row.
+TEST_F(AnalysisCommandsTest, NetHintStepsThroughItsBranches) {
+    TakeUnitNetPosition();
+    const analysis::Hint expected = analysis::FindHint(Givens(window.engine()), PositionOnShow(window.engine()));
+    ASSERT_TRUE(expected.step.has_value());
+    const analysis::Step& step = *expected.step;
+    ASSERT_GE(step.branches.size(), 2U) << words::Explain(step, words::Language::Japanese).text;
+    const int branches = static_cast<int>(step.branches.size());
+    Trigger(w.hintAction);
+    HintWindow* hints = Hints();
+    ASSERT_TRUE(hints->branchRow()->isVisible());
+    EXPECT_EQ(hints->previousButton()->text(), "前");
+    EXPECT_EQ(hints->nextButton()->text(), "次");
+    EXPECT_EQ(Read(hints->branchLabel()), "全体");
+    // Tab goes from the text to 「前」, then to 「次」, then on to 「適用」.
+    auto nextByTab = [](QWidget* from) {
+        QWidget* w = from->nextInFocusChain();
+        while (w != from && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)))
+            w = w->nextInFocusChain();
+        return w;
+    };
+    EXPECT_EQ(nextByTab(hints->text()), hints->previousButton());
+    EXPECT_EQ(nextByTab(hints->previousButton()), hints->nextButton());
+    EXPECT_EQ(nextByTab(hints->nextButton()), hints->applyButton());
+
+    const BoardMarks& marks = window.view().marks();
+    EXPECT_TRUE(marks.links.empty()) << "the overview draws no links";
+    EXPECT_EQ(marks.removals.size() + marks.places.size(), step.removals.size() + step.placements.size());
+    for (const analysis::StepBranch& b : step.branches)
+        EXPECT_TRUE(std::any_of(marks.candidates.begin(), marks.candidates.end(), [&](const CandidateMark& m) {
+            return m.cell == b.assumption.cell && m.digit == b.assumption.digit && m.role == MarkRole::Assumption;
+        })) << "each branch's assumption";
+    const QImage overview = Grid();
+
+    Click(hints->nextButton());
+    EXPECT_EQ(hints->shownView(), 1);
+    const analysis::StepBranch& first = step.branches[0];
+    EXPECT_EQ(Read(hints->branchLabel()),
+              QStringLiteral("枝 1/%1：%2=%3 と仮定")
+                  .arg(branches)
+                  .arg(QString::fromStdString(words::CellName(first.assumption.cell, words::Language::Japanese)))
+                  .arg(first.assumption.digit));
+    EXPECT_EQ(LinksOf(window.view().marks().links),
+              LinksOf(std::vector<analysis::ChainLink>(step.links.begin() + first.linkBegin,
+                                                       step.links.begin() + first.linkEnd)))
+        << "exactly the links of branch 1";
+    EXPECT_FALSE(window.view().marks().links.empty());
+    EXPECT_NE(Grid(), overview);
+
+    Click(hints->previousButton());
+    EXPECT_EQ(Read(hints->branchLabel()), "全体");
+    EXPECT_TRUE(window.view().marks().links.empty());
+    EXPECT_EQ(Grid(), overview) << "the overview again, pixel for pixel";
+    Click(hints->previousButton());
+    EXPECT_EQ(hints->shownView(), branches) << "round to the last branch";
+    EXPECT_TRUE(Read(hints->branchLabel()).startsWith(QStringLiteral("枝 %1/%1：").arg(branches)));
+
+    hints->activateWindow();
+    QTest::keyClick(hints, Qt::Key_Right);
+    EXPECT_EQ(hints->shownView(), 0) << "past the last branch, the overview";
+    QTest::keyClick(hints, Qt::Key_Right);
+    EXPECT_EQ(hints->shownView(), 1);
+
+    const int before = window.engine().CurStep();
+    Click(hints->applyButton());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 20000));
+    ASSERT_EQ(window.engine().CurStep(), before + 1);
+    const StepTexts& applied = window.engine().history().Texts(before + 1);
+    for (const analysis::CellDigit& r : step.removals)
+        EXPECT_EQ(applied[r.cell].find(static_cast<char>('0' + r.digit)), std::string::npos) << "the whole step";
+    EXPECT_FALSE(hints->branchRow()->isVisible()) << "what was applied is not stepped through";
+
+    Confirm(testing::kEasy);
+    Step();
+    Trigger(w.hintAction);
+    EXPECT_TRUE(hints->branchRow()->isHidden()) << "a single has no branches";
+}
+
+// The row speaks the language on show, and a change of language goes back
+// to the overview, in the window and on the board.  A contradiction's one
+// branch is shown after its overview too.
+TEST_F(AnalysisCommandsTest, BranchRowFollowsTheLanguage) {
+    TakeNetPosition();
+    w.englishAction->trigger();
+    QCoreApplication::sendPostedEvents();
+    Trigger(w.hintAction);
+    HintWindow* hints = Hints();
+    ASSERT_TRUE(hints->branchRow()->isVisible());
+    EXPECT_EQ(hints->previousButton()->text(), "Previous");
+    EXPECT_EQ(hints->nextButton()->text(), "Next");
+    EXPECT_EQ(Read(hints->branchLabel()), "Overview");
+    Click(hints->nextButton());
+    EXPECT_EQ(Read(hints->branchLabel()), "Branch 1/1: assume r9c5=8");
+    ASSERT_FALSE(window.view().marks().links.empty());
+
+    w.japaneseAction->trigger();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(hints->previousButton()->text(), "前");
+    EXPECT_EQ(hints->nextButton()->text(), "次");
+    EXPECT_EQ(Read(hints->branchLabel()), "全体");
+    EXPECT_EQ(hints->shownView(), 0);
+    EXPECT_TRUE(window.view().marks().links.empty()) << "the board shows the overview too";
+    EXPECT_TRUE(hints->branchRow()->isVisible());
+    Click(hints->nextButton());
+    EXPECT_EQ(Read(hints->branchLabel()), "枝 1/1：9行5列=8 と仮定");
 }
 
 }  // namespace
