@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the pictures of the README from the real program under Xvfb:
-#   docs/hint.png      a chain hint (an X-Chain of a qqwing expert puzzle)
-#                      on the board, with its window beside the main window
+#   docs/hint.png      the first hint of a puzzle just opened (step 0, no
+#                      candidate lists on show yet): a pointing pair, with
+#                      the candidates it speaks of shown for it, and its
+#                      window beside the main window
 #   docs/hint_en.png   the same in the English window
 #   docs/x_board.png   an X puzzle with its diagonals tinted and the framed
 #                      cell's digit highlighted across the board
@@ -60,9 +62,19 @@ crop_windows() {
   convert "$work/shot.png" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$2"
 }
 
-# A chain hint.
-position_file "$(sed -n 59p "$root/tests/analysis/data/qqwing_expert.txt")" B 16 >"$work/chain.mzt"
-start_masume "$work/chain.mzt"
+# A problem file of puzzle $1 (mode $2, memo $3): its givens as step 0.
+problem_file() {
+  python3 -c '
+import sys
+p, mode, memo = sys.argv[1:4]
+rows = [",".join("%3s" % (0 if ch == "." else ch) for ch in p[r * 9:r * 9 + 9]) for r in range(9)]
+sys.stdout.write("\r\n".join(rows + [mode, memo]) + "\r\n")
+' "$1" "$2" "$3"
+}
+
+# The first hint of a puzzle just opened: a pointing pair at step 0.
+problem_file "$(sed -n 4p "$root/tests/analysis/data/top1465_sample.txt")" B "top1465" >"$work/first.mzd"
+start_masume "$work/first.mzd"
 main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
 xdotool windowfocus --sync "$main" key ctrl+h
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^ヒント：' >/dev/null 2>&1 && break; sleep 0.1; done
@@ -75,7 +87,7 @@ kill "$app"; wait "$app" 2>/dev/null || true
 # which the settings keep.
 mkdir -p "$XDG_CONFIG_HOME/Masume"
 printf '[view]\nlanguage=en\n' >"$XDG_CONFIG_HOME/Masume/Masume.conf"
-start_masume "$work/chain.mzt"
+start_masume "$work/first.mzd"
 main=$(xdotool search --onlyvisible --name '^Masume' | head -1)
 xdotool windowfocus --sync "$main" key ctrl+h
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Hint: ' >/dev/null 2>&1 && break; sleep 0.1; done
@@ -97,8 +109,7 @@ main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
 xdotool mousemove $(button 2 5) click 1   # 進
 sleep 0.3
 xdotool windowfocus --sync "$main" key alt+v s   # 同じ数字を強調
-xdotool mousemove $(($(x0 5) + 25)) $(($(y0 4) + 25)) click 1
-xdotool key Right Right Right Right Down Down Down   # the frame to row 4, column 5: a 2
+xdotool mousemove $(($(x0 5) + 25)) $(($(y0 4) + 25)) click 1   # the frame to row 4, column 5: a 2
 sleep 0.5
 shot
 crop_windows '^no such window$' "$root/docs/x_board.png"
