@@ -182,7 +182,8 @@ private:
 
 }  // namespace
 
-std::optional<Step> FindAlsXz(const Grid& g) {
+std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want) {
+    if (want.place) return std::nullopt;  // it only removes
     std::vector<Als> found;
     const std::vector<const Als*> alss = FindAlss(g, found);
     PairFilter filter(g, alss);
@@ -223,8 +224,12 @@ std::optional<Step> FindAlsXz(const Grid& g) {
                     }
                 };
                 CellSet any;
-                forEachRemoval([&](const CellSet& cells, int) { any |= cells; });
-                if (any.empty()) continue;
+                bool wanted = want.any();
+                forEachRemoval([&](const CellSet& cells, int d) {
+                    any |= cells;
+                    wanted = wanted || want.mayRemove(cells, d);
+                });
+                if (any.empty() || !wanted) continue;
                 std::vector<CellDigit> removals;
                 forEachRemoval([&](const CellSet& cells, int d) { AddRemovals(removals, cells, d); });
                 Step s{.technique = Technique::AlsXz, .removals = std::move(removals)};

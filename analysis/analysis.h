@@ -192,6 +192,10 @@ struct LogicalSolve {
     std::vector<double> stepMicros;  // the time taken to find each step of the trace, in microseconds
 };
 LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUnique, std::stop_token stop = {});
+// The same from a position on show (normalised first): the rest of the solve
+// from there.  From the givens' position with no candidate lists it is
+// SolveLogically, step for step.
+LogicalSolve SolveLogicallyFrom(const Position& start, bool puzzleIsUnique, std::stop_token stop = {});
 
 // --- The hint the window shows -------------------------------------------------
 

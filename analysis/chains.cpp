@@ -82,13 +82,26 @@ struct Reached {
     }
 };
 
+// Whether the conclusion of a chain from s to e (as Conclude draws it)
+// removes the wanted candidate.
+bool RemovesWanted(const Grid& g, const Node& s, const Node& e, ChainKind kind, const Wanted& want) {
+    const int c = want.cell, d = want.digit;
+    if (!g.where[d].test(c)) return false;
+    if (s.digit == e.digit) return s.digit == d && s.seenByAll.test(c) && e.seenByAll.test(c);
+    if (kind != ChainKind::Aic || s.cell < 0 || e.cell < 0) return false;
+    if (s.cell == e.cell) return s.cell == c && d != s.digit && d != e.digit;
+    if (!g.sees(s.cell, e.cell)) return false;
+    return (s.cell == c && e.digit == d) || (e.cell == c && s.digit == d);
+}
+
 Technique ChainTechnique(ChainKind kind) {
     return kind == ChainKind::X ? Technique::XChain : kind == ChainKind::XY ? Technique::XYChain : Technique::Aic;
 }
 
 }  // namespace
 
-std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes) {
+std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes, const Wanted& want) {
+    if (want.place) return std::nullopt;  // a chain only removes
     const Grid& g = gr.grid();
     const int n = gr.size();
     const int groupsFrom = gr.groupsFrom();
@@ -110,12 +123,17 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     Reached on, off;
     // AIC starts that cannot conclude anything are passed over unwalked.
     // X and XY walks stay within a digit or two-candidate cells and are
-    // short, so summing up their reach costs more than it saves.
+    // short, so summing up their reach costs more than it saves.  A wanted
+    // removal needs a start in its cell, or of its digit and seeing its cell
+    // (the end that removes it shares the start's digit, or sees the start),
+    // which leaves so few starts that no summary is needed.
     std::optional<ChainReach> promising;
-    if (kind == ChainKind::Aic) promising.emplace(gr, kind);
+    if (kind == ChainKind::Aic && want.any()) promising.emplace(gr, kind);
     for (int s = 0; s < n; ++s) {
         if (!gr.starts(s, kind) || (promising && !promising->mayConclude(s))) continue;
         const Node& start = gr.node(s);
+        if (!want.any() && start.cell != want.cell && !(start.digit == want.digit && start.seenByAll.test(want.cell)))
+            continue;
         const CellSet targets = g.where[start.digit] & start.seenByAll;
         if (kind == ChainKind::X) {
             on.Clear(start.digit);
@@ -128,12 +146,14 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         queue[0] = {static_cast<std::int16_t>(s), -1, false, 0};
         int tail = 1, found = -1;
         // Reaching a state; true when it is a node made true whose
-        // conclusion with the start removes a candidate (as Conclude finds).
+        // conclusion with the start removes a candidate (as Conclude finds),
+        // or the one wanted.
         auto reach = [&](int next, bool nowOn, int from) {
             const Node& v = gr.node(next);
             queue[tail++] = {static_cast<std::int16_t>(next), static_cast<std::int16_t>(from), nowOn,
                              static_cast<std::int8_t>(queue[from].depth + 1)};
             if (!nowOn || next == s) return false;
+            if (!want.any()) return RemovesWanted(g, start, v, kind, want);
             if (v.digit == start.digit) return (targets & v.seenByAll).any();
             if (kind != ChainKind::Aic || start.cell < 0 || v.cell < 0) return false;
             if (start.cell == v.cell) return (g.cand[v.cell] & ~(DigitBit(start.digit) | DigitBit(v.digit))) != 0;
@@ -215,12 +235,12 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
     return step;
 }
 
-std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes) {
-    return FindChain(ChainGraph(g, kind), kind, maxNodes);
+std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes, const Wanted& want) {
+    return FindChain(ChainGraph(g, kind), kind, maxNodes, want);
 }
 
-std::optional<Step> FindXChain(const Grid& g) { return FindChain(g, ChainKind::X, 20); }
-std::optional<Step> FindXYChain(const Grid& g) { return FindChain(g, ChainKind::XY, 20); }
-std::optional<Step> FindAic(const Grid& g) { return FindChain(g, ChainKind::Aic, 20); }
+std::optional<Step> FindXChain(const Grid& g, const Wanted& want) { return FindChain(g, ChainKind::X, 20, want); }
+std::optional<Step> FindXYChain(const Grid& g, const Wanted& want) { return FindChain(g, ChainKind::XY, 20, want); }
+std::optional<Step> FindAic(const Grid& g, const Wanted& want) { return FindChain(g, ChainKind::Aic, 20, want); }
 
 }  // namespace masume::analysis

@@ -94,7 +94,9 @@ private:
     std::array<std::uint64_t, 10> onwardGroups_{};
 };
 
-std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes);
-std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes);
+// The shortest chain of the kind (fewer links than maxNodes) whose
+// conclusion removes a candidate, and the one that is wanted.
+std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes, const Wanted& want = {});
+std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes, const Wanted& want = {});
 
 }  // namespace masume::analysis

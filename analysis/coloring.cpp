@@ -28,8 +28,9 @@ Step ColoringStep(const Grid& g, int d, const CellSet (&side)[2]) {
 
 }  // namespace
 
-std::optional<Step> FindSimpleColoring(const Grid& g) {
+std::optional<Step> FindSimpleColoring(const Grid& g, const Wanted& want) {
     for (int d = 1; d <= 9; ++d) {
+        if (!want.mayRemove(d)) continue;
         // A cell lies in five units at most, so it has five links at most;
         // fixed arrays keep this search, tried at most steps, free of
         // allocation.
@@ -73,7 +74,7 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                         clashB = seen.first();
                     }
                 });
-                if (clashA < 0) continue;
+                if (clashA < 0 || !want.mayRemove(side[k], d)) continue;
                 Step s = ColoringStep(g, d, side);
                 AddRemovals(s.removals, side[k], d);
                 s.reason = reason::ColoringWrap{d, InReadingOrder(side[0]), InReadingOrder(side[1]), clashA, clashB, k};
@@ -84,7 +85,7 @@ std::optional<Step> FindSimpleColoring(const Grid& g) {
                 const CellSet& p = g.peers(c);
                 if (p.intersects(side[0]) && p.intersects(side[1])) targets.set(c);
             });
-            if (targets.empty()) continue;
+            if (targets.empty() || !want.mayRemove(targets, d)) continue;
             Step s = ColoringStep(g, d, side);
             AddRemovals(s.removals, targets, d);
             s.reason =

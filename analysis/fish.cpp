@@ -42,7 +42,8 @@ CellSet LineCells(bool rows, unsigned mask) {
     return s;
 }
 
-std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned base, unsigned cover, bool finned) {
+std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned base, unsigned cover, bool finned,
+                            const Wanted& want) {
     const CellSet coverCells = LineCells(!rowsAreBase, cover);
     CellSet baseCells;
     for (unsigned m = base; m; m &= m - 1) {
@@ -60,7 +61,7 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
         if (!oneBox) return std::nullopt;
         targets &= g.seenByAll(fins);
     }
-    if (targets.empty()) return std::nullopt;
+    if (targets.empty() || !want.mayRemove(targets, d)) return std::nullopt;
     Step s{.technique = FishTechnique(Popcount(base), finned)};
     AddPattern(s, baseCells.minus(fins), g, DigitBit(d));
     AddPattern(s, fins, g, DigitBit(d), Role::Fin);
@@ -77,9 +78,10 @@ std::optional<Step> TryFish(const Grid& g, int d, bool rowsAreBase, unsigned bas
 
 }  // namespace
 
-std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
+std::optional<Step> FindFish(const Grid& g, int size, bool finned, const Wanted& want) {
     std::vector<FishLines> found;  // stays unallocated until a fish stands
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
+        if (!want.mayRemove(d)) continue;
         for (bool rowsAreBase : {true, false}) {
             std::array<unsigned, 9> where;
             for (int line = 0; line < 9; ++line) where[line] = rowsAreBase ? g.rowPos[d][line] : g.colPos[d][line];
@@ -91,8 +93,9 @@ std::optional<Step> FindFish(const Grid& g, int size, bool finned) {
                 return a.base != b.base ? a.base > b.base : a.cover > b.cover;
             });
             for (const FishLines& fish : found)
-                if (auto s = TryFish(g, d, rowsAreBase, fish.base, fish.cover, finned)) return s;
+                if (auto s = TryFish(g, d, rowsAreBase, fish.base, fish.cover, finned, want)) return s;
         }
+    }
     return std::nullopt;
 }
 

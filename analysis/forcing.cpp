@@ -63,10 +63,12 @@ struct SharedFacts {
 // digit in a cell) can agree on a fact outside the assumed cells: at least
 // two of them end without a contradiction and all of those share a fact,
 // which `shared` then holds.  Only then is Agreement asked, which needs the
-// branches themselves.
+// branches themselves.  With a wanted placement or removal, the fact must
+// make it, and `shared` holds that fact alone (the branches are then
+// followed only until they find it).
 template <class Each>
-bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, Each eachAssumption,
-              SharedFacts& shared) {
+bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, Each eachAssumption, SharedFacts& shared,
+              const Wanted& want) {
     int live = 0, left = count;
     bool hopeless = false;  // too many contradict to leave two branches
     for (auto& s : shared.on) s = kAllCells;
@@ -77,6 +79,11 @@ bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, E
         const Outcome& o = all.outcomeOf(cell, digit);
         if (o.contradicts) {
             hopeless = live + left < 2;
+            return;
+        }
+        // A branch that goes on without the wanted fact rules it out.
+        if (!want.any() && !(want.place ? o.on : o.off)[want.digit].test(want.cell)) {
+            hopeless = true;
             return;
         }
         ++live;
@@ -92,7 +99,12 @@ bool MayAgree(ForcingAssumptions& all, const CellSet& assumedCells, int count, E
         shared.off[d] = shared.off[d].minus(assumedCells);
         any = any || shared.on[d].any() || shared.off[d].any();
     }
-    return any;
+    if (want.any()) return any;
+    CellSet& wanted = (want.place ? shared.on : shared.off)[want.digit];
+    const bool found = wanted.test(want.cell);
+    for (int d = 1; d <= 9; ++d) shared.on[d] = shared.off[d] = CellSet{};
+    if (found) wanted.set(want.cell);
+    return found;
 }
 
 // The branch that assumes the digit in the cell, as far as Agreement needs
@@ -107,7 +119,7 @@ const Branch& Weighed(ForcingAssumptions& all, int cell, int digit, BranchRules 
 
 // Cells with fewer candidates first; the first count that gives a conclusion
 // gives the step (the one with the shortest chains among those cells).
-std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
+std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules, const Wanted& want) {
     Common best;
     int bestCell = -1;
     std::vector<const Branch*> bestBranches;  // as far as they were followed: far enough to explain the step
@@ -119,12 +131,16 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
                 CellSet cell;
                 cell.set(c);
                 if (!MayAgree(
-                        all, cell, n, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); }, shared))
+                        all, cell, n, [&](auto f) { ForEachDigit(g.cand[c], [&](int d) { f(c, d); }); }, shared, want))
                     continue;
             }
-            std::vector<const Branch*> branches;
-            ForEachDigit(g.cand[c], [&](int d) { branches.push_back(&Weighed(all, c, d, rules, shared)); });
-            const Common k = Agreement(g, branches);
+            std::vector<CellDigit> assumed;
+            ForEachDigit(g.cand[c], [&](int d) { assumed.push_back({c, d}); });
+            std::vector<const Branch*> branches = BranchesOf(
+                assumed, want, [&](int cell, int d) { return all.followed(cell, d, true, rules); },
+                [&](int cell, int d) -> const Branch& { return Weighed(all, cell, d, rules, shared); });
+            if (branches.empty()) continue;
+            const Common k = Agreement(g, branches, want);
             if (k.cell >= 0 && k.cost < best.cost) {
                 best = k;
                 bestCell = c;
@@ -144,7 +160,7 @@ std::optional<Step> CellForcing(const Grid& g, ForcingAssumptions& all, BranchRu
     return s;
 }
 
-std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
+std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRules rules, const Wanted& want) {
     Common best;
     int bestUnit = -1, bestDigit = 0;
     std::vector<const Branch*> bestBranches;  // as far as they were followed: far enough to explain the step
@@ -155,11 +171,15 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
             SharedFacts shared;
             if (rules == kSinglesRules &&
                 !MayAgree(
-                    all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }, shared))
+                    all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }, shared, want))
                 continue;
-            std::vector<const Branch*> branches;
-            at.forEach([&](int c) { branches.push_back(&Weighed(all, c, d, rules, shared)); });
-            const Common k = Agreement(g, branches);
+            std::vector<CellDigit> assumed;
+            at.forEach([&](int c) { assumed.push_back({c, d}); });
+            std::vector<const Branch*> branches = BranchesOf(
+                assumed, want, [&](int c, int digit) { return all.followed(c, digit, true, rules); },
+                [&](int c, int digit) -> const Branch& { return Weighed(all, c, digit, rules, shared); });
+            if (branches.empty()) continue;
+            const Common k = Agreement(g, branches, want);
             if (k.cell >= 0 && k.cost < best.cost) {
                 best = k;
                 bestUnit = u;
@@ -183,22 +203,26 @@ std::optional<Step> UnitForcing(const Grid& g, ForcingAssumptions& all, BranchRu
 }
 
 // Whether UnitForcing with the rules of singles finds a step: some unit's
-// outcomes share a fact, which Agreement then always weighs.
-bool AnyUnitAgreement(const Grid& g, ForcingAssumptions& all) {
+// outcomes share a fact (the wanted one, if any), which Agreement then
+// always weighs.
+bool AnyUnitAgreement(const Grid& g, ForcingAssumptions& all, const Wanted& want) {
     for (int u = 0; u < g.unitCount(); ++u)
         for (int d = 1; d <= 9; ++d) {
             const CellSet at = g.inUnit(u, d);
             SharedFacts shared;
             if (at.count() >= 2 &&
                 MayAgree(
-                    all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }, shared))
+                    all, at, at.count(), [&](auto f) { at.forEach([&](int c) { f(c, d); }); }, shared, want))
                 return true;
         }
     return false;
 }
 
-// Whether Contradiction with the rules of singles finds a step.
-bool AnyContradiction(const Grid& g, ForcingAssumptions& all) {
+// Whether Contradiction with the rules of singles finds a step (one that
+// removes the wanted candidate, if any).
+bool AnyContradiction(const Grid& g, ForcingAssumptions& all, const Wanted& want) {
+    if (want.place) return false;  // it only removes
+    if (!want.any()) return all.outcomeOf(want.cell, want.digit).contradicts;
     for (int c = 0; c < kCellCount; ++c)
         if (g.open.test(c))
             for (int d = 1; d <= 9; ++d)
@@ -206,11 +230,12 @@ bool AnyContradiction(const Grid& g, ForcingAssumptions& all) {
     return false;
 }
 
-std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, BranchRules rules) {
+std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, BranchRules rules, const Wanted& want) {
     int bestCell = -1, bestDigit = 0, bestDepth = 1 << 30;
     const Branch* best = nullptr;
     g.open.forEach([&](int c) {
         ForEachDigit(g.cand[c], [&](int d) {
+            if (!want.mayRemoveAt(c, d)) return;
             if (rules == kSinglesRules && !all.outcomeOf(c, d).contradicts) return;
             const Branch& b = all.of(c, d, true, rules);
             if (!b.contradicts() || b.fact(b.clash().trigger).depth >= bestDepth) return;
@@ -229,7 +254,7 @@ std::optional<Step> Contradiction(const Grid& g, ForcingAssumptions& all, Branch
 
 }  // namespace
 
-Common Agreement(const Grid& g, const std::vector<const Branch*>& branches) {
+Common Agreement(const Grid& g, const std::vector<const Branch*>& branches, const Wanted& want) {
     Common best;
     std::vector<const Branch*> live;
     int ruledOut = 0;  // the deepest contradiction among the other branches
@@ -244,9 +269,16 @@ Common Agreement(const Grid& g, const std::vector<const Branch*>& branches) {
     CellSet assumedCells;
     for (const Branch* b : branches)
         if (b->fact(0).on) assumedCells.set(b->fact(0).cell);
-    // Only what the first branch found can be common to all.
+    // Only what the first branch found can be common to all: every fact
+    // after its assumption, or the wanted one alone.
     const Branch& first = *live.front();
-    for (int i = 1; i < first.factCount(); ++i) {
+    int from = 1, to = first.factCount();
+    if (!want.any()) {
+        from = first.at(want.cell, want.digit, want.place);
+        if (from <= 0) return best;
+        to = from + 1;
+    }
+    for (int i = from; i < to; ++i) {
         const Fact& f = first.fact(i);
         if (!(g.cand[f.cell] & DigitBit(f.digit)) || assumedCells.test(f.cell)) continue;
         int cost = ruledOut;
@@ -266,6 +298,10 @@ Common Agreement(const Grid& g, const std::vector<const Branch*>& branches) {
             best = k;
     }
     return best;
+}
+
+bool WithoutWanted(const Branch& b, const Wanted& want) {
+    return !want.any() && !b.contradicts() && b.at(want.cell, want.digit, want.place) < 0;
 }
 
 reason::Conclusion ConclusionOf(const Common& k) { return {k.cell, k.digit, k.on}; }
@@ -314,6 +350,12 @@ const Branch& ForcingAssumptions::of(int cell, int digit, bool on, BranchRules r
     return *slot;
 }
 
+const Branch* ForcingAssumptions::followed(int cell, int digit, bool on, BranchRules rules) {
+    Level& level = levelOf(rules);
+    const int at = FactCode(cell, digit, on);
+    return level.whole[at] ? level.at[at].get() : nullptr;
+}
+
 const Branch& ForcingAssumptions::ofUntilFound(int cell, int digit, const std::array<CellSet, 10>& on,
                                                const std::array<CellSet, 10>& off) {
     Level& level = levelOf(kSinglesRules);
@@ -331,24 +373,29 @@ const Branch& ForcingAssumptions::ofUntilFound(int cell, int digit, const std::a
 // form has one and it has not, it leaves the step to that form.
 // Whether the other forms have a chain of singles is told by the outcomes
 // alone: a unit whose branches share a fact, an assumption that contradicts.
+// With a wanted placement or removal, each form looks only for chains that
+// make it, and leaves it to another form that makes it with singles alone.
 std::optional<Step> FindCellForcingChain(const Grid& g, SharedWork& work) {
     ForcingAssumptions& all = work.assumptions();
-    if (auto s = CellForcing(g, all, kSinglesRules)) return s;
-    if (work.stopRequested() || AnyUnitAgreement(g, all) || AnyContradiction(g, all)) return std::nullopt;
-    return CellForcing(g, all, kChainRules);
+    const Wanted& want = work.wanted();
+    if (auto s = CellForcing(g, all, kSinglesRules, want)) return s;
+    if (work.stopRequested() || AnyUnitAgreement(g, all, want) || AnyContradiction(g, all, want)) return std::nullopt;
+    return CellForcing(g, all, kChainRules, want);
 }
 
 std::optional<Step> FindUnitForcingChain(const Grid& g, SharedWork& work) {
     ForcingAssumptions& all = work.assumptions();
-    if (auto s = UnitForcing(g, all, kSinglesRules)) return s;
-    if (work.stopRequested() || AnyContradiction(g, all)) return std::nullopt;
-    return UnitForcing(g, all, kChainRules);
+    const Wanted& want = work.wanted();
+    if (auto s = UnitForcing(g, all, kSinglesRules, want)) return s;
+    if (work.stopRequested() || AnyContradiction(g, all, want)) return std::nullopt;
+    return UnitForcing(g, all, kChainRules, want);
 }
 
 std::optional<Step> FindForcingChainContradiction(const Grid& g, SharedWork& work) {
     ForcingAssumptions& all = work.assumptions();
-    if (auto s = Contradiction(g, all, kSinglesRules)) return s;
-    return Contradiction(g, all, kChainRules);
+    const Wanted& want = work.wanted();
+    if (auto s = Contradiction(g, all, kSinglesRules, want)) return s;
+    return Contradiction(g, all, kChainRules, want);
 }
 
 }  // namespace masume::analysis

@@ -36,6 +36,8 @@ public:
     ForcingAssumptions(const Grid& g, const SharedWork& work);
     ~ForcingAssumptions();
     const Branch& of(int cell, int digit, bool on, BranchRules rules);
+    // The branch when of() has followed it already, else nullptr.
+    const Branch* followed(int cell, int digit, bool on, BranchRules rules);
     // The branch of singles that assumes the digit in the cell, followed at
     // least until it has found every fact of `on` and `off` (by digit, the
     // cells found to hold it or to lack it): enough to weigh a conclusion
@@ -69,5 +71,10 @@ std::optional<Step> FindForcingChainContradiction(const Grid& g, SharedWork& wor
 // deeper.  The table offers 0 and 1: nesting 1 finishes every puzzle of the
 // hardest sets tried, and a second level costs about a hundred times more.
 std::optional<Step> FindForcingNet(const Grid& g, SharedWork& work, int nesting);
+// The net that rules out the digit in the cell by the contradiction that
+// assuming it leads to, followed with the rules of any nesting, or nullopt:
+// the reason for one candidate (analysis/why.h) goes on to deeper nesting
+// than the table offers, from that one assumption only.
+std::optional<Step> FindContradictionNet(const Grid& g, SharedWork& work, int nesting, int cell, int digit);
 
 }  // namespace masume::analysis

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "analysis/grid.h"
+#include "analysis/position_check.h"
 
 namespace masume::analysis {
 namespace {
@@ -20,39 +21,50 @@ int FirstInReadingOrder(F wrong) {
 
 }  // namespace
 
-Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop) {
-    Hint h;
+PositionCheck CheckPosition(const Digits& givens, const Position& shown) {
+    PositionCheck out;
     const SolutionCount count = CountSolutions(givens, shown.xMode);
     if (count.count == 0) {
-        h.verdict = Verdict::NoSolution;
-        return h;
+        out.verdict = Verdict::NoSolution;
+        return out;
     }
     if (count.count > 1) {
-        h.verdict = Verdict::MultipleSolutions;
-        return h;
+        out.verdict = Verdict::MultipleSolutions;
+        return out;
     }
-    const Digits& solution = count.first;
-    const Position p = Normalised(shown);
+    const Digits& solution = out.solution = count.first;
+    const Position& p = out.position = Normalised(shown);
 
     int c = FirstInReadingOrder([&](int cell) { return p.digits[cell] != 0 && p.digits[cell] != solution[cell]; });
     if (c >= 0) {
-        h.verdict = Verdict::WrongDigit;
-        h.cell = c;
-        h.digit = p.digits[c];
-        return h;
+        out.verdict = Verdict::WrongDigit;
+        out.cell = c;
+        out.digit = p.digits[c];
+        return out;
     }
     c = FirstInReadingOrder(
         [&](int cell) { return p.digits[cell] == 0 && !(p.candidates[cell] & DigitBit(solution[cell])); });
     if (c >= 0) {
-        h.verdict = Verdict::MissingCandidate;
-        h.cell = c;
-        h.digit = solution[c];
+        out.verdict = Verdict::MissingCandidate;
+        out.cell = c;
+        out.digit = solution[c];
+        return out;
+    }
+    if (p.digits == solution) out.verdict = Verdict::Solved;
+    return out;
+}
+
+Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop) {
+    Hint h;
+    const PositionCheck check = CheckPosition(givens, shown);
+    if (check.verdict != Verdict::Step) {
+        h.verdict = check.verdict;
+        h.cell = check.cell;
+        h.digit = check.digit;
         return h;
     }
-    if (p.digits == solution) {
-        h.verdict = Verdict::Solved;
-        return h;
-    }
+    const Position& p = check.position;
+    const Digits& solution = check.solution;
     if (std::optional<Step> s = NextStep(p, true, stop)) {
         h.verdict = Verdict::Step;
         h.step = std::move(s);

@@ -31,16 +31,17 @@ std::vector<std::pair<int, int>> MeetingPairs(bool xMode, bool fromBox) {
 
 }  // namespace
 
-std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing) {
+std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing, const Wanted& want) {
     static const std::vector<std::pair<int, int>> kPairs[2][2] = {
         {MeetingPairs(false, false), MeetingPairs(false, true)}, {MeetingPairs(true, false), MeetingPairs(true, true)}};
     for (auto [from, to] : kPairs[g.x ? 1 : 0][pointing ? 1 : 0]) {
         const CellSet meet = kUnitSets[from] & kUnitSets[to];
         for (int d = 1; d <= 9; ++d) {
+            if (!want.mayRemove(d)) continue;
             CellSet at = g.inUnit(from, d);
             if (at.empty() || !meet.contains(at)) continue;
             CellSet gone = g.inUnit(to, d).minus(meet);
-            if (gone.empty()) continue;
+            if (gone.empty() || !want.mayRemove(gone, d)) continue;
             Step s{.technique = pointing ? Technique::LockedPointing : Technique::LockedClaiming};
             AddPattern(s, at, g, DigitBit(d));
             AddRemovals(s.removals, gone, d);

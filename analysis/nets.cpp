@@ -97,9 +97,15 @@ Step Describe(const Grid& g, ForcingAssumptions& all, int nesting, const Found& 
 
 }  // namespace
 
+// With a wanted placement or removal, only the conclusions that make it
+// count, and only the branches that may lead to one are followed: the
+// wanted candidate's own, the false branch of a candidate whose true branch
+// finds the wanted fact, and a cell's or unit's until one of them goes on
+// without it.
 std::optional<Step> FindForcingNet(const Grid& g, SharedWork& work, int nesting) {
     const BranchRules rules = NetRules(nesting);
     ForcingAssumptions& all = work.assumptions();
+    const Wanted& want = work.wanted();
     Found best;
     auto consider = [&](const Found& f) {
         if (f.cost < best.cost) best = f;
@@ -110,38 +116,55 @@ std::optional<Step> FindForcingNet(const Grid& g, SharedWork& work, int nesting)
         for (int d = 1; d <= 9; ++d) {
             if (!(g.cand[c] & DigitBit(d))) continue;
             if (work.stopRequested()) return std::nullopt;
+            if (nesting > 0 && !want.mayRemoveAt(c, d)) continue;
             const Branch& yes = all.of(c, d, true, rules);
-            if (yes.contradicts()) consider({Kind::FalseByContradiction, yes.clashDepth(), c, d, -1, {}});
+            if (yes.contradicts() && want.mayRemoveAt(c, d))
+                consider({Kind::FalseByContradiction, yes.clashDepth(), c, d, -1, {}});
             // Nested nets leave out the candidate assumed false: where that
             // is a strong assumption (the cell's other candidate, or the
             // unit's other place, is then true) its branch is the other
             // candidate's, which the cell and unit forms take in; elsewhere
             // it leads to little, at the full cost of a nested branch.
             if (nesting > 0) continue;
+            if (!want.mayPlaceAt(c, d) && (yes.contradicts() || WithoutWanted(yes, want))) continue;
             const Branch& no = all.of(c, d, false, rules);
-            if (no.contradicts()) consider({Kind::TrueByContradiction, no.clashDepth(), c, d, -1, {}});
-            const Common k = Agreement(g, {&yes, &no});
+            if (no.contradicts() && want.mayPlaceAt(c, d))
+                consider({Kind::TrueByContradiction, no.clashDepth(), c, d, -1, {}});
+            const Common k = Agreement(g, {&yes, &no}, want);
             if (k.cell >= 0) consider({Kind::BothWays, k.cost, c, d, -1, k});
         }
     }
+    auto known = [&](int c, int d) { return all.followed(c, d, true, rules); };
+    auto follow = [&](int c, int d) -> const Branch& { return all.of(c, d, true, rules); };
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c) || Popcount(g.cand[c]) < 2) continue;
-        std::vector<const Branch*> branches;
-        ForEachDigit(g.cand[c], [&](int d) { branches.push_back(&all.of(c, d, true, rules)); });
-        const Common k = Agreement(g, branches);
+        std::vector<CellDigit> assumed;
+        ForEachDigit(g.cand[c], [&](int d) { assumed.push_back({c, d}); });
+        const std::vector<const Branch*> branches = BranchesOf(assumed, want, known, follow);
+        if (branches.empty()) continue;
+        const Common k = Agreement(g, branches, want);
         if (k.cell >= 0) consider({Kind::Cell, k.cost, c, 0, -1, k});
     }
     for (int u = 0; u < g.unitCount(); ++u)
         for (int d = 1; d <= 9; ++d) {
             const CellSet at = g.inUnit(u, d);
             if (at.count() < 2) continue;
-            std::vector<const Branch*> branches;
-            at.forEach([&](int c) { branches.push_back(&all.of(c, d, true, rules)); });
-            const Common k = Agreement(g, branches);
+            std::vector<CellDigit> assumed;
+            at.forEach([&](int c) { assumed.push_back({c, d}); });
+            const std::vector<const Branch*> branches = BranchesOf(assumed, want, known, follow);
+            if (branches.empty()) continue;
+            const Common k = Agreement(g, branches, want);
             if (k.cell >= 0) consider({Kind::Unit, k.cost, -1, d, u, k});
         }
     if (best.cost == 1 << 30 || work.stopRequested()) return std::nullopt;
     return Describe(g, all, nesting, best);
+}
+
+std::optional<Step> FindContradictionNet(const Grid& g, SharedWork& work, int nesting, int cell, int digit) {
+    ForcingAssumptions& all = work.assumptions();
+    const Branch& yes = all.of(cell, digit, true, NetRules(nesting));
+    if (!yes.contradicts() || work.stopRequested()) return std::nullopt;
+    return Describe(g, all, nesting, {Kind::FalseByContradiction, yes.clashDepth(), cell, digit, -1, {}});
 }
 
 }  // namespace masume::analysis

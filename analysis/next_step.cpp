@@ -40,9 +40,12 @@ std::optional<Step> NextStep(const Position& p, bool puzzleIsUnique, std::stop_t
     return NextStepUpTo(p, puzzleIsUnique, kTechniques.back().level, std::move(stop));
 }
 
-std::optional<Step> NextStepUpTo(const Position& p, bool puzzleIsUnique, int maxLevel, std::stop_token stop) {
+namespace {
+
+std::optional<Step> Walk(const Position& p, bool puzzleIsUnique, int maxLevel, const Wanted& want,
+                         std::stop_token stop) {
     const Grid g(p);
-    SharedWork work(g, stop);
+    SharedWork work(g, stop, want);
     for (const TechniqueInfo& t : kTechniques) {
         if (stop.stop_requested()) return std::nullopt;
         if (t.level > maxLevel) break;  // the table is sorted by level
@@ -54,6 +57,16 @@ std::optional<Step> NextStepUpTo(const Position& p, bool puzzleIsUnique, int max
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Step> NextStepUpTo(const Position& p, bool puzzleIsUnique, int maxLevel, std::stop_token stop) {
+    return Walk(p, puzzleIsUnique, maxLevel, {}, std::move(stop));
+}
+
+std::optional<Step> NextWantedStep(const Position& p, bool puzzleIsUnique, const Wanted& want, std::stop_token stop) {
+    return Walk(p, puzzleIsUnique, kTechniques.back().level, want, std::move(stop));
 }
 
 void ApplyStep(Position& p, const Step& s) {
@@ -75,13 +88,10 @@ LogicalSolve SolveLogically(const Digits& givens, bool xMode, bool puzzleIsUniqu
     return SolveLogicallyUpTo(givens, xMode, puzzleIsUnique, kTechniques.back().level, std::move(stop));
 }
 
-LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsUnique, int maxLevel,
-                                std::stop_token stop) {
+namespace {
+
+LogicalSolve SolveFrom(Position p, bool puzzleIsUnique, int maxLevel, const std::stop_token& stop) {
     LogicalSolve out;
-    Position p;
-    p.xMode = xMode;
-    p.digits = givens;
-    p = Normalised(p);
     // Every step places a digit or removes a candidate, so 81 * 9 steps bound
     // any solve; the bound only guards against a position gone wrong.
     for (int guard = 0; guard < kCellCount * 9; ++guard) {
@@ -103,6 +113,20 @@ LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsU
         out.stepMicros.push_back(took.count());
     }
     return out;
+}
+
+}  // namespace
+
+LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsUnique, int maxLevel,
+                                std::stop_token stop) {
+    Position p;
+    p.xMode = xMode;
+    p.digits = givens;
+    return SolveFrom(Normalised(p), puzzleIsUnique, maxLevel, stop);
+}
+
+LogicalSolve SolveLogicallyFrom(const Position& start, bool puzzleIsUnique, std::stop_token stop) {
+    return SolveFrom(Normalised(start), puzzleIsUnique, kTechniques.back().level, stop);
 }
 
 }  // namespace masume::analysis

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/se_rating.h"
 #include "analysis/technique_table.h"
 
 namespace masume::analysis {
@@ -33,7 +34,10 @@ Rating RateSolve(const LogicalSolve& solve, int solutions) {
 Rating RatePuzzle(const Digits& givens, bool xMode, std::stop_token stop) {
     const SolutionCount count = CountSolutions(givens, xMode);
     if (count.count != 1) return RateSolve(LogicalSolve{}, count.count);
-    return RateSolve(SolveLogically(givens, xMode, true, std::move(stop)), 1);
+    const LogicalSolve solve = SolveLogically(givens, xMode, true, std::move(stop));
+    Rating r = RateSolve(solve, 1);
+    if (r.level != kBeyondLogic) r.seRating = EstimateSeRating(solve, givens, xMode);
+    return r;
 }
 
 std::optional<Rating> RateUniqueUpTo(const Digits& givens, bool xMode, int maxLevel, std::stop_token stop) {

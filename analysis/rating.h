@@ -32,6 +32,10 @@ struct Rating {
     int steps = 0;
     int solutions = 0;     // as CountSolutions says: 0, 1, or 2 meaning two or more
     bool stopped = false;  // a stop request ended the solve; the rest is not to be used
+    // Masume's estimate on Sudoku Explainer's scale (analysis/se_rating.h),
+    // to one decimal: RatePuzzle fills it in, which knows the givens the
+    // solve starts from; 0 beyond logic, as the level is.
+    double seRating = 0;
 };
 
 // Rates a solve already done (the command-line analyser also shows its

@@ -43,12 +43,12 @@ CellSet Pair(int a, int b) {
 }
 
 // Either `roofA` or `roofB` holds d: cells seeing both lose it.  `makeReason`
-// makes the step's reason from the targets, only for a step.
+// makes the step's reason from the targets, only for a step that is wanted.
 template <class Reason>
 std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l1, const Link& l2, int roofA, int roofB,
-                                Reason makeReason) {
+                                const Wanted& want, Reason makeReason) {
     CellSet targets = g.where[d] & g.seenByAll(Pair(roofA, roofB));
-    if (targets.empty()) return std::nullopt;
+    if (targets.empty() || !want.mayRemove(targets, d)) return std::nullopt;
     Step s{.technique = t};
     AddPattern(s, Pair(l1.a, l1.b) | Pair(l2.a, l2.b), g, DigitBit(d));
     AddRemovals(s.removals, targets, d);
@@ -58,8 +58,9 @@ std::optional<Step> TwoLinkStep(const Grid& g, Technique t, int d, const Link& l
 
 }  // namespace
 
-std::optional<Step> FindSkyscraper(const Grid& g) {
-    for (int d = 1; d <= 9; ++d)
+std::optional<Step> FindSkyscraper(const Grid& g, const Wanted& want) {
+    for (int d = 1; d <= 9; ++d) {
+        if (!want.mayRemove(d)) continue;
         for (bool rows : {true, false}) {
             const Links links = StrongLinks(g, d, rows ? kFirstRowUnit : kFirstColumnUnit);
             auto across = [&](int c) { return rows ? ColOf(c) : RowOf(c); };
@@ -75,15 +76,17 @@ std::optional<Step> FindSkyscraper(const Grid& g) {
                                 return reason::Skyscraper{l1.unit, l2.unit,           d, e1, e2, rows, r1,
                                                           r2,      std::move(targets)};
                             };
-                            if (auto s = TwoLinkStep(g, Technique::Skyscraper, d, l1, l2, r1, r2, why)) return s;
+                            if (auto s = TwoLinkStep(g, Technique::Skyscraper, d, l1, l2, r1, r2, want, why)) return s;
                         }
                 }
         }
+    }
     return std::nullopt;
 }
 
-std::optional<Step> FindTwoStringKite(const Grid& g) {
+std::optional<Step> FindTwoStringKite(const Grid& g, const Wanted& want) {
     for (int d = 1; d <= 9; ++d) {
+        if (!want.mayRemove(d)) continue;
         const Links rowLinks = StrongLinks(g, d, kFirstRowUnit);
         const Links colLinks = StrongLinks(g, d, kFirstColumnUnit);
         for (const Link& r : rowLinks)
@@ -96,7 +99,7 @@ std::optional<Step> FindTwoStringKite(const Grid& g) {
                         auto why = [&](std::vector<int> targets) {
                             return reason::TwoStringKite{r.unit, c.unit, d, e1, e2, r1, r2, std::move(targets)};
                         };
-                        if (auto s = TwoLinkStep(g, Technique::TwoStringKite, d, r, c, r1, r2, why)) return s;
+                        if (auto s = TwoLinkStep(g, Technique::TwoStringKite, d, r, c, r1, r2, want, why)) return s;
                     }
     }
     return std::nullopt;
@@ -105,8 +108,9 @@ std::optional<Step> FindTwoStringKite(const Grid& g) {
 // A box whose digit lies only in one row and one column of it (the empty
 // rectangle's cross), with a strong link outside the box that starts on one
 // arm's line: the far end's line crossing the other arm loses the digit.
-std::optional<Step> FindEmptyRectangle(const Grid& g) {
+std::optional<Step> FindEmptyRectangle(const Grid& g, const Wanted& want) {
     for (int d = 1; d <= 9; ++d) {
+        if (!want.mayRemove(d)) continue;
         const Links rowLinks = StrongLinks(g, d, kFirstRowUnit);
         const Links colLinks = StrongLinks(g, d, kFirstColumnUnit);
         for (int box = 1; box <= 9; ++box) {
@@ -137,7 +141,7 @@ std::optional<Step> FindEmptyRectangle(const Grid& g) {
                                 if (along(end) != arm || (along(other) >= boxAlong && along(other) < boxAlong + 3))
                                     continue;
                                 const int target = vertical ? CellIndex(c, RowOf(other)) : CellIndex(ColOf(other), r);
-                                if (!g.where[d].test(target)) continue;
+                                if (!g.where[d].test(target) || !want.mayRemoveAt(target, d)) continue;
                                 Step s{.technique = Technique::EmptyRectangle};
                                 AddPattern(s, inBox | Pair(l.a, l.b), g, DigitBit(d));
                                 s.links.push_back({{l.a, d}, {l.b, d}, true});

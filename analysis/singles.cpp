@@ -1,4 +1,5 @@
-// Full house, naked single and hidden single: the steps that place a digit.
+// Full house, naked single and hidden single: the steps that place a digit
+// (so a caller that wants a removal gets none of them).
 #include <array>
 #include <bit>
 
@@ -6,7 +7,7 @@
 
 namespace masume::analysis {
 
-std::optional<Step> FindFullHouse(const Grid& g) {
+std::optional<Step> FindFullHouse(const Grid& g, const Wanted& want) {
     for (int u = 0; u < g.unitCount(); ++u) {
         CellSet open = g.open & kUnitSets[u];
         if (open.count() != 1) continue;
@@ -14,6 +15,7 @@ std::optional<Step> FindFullHouse(const Grid& g) {
         unsigned missing = kAllCandidates & ~g.placedIn(u);
         if (Popcount(missing) != 1 || !(g.cand[c] & missing)) continue;
         int d = std::countr_zero(missing);
+        if (!want.mayPlaceAt(c, d)) continue;
         Step s{.technique = Technique::FullHouse, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
         s.reason = reason::FullHouse{u, c, d};
         return s;
@@ -21,12 +23,13 @@ std::optional<Step> FindFullHouse(const Grid& g) {
     return std::nullopt;
 }
 
-std::optional<Step> FindNakedSingle(const Grid& g) {
+std::optional<Step> FindNakedSingle(const Grid& g, const Wanted& want) {
     for (int row = 1; row <= 9; ++row)
         for (int col = 1; col <= 9; ++col) {
             int c = CellIndex(col, row);
             if (!g.open.test(c) || Popcount(g.cand[c]) != 1) continue;
             int d = std::countr_zero(g.cand[c]);
+            if (!want.mayPlaceAt(c, d)) continue;
             Step s{.technique = Technique::NakedSingle, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
             s.reason = reason::NakedSingle{c, d};
             return s;
@@ -34,7 +37,7 @@ std::optional<Step> FindNakedSingle(const Grid& g) {
     return std::nullopt;
 }
 
-std::optional<Step> FindHiddenSingle(const Grid& g) {
+std::optional<Step> FindHiddenSingle(const Grid& g, const Wanted& want) {
     // Boxes first: that is where people look for them first.
     static constexpr auto kOrder = [] {
         std::array<int, kXUnitCount> order{};
@@ -51,6 +54,7 @@ std::optional<Step> FindHiddenSingle(const Grid& g) {
             CellSet at = g.inUnit(u, d);
             if (at.count() != 1) continue;
             int c = at.first();
+            if (!want.mayPlaceAt(c, d)) continue;
             Step s{.technique = Technique::HiddenSingle, .cells = {c}, .pattern = {{c, d}}, .placements = {{c, d}}};
             s.reason = reason::HiddenSingle{u, c, d};
             return s;

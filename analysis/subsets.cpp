@@ -59,7 +59,7 @@ CellSet UnitCells(int u, unsigned mask) {
 // on masks of nine bits (a unit's cells, or digits) and build cells and
 // reasons only for a subset that removes something.
 
-std::optional<Step> FindNakedSubset(const Grid& g, int size) {
+std::optional<Step> FindNakedSubset(const Grid& g, int size, const Wanted& want) {
     for (int u = 0; u < g.unitCount(); ++u) {
         // Only cells with 2 to `size` candidates can take part (a filled
         // cell has none).
@@ -75,7 +75,7 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
         std::vector<int> clearedUnits;
         CellSet touched;
         // Whether the cells of `picked` (bit i: cells[i]) with `spread` as
-        // their candidates clear anything.
+        // their candidates clear anything (that is wanted).
         auto removes = [&](unsigned picked, unsigned spread) {
             if (kBitCount[spread] != size) return false;
             set = CellSet{};
@@ -85,7 +85,9 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
                 if (kUnitSets[v].contains(set)) touched |= kUnitSets[v];
             touched = touched.minus(set);
             bool any = false;
-            ForEachDigit(spread, [&](int d) { any = any || touched.intersects(g.where[d]); });
+            ForEachDigit(spread, [&](int d) {
+                any = any || (touched.intersects(g.where[d]) && want.mayRemove(touched & g.where[d], d));
+            });
             digits = spread;
             return any;
         };
@@ -111,10 +113,19 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size) {
     return std::nullopt;
 }
 
-std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
+std::optional<Step> FindHiddenSubset(const Grid& g, int size, const Wanted& want) {
     UnitPlaces allPlaces;
     FillUnitPlaces(g, allPlaces);
     for (int u = 0; u < g.unitCount(); ++u) {
+        // The places (bit i: the unit's i-th cell) from which a wanted
+        // removal may come: all of them, or the wanted cell's.
+        unsigned wantedPlaces = 0777;
+        if (!want.any()) {
+            wantedPlaces = 0;
+            for (int i = 0; i < 9; ++i)
+                if (kUnits[u].cells[i] == want.cell && !want.place) wantedPlaces = 1U << i;
+            if (!wantedPlaces) continue;
+        }
         // Only digits with 2 to `size` places can take part.
         unsigned usable = 0;
         const std::array<std::uint16_t, 10>& places = allPlaces[u];
@@ -130,9 +141,9 @@ std::optional<Step> FindHiddenSubset(const Grid& g, int size) {
         auto pick = [&](auto& self, int left, unsigned candidates, unsigned digits, unsigned spread) -> bool {
             if (left == 0) {
                 if (kBitCount[spread] != size) return false;
-                // Something else must go from the cells.
+                // Something else must go from the cells (what is wanted).
                 for (int d = 1; d <= 9; ++d)
-                    if (!(digits & DigitBit(d)) && (places[d] & spread)) {
+                    if (!(digits & DigitBit(d)) && (places[d] & spread & wantedPlaces) && want.mayRemove(d)) {
                         found = digits;
                         cellsFound = spread;
                         return true;

@@ -11,13 +11,13 @@ namespace masume::analysis {
 namespace {
 
 template <auto find, auto... args>
-std::optional<Step> Plain(const Grid& g, SharedWork&) {
-    return find(g, args...);
+std::optional<Step> Plain(const Grid& g, SharedWork& work) {
+    return find(g, args..., work.wanted());
 }
 
 template <ChainKind kind>
 std::optional<Step> Chain(const Grid&, SharedWork& work) {
-    return FindChain(work.chainGraph(), kind, 20);
+    return FindChain(work.chainGraph(), kind, 20, work.wanted());
 }
 
 template <int nesting>
@@ -27,8 +27,8 @@ std::optional<Step> Net(const Grid& g, SharedWork& work) {
 
 }  // namespace
 
-SharedWork::SharedWork(const Grid& g, std::stop_token stop)
-    : grid_(g), stop_(std::move(stop)), chains_(ChainKind::Aic) {}
+SharedWork::SharedWork(const Grid& g, std::stop_token stop, const Wanted& want)
+    : grid_(g), stop_(std::move(stop)), chains_(ChainKind::Aic), want_(want) {}
 SharedWork::SharedWork(const Grid& g, ChainKind chains) : grid_(g), chains_(chains) {}
 SharedWork::~SharedWork() = default;
 

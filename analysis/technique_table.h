@@ -15,6 +15,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/grid.h"
+#include "analysis/wanted.h"
 
 namespace masume::analysis {
 
@@ -27,10 +28,11 @@ enum class ChainKind;
 // XY-Chain and AIC walk each in its own way, and the assumptions the
 // forcing chains follow.  It also
 // carries the call's stop request, which long finders check between pieces
-// of work.
+// of work, and the placement or removal the call wants (any step for
+// NextStep), which every finder honours.
 class SharedWork {
 public:
-    explicit SharedWork(const Grid& g, std::stop_token stop = {});
+    explicit SharedWork(const Grid& g, std::stop_token stop = {}, const Wanted& want = {});
     // The chain finders walk the graph of AICs, which holds the links of
     // every kind; a caller that looks for one kind of chain only may have
     // the smaller graph of that kind built instead (a forcing net's branch
@@ -43,17 +45,19 @@ public:
     const ChainGraph& chainGraph();
     ForcingAssumptions& assumptions();
     bool stopRequested() const { return stop_.stop_requested(); }
+    const Wanted& wanted() const { return want_; }
 
 private:
     const Grid& grid_;
     std::stop_token stop_;
     ChainKind chains_;
+    Wanted want_;
     std::unique_ptr<ChainGraph> chainGraph_;
     std::unique_ptr<ForcingAssumptions> assumptions_;
 };
 
 // The first instance of the technique on the grid that places a digit or
-// removes a candidate, or nullopt.
+// removes a candidate (the one that work.wanted() asks for), or nullopt.
 using Finder = std::optional<Step> (*)(const Grid&, SharedWork&);
 
 struct TechniqueInfo {
@@ -79,6 +83,10 @@ inline const TechniqueInfo& InfoOf(Technique t) { return kTechniques[static_cast
 // rating and the generator ask whether a puzzle is finished by the
 // techniques of its target level without ever trying harder ones.
 std::optional<Step> NextStepUpTo(const Position& p, bool puzzleIsUnique, int maxLevel, std::stop_token stop = {});
+// The easiest step of the whole table that makes the wanted placement or
+// removal (whatever else it does), or nullopt; NextStep when want.any().
+std::optional<Step> NextWantedStep(const Position& p, bool puzzleIsUnique, const Wanted& want,
+                                   std::stop_token stop = {});
 LogicalSolve SolveLogicallyUpTo(const Digits& givens, bool xMode, bool puzzleIsUnique, int maxLevel,
                                 std::stop_token stop = {});
 

@@ -1,5 +1,6 @@
 // The finders, one per technique (or family), each returning the first
-// instance it finds on a Grid with at least one placement or removal.
+// instance it finds on a Grid with at least one placement or removal, and
+// with the placement or removal the caller wants, if any (analysis/wanted.h).
 // NextStep calls them easiest first; each lives in the file named after its
 // family.
 #pragma once
@@ -12,39 +13,40 @@
 
 #include "analysis/analysis.h"
 #include "analysis/grid.h"
+#include "analysis/wanted.h"
 
 namespace masume::analysis {
 
 // singles.cpp
-std::optional<Step> FindFullHouse(const Grid& g);
-std::optional<Step> FindNakedSingle(const Grid& g);
-std::optional<Step> FindHiddenSingle(const Grid& g);
+std::optional<Step> FindFullHouse(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindNakedSingle(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindHiddenSingle(const Grid& g, const Wanted& want = {});
 // intersections.cpp
-std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing);
+std::optional<Step> FindLockedCandidates(const Grid& g, bool pointing, const Wanted& want = {});
 // subsets.cpp
-std::optional<Step> FindNakedSubset(const Grid& g, int size);
-std::optional<Step> FindHiddenSubset(const Grid& g, int size);
+std::optional<Step> FindNakedSubset(const Grid& g, int size, const Wanted& want = {});
+std::optional<Step> FindHiddenSubset(const Grid& g, int size, const Wanted& want = {});
 // fish.cpp
-std::optional<Step> FindFish(const Grid& g, int size, bool finned);
+std::optional<Step> FindFish(const Grid& g, int size, bool finned, const Wanted& want = {});
 // wings.cpp
-std::optional<Step> FindXYWing(const Grid& g);
-std::optional<Step> FindXYZWing(const Grid& g);
-std::optional<Step> FindWWing(const Grid& g);
+std::optional<Step> FindXYWing(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindXYZWing(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindWWing(const Grid& g, const Wanted& want = {});
 // single_digit.cpp
-std::optional<Step> FindSkyscraper(const Grid& g);
-std::optional<Step> FindTwoStringKite(const Grid& g);
-std::optional<Step> FindEmptyRectangle(const Grid& g);
+std::optional<Step> FindSkyscraper(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindTwoStringKite(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindEmptyRectangle(const Grid& g, const Wanted& want = {});
 // coloring.cpp
-std::optional<Step> FindSimpleColoring(const Grid& g);
+std::optional<Step> FindSimpleColoring(const Grid& g, const Wanted& want = {});
 // chains.cpp
-std::optional<Step> FindXChain(const Grid& g);
-std::optional<Step> FindXYChain(const Grid& g);
-std::optional<Step> FindAic(const Grid& g);
+std::optional<Step> FindXChain(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindXYChain(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindAic(const Grid& g, const Wanted& want = {});
 // uniqueness.cpp
-std::optional<Step> FindUniqueRectangle(const Grid& g, int type);
-std::optional<Step> FindBugPlusOne(const Grid& g);
+std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& want = {});
+std::optional<Step> FindBugPlusOne(const Grid& g, const Wanted& want = {});
 // als.cpp
-std::optional<Step> FindAlsXz(const Grid& g);
+std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want = {});
 
 // Calls f(set, digits, size) for every subset of `cells` (at most nine of
 // them) with 1 to maxSize cells, in a fixed order: the subset as a set, the

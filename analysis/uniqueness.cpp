@@ -95,21 +95,21 @@ bool SplitRoof(const Grid& g, const Rectangle& r, int& f1, int& f2, int& r1, int
 
 bool InLine(int a, int b) { return RowOf(a) == RowOf(b) || ColOf(a) == ColOf(b); }
 
-std::optional<Step> Type1(const Grid& g, const Rectangle& r) {
+std::optional<Step> Type1(const Grid& g, const Rectangle& r, const Wanted& want) {
     const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
     int odd = -1, plain = 0;
     for (int c : r.cell) {
         if (g.cand[c] == ab) ++plain;
         else odd = c;
     }
-    if (plain != 3) return std::nullopt;
+    if (plain != 3 || !(want.mayRemoveAt(odd, r.a) || want.mayRemoveAt(odd, r.b))) return std::nullopt;
     Step s = RectangleStep(Technique::UniqueRectangle1, g, r);
     s.removals = {{odd, r.a}, {odd, r.b}};
     s.reason = reason::UniqueRectangle1{Corners(r), odd};
     return s;
 }
 
-std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
+std::optional<Step> Type2(const Grid& g, const Rectangle& r, const Wanted& want) {
     int f1, f2, r1, r2;
     if (!SplitRoof(g, r, f1, f2, r1, r2)) return std::nullopt;
     const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
@@ -120,7 +120,7 @@ std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
     roof.set(r1);
     roof.set(r2);
     const CellSet targets = g.where[x] & g.seenByAll(roof);
-    if (targets.empty()) return std::nullopt;
+    if (targets.empty() || !want.mayRemove(targets, x)) return std::nullopt;
     Step s = RectangleStep(Technique::UniqueRectangle2, g, r);
     s.pattern.push_back({r1, x});
     s.pattern.push_back({r2, x});
@@ -129,7 +129,7 @@ std::optional<Step> Type2(const Grid& g, const Rectangle& r) {
     return s;
 }
 
-std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
+std::optional<Step> Type3(const Grid& g, const Rectangle& r, const Wanted& want) {
     int f1, f2, r1, r2;
     if (!SplitRoof(g, r, f1, f2, r1, r2) || !InLine(r1, r2)) return std::nullopt;
     const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
@@ -150,7 +150,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
             const CellSet rest = (g.open & kUnitSets[u]).minus(roof | set);
             Step s = RectangleStep(Technique::UniqueRectangle3, g, r);
             ForEachDigit(digits, [&](int d) { AddRemovals(s.removals, rest & g.where[d], d); });
-            if (s.removals.empty()) return none;
+            if (s.removals.empty() || !want.accepts(s)) return none;
             AddPattern(s, set, g, digits);
             s.reason = reason::UniqueRectangle3{Corners(r), r1, r2, extra, u, InReadingOrder(set), digits};
             return std::optional<Step>(std::move(s));
@@ -160,7 +160,7 @@ std::optional<Step> Type3(const Grid& g, const Rectangle& r) {
     return std::nullopt;
 }
 
-std::optional<Step> Type4(const Grid& g, const Rectangle& r) {
+std::optional<Step> Type4(const Grid& g, const Rectangle& r, const Wanted& want) {
     int f1, f2, r1, r2;
     if (!SplitRoof(g, r, f1, f2, r1, r2) || !InLine(r1, r2)) return std::nullopt;
     CellSet roof;
@@ -169,7 +169,7 @@ std::optional<Step> Type4(const Grid& g, const Rectangle& r) {
     for (int u = 0; u < g.unitCount(); ++u) {
         if (!kUnitSets[u].contains(roof)) continue;
         for (auto [keep, drop] : {std::pair{r.a, r.b}, std::pair{r.b, r.a}}) {
-            if (g.inUnit(u, keep) != roof) continue;
+            if (g.inUnit(u, keep) != roof || !(want.mayRemoveAt(r1, drop) || want.mayRemoveAt(r2, drop))) continue;
             Step s = RectangleStep(Technique::UniqueRectangle4, g, r);
             s.removals = {{r1, drop}, {r2, drop}};
             s.reason = reason::UniqueRectangle4{Corners(r), u, keep, r1, r2, drop};
@@ -181,16 +181,17 @@ std::optional<Step> Type4(const Grid& g, const Rectangle& r) {
 
 }  // namespace
 
-std::optional<Step> FindUniqueRectangle(const Grid& g, int type) {
+std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& want) {
+    if (want.place) return std::nullopt;  // a rectangle only removes
     switch (type) {
-        case 1: return EachRectangle(g, [&](const Rectangle& r) { return Type1(g, r); });
-        case 2: return EachRectangle(g, [&](const Rectangle& r) { return Type2(g, r); });
-        case 3: return EachRectangle(g, [&](const Rectangle& r) { return Type3(g, r); });
-        default: return EachRectangle(g, [&](const Rectangle& r) { return Type4(g, r); });
+        case 1: return EachRectangle(g, [&](const Rectangle& r) { return Type1(g, r, want); });
+        case 2: return EachRectangle(g, [&](const Rectangle& r) { return Type2(g, r, want); });
+        case 3: return EachRectangle(g, [&](const Rectangle& r) { return Type3(g, r, want); });
+        default: return EachRectangle(g, [&](const Rectangle& r) { return Type4(g, r, want); });
     }
 }
 
-std::optional<Step> FindBugPlusOne(const Grid& g) {
+std::optional<Step> FindBugPlusOne(const Grid& g, const Wanted& want) {
     int third = -1;
     for (int c = 0; c < kCellCount; ++c) {
         if (!g.open.test(c)) continue;
@@ -201,7 +202,7 @@ std::optional<Step> FindBugPlusOne(const Grid& g) {
     }
     if (third < 0) return std::nullopt;
     for (int d = 1; d <= 9; ++d) {
-        if (!(g.cand[third] & DigitBit(d))) continue;
+        if (!(g.cand[third] & DigitBit(d)) || !want.mayPlaceAt(third, d)) continue;
         bool bug = true;
         for (int u = 0; u < g.unitCount() && bug; ++u)
             for (int e = 1; e <= 9 && bug; ++e) {

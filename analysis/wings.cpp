@@ -18,7 +18,7 @@ CellSet Of(std::initializer_list<int> cells) {
 
 // The wings walk a pivot's peers as bit sets rather than lists: they are
 // tried at most steps and usually find nothing.
-std::optional<Step> FindXYWing(const Grid& g) {
+std::optional<Step> FindXYWing(const Grid& g, const Wanted& want) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const unsigned pm = g.cand[pivot];
         if (Popcount(pm) != 2) continue;
@@ -34,7 +34,7 @@ std::optional<Step> FindXYWing(const Grid& g) {
                 const int zd = std::countr_zero(z);
                 CellSet targets = g.where[zd] & g.seenByAll(Of({a, b}));
                 targets.reset(pivot);
-                if (targets.empty()) continue;
+                if (targets.empty() || !want.mayRemove(targets, zd)) continue;
                 Step s{.technique = Technique::XYWing};
                 AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
@@ -46,7 +46,7 @@ std::optional<Step> FindXYWing(const Grid& g) {
     return std::nullopt;
 }
 
-std::optional<Step> FindXYZWing(const Grid& g) {
+std::optional<Step> FindXYZWing(const Grid& g, const Wanted& want) {
     for (int pivot = 0; pivot < kCellCount; ++pivot) {
         const unsigned pm = g.cand[pivot];
         if (Popcount(pm) != 3) continue;
@@ -62,7 +62,7 @@ std::optional<Step> FindXYZWing(const Grid& g) {
                 const unsigned z = am & bm;
                 const int zd = std::countr_zero(z);
                 CellSet targets = g.where[zd] & g.seenByAll(Of({pivot, a, b}));
-                if (targets.empty()) continue;
+                if (targets.empty() || !want.mayRemove(targets, zd)) continue;
                 Step s{.technique = Technique::XYZWing};
                 AddPattern(s, Of({pivot, a, b}), g, kAllCandidates);
                 AddRemovals(s.removals, targets, zd);
@@ -74,7 +74,7 @@ std::optional<Step> FindXYZWing(const Grid& g) {
     return std::nullopt;
 }
 
-std::optional<Step> FindWWing(const Grid& g) {
+std::optional<Step> FindWWing(const Grid& g, const Wanted& want) {
     for (int a = 0; a < kCellCount; ++a) {
         const unsigned m = g.cand[a];
         if (Popcount(m) != 2) continue;
@@ -83,7 +83,7 @@ std::optional<Step> FindWWing(const Grid& g) {
             for (int x : {std::countr_zero(m), 31 - std::countl_zero(m)}) {
                 const int y = std::countr_zero(m & ~DigitBit(x));
                 CellSet targets = g.where[y] & g.seenByAll(Of({a, b}));
-                if (targets.empty()) continue;
+                if (targets.empty() || !want.mayRemove(targets, y)) continue;
                 for (int u = 0; u < g.unitCount(); ++u) {
                     CellSet link = g.inUnit(u, x);
                     if (link.count() != 2 || link.test(a) || link.test(b)) continue;
