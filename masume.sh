@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
-  qqwing libqqwing-dev poppler-utils clang-format parallel
+  qqwing libqqwing-dev poppler-utils clang-format parallel python3-html5lib
   dpkg-dev lintian appstream desktop-file-utils man-db
 )
 

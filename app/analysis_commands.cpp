@@ -6,9 +6,12 @@
 #include "analysis/analysis.h"
 #include "app/analysis_runner.h"
 #include "analysis/rating.h"
+#include "analysis/why.h"
 #include "app/dialogs.h"
 #include "app/difficulty_window.h"
+#include "app/hint_marks.h"
 #include "app/hint_window.h"
+#include "app/step_changes.h"
 #include "app/translation.h"
 #include "app/window_geometry.h"
 #include "view/board_marks.h"
@@ -43,62 +46,7 @@ QString FullTextOf(const analysis::Hint& hint) {
     return hint.step ? Utf8(words::Explain(*hint.step, CurrentLanguage()).full) : QString();
 }
 
-MarkRole RoleOf(analysis::Role role) {
-    switch (role) {
-        case analysis::Role::Pattern: return MarkRole::Pattern;
-        case analysis::Role::Fin: return MarkRole::Fin;
-        case analysis::Role::ColorA: return MarkRole::ColorA;
-        case analysis::Role::ColorB: return MarkRole::ColorB;
-        case analysis::Role::Assumption: return MarkRole::Assumption;
-        case analysis::Role::End: return MarkRole::End;
-        // A forcing chain's facts in the two colours of a chain's nodes:
-        // what follows as true, and what follows as false.
-        case analysis::Role::TrueFact: return MarkRole::ColorA;
-        case analysis::Role::FalseFact: return MarkRole::ColorB;
-        case analysis::Role::Restricted: return MarkRole::Restricted;
-    }
-    return MarkRole::Pattern;
-}
-
 }  // namespace
-
-BoardMarks MarksOf(const analysis::Hint& hint, const analysis::Position& shown) {
-    using analysis::Verdict;
-    BoardMarks marks;
-    if (hint.step) {
-        const analysis::Step& s = *hint.step;
-        marks.cells = s.cells;
-        for (const analysis::PatternMark& m : s.pattern) marks.candidates.push_back({m.cell, m.digit, RoleOf(m.role)});
-        for (const analysis::ChainLink& l : s.links)
-            marks.links.push_back({l.from.cell, l.from.digit, l.to.cell, l.to.digit, l.strong});
-        marks.groups = s.groups;
-        for (const auto& r : s.removals) marks.removals.emplace_back(r.cell, r.digit);
-        for (const auto& p : s.placements) marks.places.emplace_back(p.cell, p.digit);
-        // The lists the analysis read, for every open cell the step
-        // involves: the view shows them where the cell's own list is empty
-        // or lacks what the marks name (a fresh puzzle shows none).
-        const analysis::Position seen = analysis::Normalised(shown);
-        std::array<bool, kCellCount> involved{};
-        for (int c : s.cells) involved[c] = true;
-        for (const analysis::PatternMark& m : s.pattern) involved[m.cell] = true;
-        for (const auto& r : s.removals) involved[r.cell] = true;
-        for (const analysis::ChainLink& l : s.links) involved[l.from.cell] = involved[l.to.cell] = true;
-        for (const auto& group : s.groups)
-            for (int c : group) involved[c] = true;
-        for (int c = 0; c < kCellCount; ++c) {
-            if (!involved[c] || seen.digits[c] != 0 || seen.candidates[c] == 0) continue;
-            std::string digits;
-            for (int d = 1; d <= 9; ++d)
-                if (seen.candidates[c] & DigitBit(d)) digits += static_cast<char>('0' + d);
-            marks.lists.emplace_back(c, std::move(digits));
-        }
-    } else if (hint.cell >= 0) {
-        marks.cells.push_back(hint.cell);
-        if (hint.verdict == Verdict::WrongDigit) marks.notes.emplace_back(hint.cell, "×");
-        else marks.notes.emplace_back(hint.cell, std::to_string(hint.digit));
-    }
-    return marks;
-}
 
 namespace {
 
@@ -111,38 +59,20 @@ std::vector<HintWindow::Branch> BranchesOf(const analysis::Hint& hint) {
     return out;
 }
 
-// The changes that record a step: placements as solved digits, each of
-// whose digit also leaves the lists of the cell's peers, as the next 「進」
-// would strike it; removals shorten the cell's list as the analysis saw it.
-std::vector<CellChange> ChangesOf(const analysis::Step& step, const Engine& engine, const analysis::Position& shown) {
-    std::map<int, CellChange> changes;
-    auto strike = [&](int cell, int digit) {
-        CellChange& c = changes.try_emplace(cell, CellChange{cell, 0, shown.candidates[cell]}).first->second;
-        c.candidates = static_cast<CandidateSet>(c.candidates & ~DigitBit(digit));
-    };
-    for (const auto& r : step.removals) strike(r.cell, r.digit);
-    for (const auto& p : step.placements) {
-        const CellPeers& peers = kPeers[p.cell];
-        for (int i = 0; i < peers.count(shown.xMode); ++i) {
-            const int q = peers.cell[i];
-            // Only lists on show that hold the digit: a cell without a list
-            // gets one from 「進」.
-            const CellText& t = engine.history().slot(engine.CurStep(), q);
-            if (t.IsList() && (t.list() & DigitBit(p.digit))) strike(q, p.digit);
-        }
-    }
-    for (const auto& p : step.placements) changes[p.cell] = CellChange{p.cell, p.digit, 0};
-    std::vector<CellChange> list;
-    for (const auto& [cell, change] : changes) list.push_back(change);
-    return list;
-}
-
 }  // namespace
 
 HintWindow& AnalysisCommands::Hints() {
     if (!hintWindow_) {
         hintWindow_ = new HintWindow(context_.mainWindow());
-        QObject::connect(hintWindow_, &HintWindow::applyRequested, [this] { ApplyHint(); });
+        QObject::connect(hintWindow_, &HintWindow::applyRequested, [this] {
+            // The answer to 「なぜ？」 on show applies its own step.
+            if (whyStep_ && whyStep_->first == InputOnShow(context_.engine())) {
+                const auto [in, hint] = *whyStep_;
+                context_.Run([&] { Record(in, hint); });
+            } else {
+                ApplyHint();
+            }
+        });
         QObject::connect(hintWindow_, &HintWindow::languageChanged, [this] {
             if (!hintContent_) return;
             const int view = hintWindow_->shownView();
@@ -161,6 +91,7 @@ HintWindow& AnalysisCommands::Hints() {
 void AnalysisCommands::Show(std::function<Content()> content) {
     HintWindow& w = Hints();
     hintSought_ = false;
+    whyStep_.reset();
     hintContent_ = std::move(content);
     const Content c = hintContent_();
     w.ShowHint(c.title, c.text, c.applicable, c.fullText);
@@ -250,33 +181,91 @@ void AnalysisCommands::ApplyHint() {
     RunOnShown<analysis::Hint>(
         tr("ヒントを探しています…"),
         [](const AnalysisInput& in, std::stop_token stop) { return analysis::FindHint(in.givens, in.shown, stop); },
-        [this](const AnalysisInput& in, const analysis::Hint& hint) {
-            Engine& engine = context_.engine();
-            context_.Run([&] {
-                if (hint.verdict != analysis::Verdict::Step) {
-                    context_.dialogs().Beep();
-                    hintShownFor_ = in;
-                    ShowFound(in, hint);
-                    return;
-                }
-                const int before = engine.CurStep();
-                engine.RecordChanges(ChangesOf(*hint.step, engine, in.shown));
-                if (engine.CurStep() == before) {  // refused: the record is full
-                    Show([this] {
-                        return Content{
-                            tr("適用できません"), tr("これ以上手順を記録できません。") + LimitNote(), false, {}};
-                    });
-                    return;
-                }
-                // The window speaks of the step just recorded: what was applied.
-                hintShownFor_ = InputOnShow(engine);
-                Show([this, hint] {
-                    return Content{tr("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true,
-                                   FullTextOf(hint)};
-                });
-            });
+        [this](const AnalysisInput& in, const analysis::Hint& hint) { context_.Run([&] { Record(in, hint); }); },
+        SameStepOnShow, SaysStopped(job, 0));
+}
+
+void AnalysisCommands::Record(const AnalysisInput& in, const analysis::Hint& hint) {
+    Engine& engine = context_.engine();
+    if (hint.verdict != analysis::Verdict::Step) {
+        context_.dialogs().Beep();
+        hintShownFor_ = in;
+        ShowFound(in, hint);
+        return;
+    }
+    const int before = engine.CurStep();
+    engine.RecordChanges(ChangesOf(*hint.step, engine, in.shown));
+    if (engine.CurStep() == before) {  // refused: the record is full
+        Show([this] {
+            return Content{tr("適用できません"), tr("これ以上手順を記録できません。") + LimitNote(), false, {}};
+        });
+        return;
+    }
+    // The window speaks of the step just recorded: what was applied.
+    hintShownFor_ = InputOnShow(engine);
+    Show([this, hint] {
+        return Content{tr("適用しました：") + TitleOf(hint), TextOf(hint) + LimitNote(), true, FullTextOf(hint)};
+    });
+}
+
+void AnalysisCommands::ExplainCandidate(int cell, int digit) {
+    const std::uint64_t job = ++hintJob_;
+    RunOnShown<analysis::CandidateWhy>(
+        tr("理由を探しています…"),
+        [cell, digit](const AnalysisInput& in, std::stop_token stop) {
+            return analysis::WhyCandidate(in.givens, in.shown, {cell, digit}, stop);
+        },
+        [this, cell, digit](const AnalysisInput& in, const analysis::CandidateWhy& why) {
+            if (why.kind == analysis::WhyKind::Stopped) return;
+            hintShownFor_ = in;
+            context_.Run([&] { ShowAnswer(in, why, cell, digit); });
         },
         SameStepOnShow, SaysStopped(job, 0));
+}
+
+void AnalysisCommands::ShowAnswer(const AnalysisInput& in, const analysis::CandidateWhy& why, int cell, int digit) {
+    using analysis::WhyKind;
+    Engine& engine = context_.engine();
+    const analysis::Hint hint = why.kind == WhyKind::Unsound
+                                    ? analysis::Hint{why.verdict, std::nullopt, why.cell, why.digit}
+                                    : analysis::Hint{analysis::Verdict::Step, why.step, -1, 0};
+    Show([this, why, hint, cell, digit] {
+        const QString where = CellNameText(cell);
+        const QString sentence = hint.step ? TextOf(hint) : QString();
+        switch (why.kind) {
+            case WhyKind::Removable:
+                return Content{tr("%1 の %2 を消す一手：%3").arg(where).arg(digit).arg(TitleOf(hint)),
+                               sentence + LimitNote(), true, FullTextOf(hint)};
+            case WhyKind::SolutionDigit:
+                if (hint.step)
+                    return Content{tr("%1 の %2 は解の数字です").arg(where).arg(digit),
+                                   tr("%1 で置けます。\n\n").arg(TitleOf(hint)) + sentence + LimitNote(), true,
+                                   FullTextOf(hint)};
+                return Content{tr("%1 の %2 は解の数字です").arg(where).arg(digit),
+                               tr("今の盤面には、まだそれを置く一手がありません。"),
+                               false,
+                               {}};
+            case WhyKind::Unexplained:
+                return Content{tr("%1 の %2 を消す一手が見つかりません").arg(where).arg(digit),
+                               tr("%1 の %2 は解の数字ではありませんが、それを消す論理の一手が見つかりません。")
+                                   .arg(where)
+                                   .arg(digit),
+                               false,
+                               {}};
+            case WhyKind::NotACandidate:
+                return Content{tr("%1 に %2 の候補はありません").arg(where).arg(digit),
+                               tr("%1 に %2 の候補はありません。").arg(where).arg(digit),
+                               false,
+                               {}};
+            case WhyKind::Unsound:
+            case WhyKind::Stopped: break;
+        }
+        return Content{TitleOf(hint), TextOf(hint), false, {}};
+    });
+    if (hint.step) whyStep_ = std::pair{in, hint};
+    engine.ShowStep(engine.CurStep());
+    if (why.kind == WhyKind::Unsound) DrawMarks(context_.view(), MarksOf(hint, in.shown));
+    else DrawMarks(context_.view(), MarksOfAnswer(hint.step ? &*hint.step : nullptr, in.shown, cell, digit));
 }
 
 void AnalysisCommands::CountSolutions() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "app/command_context.h"
@@ -31,14 +32,10 @@ class DifficultyWindow;
 namespace analysis {
 struct Hint;
 struct Rating;
+struct CandidateWhy;
 }  // namespace analysis
 
 inline bool SameStepOnShow(const AnalysisInput& then, const AnalysisInput& now) { return then == now; }
-
-// What the board shows of a hint found for the position `shown` (the step on
-// show as the analysis read it): the step's marks, with the lists the
-// analysis saw for the open cells the step involves.
-BoardMarks MarksOf(const analysis::Hint& hint, const analysis::Position& shown);
 
 class AnalysisCommands {
     Q_DECLARE_TR_FUNCTIONS(AnalysisCommands)
@@ -48,6 +45,11 @@ public:
 
     void ShowHint();
     void ApplyHint();
+    // 「なぜ？」: why the digit cannot be in the cell (the easiest step that
+    // removes it), or that it is the cell's digit (with the step that places
+    // it), for the step on show, in the hint window; 「適用」 then records
+    // that step.
+    void ExplainCandidate(int cell, int digit);
     void CountSolutions();
     // The puzzle's level, score, hardest technique and the techniques its
     // logical solve uses, in a window of their own.
@@ -85,6 +87,9 @@ private:
     void Show(std::function<Content()> content);
     // The hint in its window and on the board, found for `in`.
     void ShowFound(const AnalysisInput& in, const analysis::Hint& hint);
+    void ShowAnswer(const AnalysisInput& in, const analysis::CandidateWhy& why, int cell, int digit);
+    // Records the hint's step as an edit is recorded, and says so.
+    void Record(const AnalysisInput& in, const analysis::Hint& hint);
     // One view of the hint whose branches the window steps through (0 the
     // overview, k branch k), on the board, while that hint's step is on show.
     void DrawView(int view);
@@ -114,6 +119,9 @@ private:
     DifficultyWindow* difficultyWindow_ = nullptr;
     // The step on show that the hint window speaks of.
     std::optional<AnalysisInput> hintShownFor_;
+    // The step of the 「なぜ？」 answer on show, for 「適用」, with the position
+    // it was found for.
+    std::optional<std::pair<AnalysisInput, analysis::Hint>> whyStep_;
     // The puzzle that the difficulty window speaks of.
     std::optional<AnalysisInput> ratedFor_;
     // Whether the rating of that puzzle is still being sought by the job

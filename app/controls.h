@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QContextMenuEvent>
 #include <QWidget>
 #include <functional>
 
@@ -52,6 +53,8 @@ public:
 signals:
     void pressed(QMouseEvent* e);
     void released(QMouseEvent* e);
+    // A context menu asked for at a position (a right click, or the menu key).
+    void menuAsked(QPoint at, bool byKeyboard);
     void painted();
 
 protected:
@@ -64,6 +67,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override { emit released(e); }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        emit menuAsked(e->pos(), e->reason() == QContextMenuEvent::Keyboard);
+        e->accept();
+    }
     void keyPressEvent(QKeyEvent* e) override {
         if (keys_ && keys_(e)) e->accept();
         else QWidget::keyPressEvent(e);

@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "analysis/se_rating.h"
 #include "analysis/technique_table.h"
 #include "app/translation.h"
 #include "view/fonts.h"
@@ -88,6 +89,8 @@ void DifficultyWindow::ShowRating(const analysis::Rating& r) {
         if (r.level == analysis::kBeyondLogic)
             details = tr("このプログラムの解き方では最後まで解けません。途中までの手順：\n");
         details += tr("点数：%1（%2 手）").arg(r.score).arg(r.steps);
+        if (r.level != analysis::kBeyondLogic)
+            details += tr("\nSE 評価（推定）：%1").arg(QString::fromStdString(analysis::SeRatingText(r.seRating)));
         if (r.hardest) details += tr("\nいちばん難しい解き方：%1").arg(TechniqueTitle(*r.hardest));
     }
     details_->setText(details);

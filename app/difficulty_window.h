@@ -1,5 +1,6 @@
 // The difficulty window: what 「難易度」 found of the puzzle (its givens):
-// the level, the score, the hardest technique its solve needs, and a table
+// the level, the score, Masume's estimate of its rating on Sudoku
+// Explainer's scale, the hardest technique its solve needs, and a table
 // of the techniques the solve used with how often.  Not modal; it stands
 // beside the main window and closes with Escape.
 #pragma once

@@ -3,22 +3,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <exception>
 #include <utility>
 
+#include "analysis/analysis.h"
 #include "app/analysis_commands.h"
 #include "app/analysis_runner.h"
 #include "app/file_commands.h"
 #include "app/generate_commands.h"
 #include "app/help_window.h"
 #include "app/output_commands.h"
+#include "app/path_commands.h"
+#include "app/shown_position.h"
 #include "app/text_commands.h"
+#include "app/translation.h"
 #include "app/window_geometry.h"
 #include "app/window_screen.h"
 #include "engine/messages.h"
+#include "view/keyboard_editing.h"
 
 static void InitIconResource() { Q_INIT_RESOURCE(icon); }
 
@@ -83,6 +90,7 @@ void MainWindow::StartWork() {
     analysis_ = std::make_unique<AnalysisCommands>(*this, *runner_);
     output_ = std::make_unique<OutputCommands>(*this);
     generate_ = std::make_unique<GenerateCommands>(*this, *runner_, *files_);
+    path_ = std::make_unique<PathCommands>(*this, *runner_);
     // Escape stops a running analysis (the runner's own key); with nothing
     // running, it closes the windows beside this one.  One of the two keys
     // is on at a time.
@@ -90,7 +98,10 @@ void MainWindow::StartWork() {
     // Only where the focus is in this window: a window beside it has an
     // Escape of its own.
     closeSideWindows->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(closeSideWindows, &QShortcut::activated, this, [this] { analysis_->CloseWindows(); });
+    connect(closeSideWindows, &QShortcut::activated, this, [this] {
+        analysis_->CloseWindows();
+        path_->CloseWindow();
+    });
     connect(runner_.get(), &AnalysisRunner::busyChanged, closeSideWindows,
             [closeSideWindows](bool busy) { closeSideWindows->setEnabled(!busy); });
 
@@ -144,6 +155,7 @@ void MainWindow::Run(const std::function<void()>& command) {
     board->update();
     // An open hint window follows the step on show.
     if (analysis_) analysis_->StepOnShowMayHaveChanged();
+    if (path_) path_->StepOnShowMayHaveChanged();
 }
 
 void MainWindow::RequestRefresh() {
@@ -238,9 +250,80 @@ void MainWindow::BoardReleased(QMouseEvent* e) {
 }
 
 bool MainWindow::BoardKey(QKeyEvent* e) {
+    // 「?」 then a digit: 「なぜ？」 of that candidate of the framed cell.
+    if (whyPending_) {
+        whyPending_ = false;
+        const int digit = DigitOfKey(e->key(), e->nativeScanCode());
+        if (digit >= 1 && digit <= 9 && engine_->MarkCol() > 0) {
+            analysis_->ExplainCandidate(CellIndex(engine_->MarkCol(), engine_->MarkRow()), digit);
+            return true;
+        }
+    } else if (e->text() == QLatin1String("?")) {
+        whyPending_ = true;
+        return true;
+    }
     bool taken = false;
     Run([&] { taken = keyboard_->Key(e->key(), e->modifiers(), e->nativeScanCode()); });
     return taken;
+}
+
+std::vector<int> MainWindow::CandidatesToAsk(int cell, int pointed) const {
+    if (view_->content(cell).digit != 0) return {};
+    if (pointed != 0) return {pointed};
+    std::vector<int> digits;
+    const std::string_view shown = view_->ListOnShow(cell);
+    if (!shown.empty()) {
+        for (char ch : shown) digits.push_back(ch - '0');
+        return digits;
+    }
+    const analysis::Position seen = analysis::Normalised(InputOnShow(*engine_).shown);
+    if (seen.digits[cell] == 0)
+        for (int d = 1; d <= 9; ++d)
+            if (seen.candidates[cell] & DigitBit(d)) digits.push_back(d);
+    return digits;
+}
+
+QList<QAction*> MainWindow::CandidateMenuActions(int cell, int pointed, QObject* parent) {
+    QList<QAction*> actions;
+    for (int digit : CandidatesToAsk(cell, pointed)) {
+        auto* ask = new QAction(tr("なぜ？（%1）").arg(digit), parent);
+        ask->setToolTip(
+            tr("%1 の %2 について、消せる理由か、解の数字であることを示します。").arg(CellNameText(cell)).arg(digit));
+        connect(ask, &QAction::triggered, this, [this, cell, digit] { analysis_->ExplainCandidate(cell, digit); });
+        actions << ask;
+    }
+    return actions;
+}
+
+void MainWindow::CandidateMenu(QPoint at, bool byKeyboard) {
+    int cell = -1, pointed = 0;
+    if (byKeyboard) {
+        if (engine_->MarkCol() < 1) return;
+        cell = CellIndex(engine_->MarkCol(), engine_->MarkRow());
+        at = QPoint(layout_.CellLeft(engine_->MarkCol()) + layout_.CellW / 2,
+                    layout_.CellTop(engine_->MarkRow()) + layout_.CellH / 2);
+    } else {
+        const std::optional<int> under = CellAt(layout_, at.x(), at.y());
+        if (!under) return;
+        cell = *under;
+        // The digit of the list under the pointer, if any.
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter p(&probe);
+        BoardPainter board(p, QPointF(), view_->devicePixelRatio(), true);
+        const QPoint device = (QPointF(at) * view_->devicePixelRatio()).toPoint();
+        for (char ch : view_->ListOnShow(cell))
+            if (board.DigitBox(view_->CandidateBox(board, cell, ch - '0'), view_->ShownListStyle(cell))
+                    .adjusted(-2, -2, 2, 2)
+                    .contains(device))
+                pointed = ch - '0';
+    }
+    QMenu menu(board);
+    menu.setObjectName(QStringLiteral("candidateMenu"));
+    const QList<QAction*> actions = CandidateMenuActions(cell, pointed, &menu);
+    if (actions.isEmpty()) return;
+    menu.addActions(actions);
+    menu.setToolTipsVisible(true);
+    menu.exec(board->mapToGlobal(at));
 }
 
 void MainWindow::OpenAnyPath(const QString& path) {

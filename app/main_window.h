@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/command_context.h"
 #include "app/controls.h"
@@ -47,6 +48,7 @@ class TextCommands;
 class AnalysisCommands;
 class OutputCommands;
 class GenerateCommands;
+class PathCommands;
 
 class MainWindow : public QMainWindow, public CommandContext {
     Q_OBJECT
@@ -73,6 +75,7 @@ public:
     const PointerEditor& pointer() const { return *pointer_; }
     FileCommands& files() { return *files_; }
     AnalysisCommands& analysis() { return *analysis_; }
+    PathCommands& paths() { return *path_; }
     // The analysis running off the GUI thread, and its busy note.
     AnalysisRunner& analysisRunner() { return *runner_; }
 
@@ -116,6 +119,14 @@ public:
     // The board on show as text, row by row, for assistive technology.
     QString BoardText() const;
 
+    // 「なぜ？」 on the board: the candidates a menu on `cell` offers to ask
+    // about, the one under the pointer alone when there is one (pointed, 0
+    // for none), else every candidate of the cell (its list on show, or the
+    // analysis's where it shows none); none for a filled cell.
+    std::vector<int> CandidatesToAsk(int cell, int pointed) const;
+    // The menu's actions for them, each asking 「なぜ？」 of its digit.
+    QList<QAction*> CandidateMenuActions(int cell, int pointed, QObject* parent);
+
 signals:
     void closed();
 
@@ -148,6 +159,9 @@ private:
     void BoardPressed(QMouseEvent* e);
     void BoardReleased(QMouseEvent* e);
     bool BoardKey(QKeyEvent* e);
+    // A right click on a cell (at: layout pixels), or the menu key on the
+    // framed cell: the 「なぜ？」 menu.
+    void CandidateMenu(QPoint at, bool byKeyboard);
     void RefreshTick();
     void OpenAnyPath(const QString& path);
 
@@ -215,7 +229,8 @@ private:
     QAction* countAction;
     QAction* continueAction;
     QAction* difficultyAction;
-    QMenu* helpMenu;  // ヘルプ(&H)
+    QAction* pathAction;  // 解答手順: Ctrl+L
+    QMenu* helpMenu;      // ヘルプ(&H)
     QAction* helpAction;
     QAction* versionAction;
 
@@ -231,8 +246,12 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<TextCommands> text_;
     std::unique_ptr<AnalysisCommands> analysis_;
+    // 「?」 typed on the board: the next digit asks 「なぜ？」 of that candidate
+    // of the framed cell.
+    bool whyPending_ = false;
     std::unique_ptr<OutputCommands> output_;
     std::unique_ptr<GenerateCommands> generate_;
+    std::unique_ptr<PathCommands> path_;
 
     int refreshRequests_ = 0;
     QString helpFile_;

@@ -39,6 +39,7 @@ void MainWindow::RetranslateUi() {
     countAction->setText(tr("解の個数(&U)"));
     continueAction->setText(tr("盤面から続ける(&R)"));
     difficultyAction->setText(tr("難易度(&D)"));
+    pathAction->setText(tr("解答手順(&P)"));
     helpAction->setText(tr("説明(&S)"));
     versionAction->setText(tr("ﾊﾞｰｼﾞｮﾝ情報(&V)"));
     //: Both names, so that a user who reads neither language on show finds it.

@@ -15,6 +15,7 @@
 #include "app/memo_line.h"
 #include "app/object_names.h"
 #include "app/output_commands.h"
+#include "app/path_commands.h"
 #include "app/text_commands.h"
 #include "app/window_geometry.h"
 #include "view/fonts.h"
@@ -84,6 +85,9 @@ void MainWindow::CreateActions() {
     continueAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     difficultyAction = action(n::kDifficultyAction);
     difficultyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // Ctrl+L, for the list of steps: Ctrl+P is printing's in most programs.
+    pathAction = action(n::kPathAction);
+    pathAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     helpAction = action(n::kHelpAction);
     // Each language named in its own words, whatever the language on show.
     japaneseAction = action(n::kJapaneseAction);
@@ -122,7 +126,7 @@ void MainWindow::CreateMenus() {
     languageMenu->addActions({japaneseAction, englishAction});
     bar->addAction(coloursAction);
     analysisMenu = Named(bar->addMenu(QString()), n::kAnalysisMenu);
-    analysisMenu->addActions({hintAction, applyHintAction, countAction, difficultyAction});
+    analysisMenu->addActions({hintAction, applyHintAction, countAction, difficultyAction, pathAction});
     analysisMenu->addSeparator();
     analysisMenu->addAction(continueAction);
     helpMenu = Named(bar->addMenu(QString()), n::kHelpMenu);
@@ -298,6 +302,7 @@ void MainWindow::ConnectSignals() {
     });
     connect(board, &BoardImage::pressed, this, &MainWindow::BoardPressed);
     connect(board, &BoardImage::released, this, &MainWindow::BoardReleased);
+    connect(board, &BoardImage::menuAsked, this, &MainWindow::CandidateMenu);
     connect(refreshTimer, &QTimer::timeout, this, &MainWindow::RefreshTick);
 
     onTrigger(openProblemAction, [this] { files_->OpenProblem(); });
@@ -326,6 +331,7 @@ void MainWindow::ConnectSignals() {
     onTrigger(applyHintAction, [this] { analysis_->ApplyHint(); });
     onTrigger(countAction, [this] { analysis_->CountSolutions(); });
     onTrigger(difficultyAction, [this] { analysis_->ShowDifficulty(); });
+    onTrigger(pathAction, [this] { path_->ShowPath(); });
     onTrigger(continueAction, [this] {
         analysis_->ContinueFromBoard();
         files_->ForgetFileNames();

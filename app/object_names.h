@@ -73,6 +73,17 @@ inline constexpr char kApplyHintAction[] = "applyHintAction";
 inline constexpr char kCountAction[] = "countAction";
 inline constexpr char kContinueAction[] = "continueAction";
 inline constexpr char kDifficultyAction[] = "difficultyAction";
+inline constexpr char kPathAction[] = "pathAction";  // 解析: 解答手順(&P)
+
+// The 「解答手順」 window beside the main window.
+inline constexpr char kPathWindow[] = "PathWindow";
+inline constexpr char kPathTitle[] = "PathTitle";        // the level, or what the board is
+inline constexpr char kPathDetails[] = "PathDetails";    // the summary
+inline constexpr char kPathRows[] = "PathRows";          // the table of steps
+inline constexpr char kPathSentence[] = "PathSentence";  // the chosen step's whole sentence
+inline constexpr char kPathAdvance[] = "PathAdvance";    // ここまで進める
+inline constexpr char kPathExport[] = "PathExport";      // 書き出し
+inline constexpr char kPathClose[] = "PathClose";        // 閉じる
 
 // The version dialog.
 inline constexpr char kVersionDialog[] = "Form2";

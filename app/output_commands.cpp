@@ -20,11 +20,7 @@
 
 namespace masume {
 
-namespace {
-
-// What a printout or a picture is called at first: after the puzzle's file,
-// else its memo, else the program.  Characters a file name cannot hold
-// become blanks.
+// Characters a file name cannot hold become blanks.
 QString ProposedName(const CommandContext& context) {
     QString name = QFileInfo(context.fileName()).completeBaseName();
     if (name.isEmpty()) name = context.memo().trimmed();
@@ -34,6 +30,8 @@ QString ProposedName(const CommandContext& context) {
     name = name.simplified().left(60);
     return name.isEmpty() ? QStringLiteral("Masume") : name;
 }
+
+namespace {
 
 // The heading of a printout, set in lines across the page.
 struct PrintHeading {

@@ -16,6 +16,10 @@
 
 namespace masume {
 
+// What a printout, a picture or an exported page is called at first: after
+// the puzzle's file, else its memo, else the program (no suffix).
+QString ProposedName(const CommandContext& context);
+
 class OutputCommands {
     Q_DECLARE_TR_FUNCTIONS(OutputCommands)
 

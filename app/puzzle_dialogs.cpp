@@ -1,12 +1,15 @@
 #include "app/puzzle_dialogs.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QSignalBlocker>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "analysis/practice.h"
 #include "analysis/rating.h"
 #include "app/translation.h"
 
@@ -54,6 +57,12 @@ PuzzleChoices::PuzzleChoices(QWidget* parent) : QWidget(parent) {
     seed->setObjectName(QStringLiteral("seedChoice"));
     seed->setPlaceholderText(tr("空なら新しく選びます"));
     seed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,19}")), seed));
+    technique = new QComboBox(this);
+    technique->setObjectName(QStringLiteral("techniqueChoice"));
+    FillTechniques();
+    connect(xMode, &QRadioButton::toggled, this, [this] { FillTechniques(); });
+    connect(technique, &QComboBox::currentIndexChanged, this,
+            [this] { level->setEnabled(technique->currentData().toInt() < 0); });
 
     auto* modes = new QHBoxLayout;
     modes->addWidget(basicMode);
@@ -62,15 +71,34 @@ PuzzleChoices::PuzzleChoices(QWidget* parent) : QWidget(parent) {
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("難易度(&L)："), level);
+    form->addRow(tr("練習する手筋(&T)："), technique);
     form->addRow(tr("モード："), modes);
     form->addRow(tr("配置の対称(&Y)："), symmetry);
     form->addRow(tr("シード(&E)："), seed);
     set(PuzzleRequest{});
 }
 
+void PuzzleChoices::FillTechniques() {
+    const int chosen = technique->count() > 0 ? technique->currentData().toInt() : -1;
+    const QSignalBlocker quiet(technique);
+    technique->clear();
+    technique->addItem(tr("なし（難易度で作る）"), -1);
+    for (analysis::Technique t : analysis::PracticeTechniques(xMode->isChecked()))
+        technique->addItem(TechniqueTitle(t), static_cast<int>(t));
+    technique->setCurrentIndex(std::max(0, technique->findData(chosen)));
+    level->setEnabled(technique->currentData().toInt() < 0);
+}
+
+void PuzzleChoices::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) FillTechniques();
+}
+
 void PuzzleChoices::set(const PuzzleRequest& r) {
     level->setCurrentIndex(std::max(0, level->findData(r.level)));
     (r.xMode ? xMode : basicMode)->setChecked(true);
+    FillTechniques();
+    technique->setCurrentIndex(std::max(0, technique->findData(r.technique ? static_cast<int>(*r.technique) : -1)));
     symmetry->setCurrentIndex(std::max(0, symmetry->findData(static_cast<int>(r.symmetry))));
     seed->setText(r.seed ? QString::number(*r.seed) : QString());
 }
@@ -80,6 +108,7 @@ PuzzleRequest PuzzleChoices::request() const {
     r.level = level->currentData().toInt();
     r.xMode = xMode->isChecked();
     r.symmetry = static_cast<analysis::Symmetry>(symmetry->currentData().toInt());
+    if (const int t = technique->currentData().toInt(); t >= 0) r.technique = static_cast<analysis::Technique>(t);
     bool ok = false;
     const qulonglong s = seed->text().toULongLong(&ok);
     if (ok) r.seed = s;
@@ -116,6 +145,9 @@ BookletDialog::BookletDialog(const BookletRequest& preset, QWidget* parent) : QD
     solutions = new QCheckBox(tr("最後に解答を付ける(&A)"), this);
     solutions->setObjectName(QStringLiteral("solutionsChoice"));
     solutions->setChecked(preset.solutions);
+    seRating = new QCheckBox(tr("見出しに SE 評価を入れる(&R)"), this);
+    seRating->setObjectName(QStringLiteral("seRatingChoice"));
+    seRating->setChecked(preset.seRating);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Translate(buttons);
 
@@ -124,6 +156,7 @@ BookletDialog::BookletDialog(const BookletRequest& preset, QWidget* parent) : QD
     auto* bottom = new QFormLayout;
     bottom->addRow(tr("1ページの問題数(&P)："), perPage);
     bottom->addRow(QString(), solutions);
+    bottom->addRow(QString(), seRating);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(choices);
@@ -139,6 +172,7 @@ BookletRequest BookletDialog::request() const {
     r.count = count->value();
     r.perPage = perPage->currentData().toInt();
     r.solutions = solutions->isChecked();
+    r.seRating = seRating->isChecked();
     return r;
 }
 

@@ -7,6 +7,11 @@
 #   docs/hint_en.png   the same in the English window
 #   docs/x_board.png   an X puzzle with its diagonals tinted and the framed
 #                      cell's digit highlighted across the board
+#   docs/why.png       「なぜ？」 asked of a candidate by a right click: the
+#                      step that removes it, the candidate ringed
+#   docs/path.png      the 「解答手順」 window of a qqwing expert puzzle, a
+#                      step of its hard part chosen and shown on the board
+#   docs/practice.png  the 「新しい問題」 dialog set to practise the X-Wing
 #
 #   docs/make_screenshots.sh BUILD     (after ./masume.sh run or test)
 set -euo pipefail
@@ -113,4 +118,43 @@ xdotool mousemove $(($(x0 5) + 25)) $(($(y0 4) + 25)) click 1   # the frame to r
 sleep 0.5
 shot
 crop_windows '^no such window$' "$root/docs/x_board.png"
-echo "written: docs/hint.png docs/hint_en.png docs/x_board.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# 「なぜ？」: a right click on cell (7, 6), one step on; the first of its
+# candidates asked about.
+problem_file "$(sed -n 59p "$root/tests/analysis/data/qqwing_expert.txt")" B "qqwing expert" >"$work/why.mzd"
+start_masume "$work/why.mzd"
+main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+xdotool mousemove $(button 2 5) click 1   # 進: the lists on show
+sleep 0.3
+xdotool mousemove $(($(x0 7) + 25)) $(($(y0 6) + 25)) click 3
+sleep 0.5
+xdotool key Down Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^ヒント：' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
+shot
+crop_windows '^ヒント：' "$root/docs/why.png"
+
+# 「解答手順」 of the same puzzle, a step of its hard part chosen.
+xdotool windowfocus --sync "$main" key Escape ctrl+l
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^解答手順' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 1
+path=$(xdotool search --onlyvisible --name '^解答手順' | head -1)
+xdotool windowfocus --sync "$path" key Down Down Down Down Down Down Down Down Down Down Down Down
+sleep 0.5
+shot
+crop_windows '^解答手順' "$root/docs/path.png"
+kill "$app"; wait "$app" 2>/dev/null || true
+
+# The new puzzle dialog, set to practise the X-Wing.
+start_masume
+main=$(xdotool search --onlyvisible --name '^マスメ' | head -1)
+xdotool windowfocus --sync "$main" key ctrl+n
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^新しい問題' >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.3
+xdotool key alt+t X
+sleep 0.3
+shot
+crop_windows '^新しい問題' "$root/docs/practice.png"
+xdotool key Escape
+echo "written: docs/hint.png docs/hint_en.png docs/x_board.png docs/why.png docs/path.png docs/practice.png"

@@ -4,6 +4,46 @@
 <context>
     <name>AnalysisCommands</name>
     <message>
+        <source>理由を探しています…</source>
+        <translation>Looking for the reason…</translation>
+    </message>
+    <message>
+        <source>%1 の %2 を消す一手：%3</source>
+        <translation>The move that removes %2 from %1: %3</translation>
+    </message>
+    <message>
+        <source>%1 の %2 は解の数字です</source>
+        <translation>%2 is the solution&apos;s digit at %1</translation>
+    </message>
+    <message>
+        <source>%1 で置けます。
+
+</source>
+        <translation>%1 places it.
+
+</translation>
+    </message>
+    <message>
+        <source>今の盤面には、まだそれを置く一手がありません。</source>
+        <translation>No move on the board on show places it yet.</translation>
+    </message>
+    <message>
+        <source>%1 の %2 を消す一手が見つかりません</source>
+        <translation>No move removes %2 from %1</translation>
+    </message>
+    <message>
+        <source>%1 の %2 は解の数字ではありませんが、それを消す論理の一手が見つかりません。</source>
+        <translation>%2 is not the solution&apos;s digit at %1, but no logical move that removes it was found.</translation>
+    </message>
+    <message>
+        <source>%1 に %2 の候補はありません</source>
+        <translation>%1 has no candidate %2</translation>
+    </message>
+    <message>
+        <source>%1 に %2 の候補はありません。</source>
+        <translation>%1 has no candidate %2.</translation>
+    </message>
+    <message>
         <source>解けています</source>
         <translation>Solved</translation>
     </message>
@@ -112,6 +152,10 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
     <message>
         <source>&#x3000;seed %1</source>
         <translation>  seed %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;SE %2</source>
+        <translation>%1  SE %2</translation>
     </message>
     <message>
         <source>No. %1 解答</source>
@@ -290,6 +334,10 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
 <context>
     <name>GenerateCommands</name>
     <message>
+        <source>練習：%1</source>
+        <translation>Practice: %1</translation>
+    </message>
+    <message>
         <source>問題を作っています…</source>
         <translation>Making a puzzle…</translation>
     </message>
@@ -385,6 +433,31 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
         <source>「%1」に保存できません。
 %2</source>
         <translation>Cannot save to &quot;%1&quot;.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PathCommands</name>
+    <message>
+        <source>解答手順を調べています…</source>
+        <translation>Finding the solution path…</translation>
+    </message>
+    <message>
+        <source>手順が100に達したので、%1 手のうち %2 手だけ進めました。「解析」→「盤面から続ける」（Ctrl+R）で、今の盤面を新しい問題として続けられます。</source>
+        <translation>The record has reached 100 steps, so only %2 of the %1 steps were recorded. Analysis → Continue from Board (Ctrl+R) takes the board on show as a new puzzle to go on with.</translation>
+    </message>
+    <message>
+        <source>解答手順を書き出します。</source>
+        <translation>Export the solution path</translation>
+    </message>
+    <message>
+        <source>HTML File(*.html)</source>
+        <translation>HTML File (*.html)</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せません。
+%2</source>
+        <translation>Cannot write to &quot;%1&quot;.
 %2</translation>
     </message>
 </context>
@@ -590,6 +663,10 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
         <translation>Add the &amp;answers at the end</translation>
     </message>
     <message>
+        <source>見出しに SE 評価を入れる(&amp;R)</source>
+        <translation>Put the SE &amp;rating in the headings</translation>
+    </message>
+    <message>
         <source>問題の数(&amp;N)：</source>
         <translation>&amp;Number of puzzles:</translation>
     </message>
@@ -694,6 +771,12 @@ The record has reached step 100. With &quot;Analysis &gt; Continue from Board&qu
     </message>
     <message>
         <source>
+SE 評価（推定）：%1</source>
+        <translation>
+SE rating (estimate): %1</translation>
+    </message>
+    <message>
+        <source>
 いちばん難しい解き方：%1</source>
         <translation>
 Hardest technique: %1</translation>
@@ -780,6 +863,14 @@ Hardest technique: %1</translation>
 </context>
 <context>
     <name>masume::MainWindow</name>
+    <message>
+        <source>なぜ？（%1）</source>
+        <translation>Why? (%1)</translation>
+    </message>
+    <message>
+        <source>%1 の %2 について、消せる理由か、解の数字であることを示します。</source>
+        <translation>Shows why %2 can be removed from %1, or that it is the solution&apos;s digit there.</translation>
+    </message>
     <message>
         <source>なし</source>
         <translation>none</translation>
@@ -900,6 +991,10 @@ Hardest technique: %1</translation>
     <message>
         <source>難易度(&amp;D)</source>
         <translation>&amp;Difficulty</translation>
+    </message>
+    <message>
+        <source>解答手順(&amp;P)</source>
+        <translation>Solution &amp;Path</translation>
     </message>
     <message>
         <source>説明(&amp;S)</source>
@@ -1057,7 +1152,126 @@ Hardest technique: %1</translation>
     </message>
 </context>
 <context>
+    <name>masume::PathWindow</name>
+    <message>
+        <source>解答手順</source>
+        <translation>Solution Path</translation>
+    </message>
+    <message>
+        <source>解答手順の一手ずつ</source>
+        <translation>The solution path, step by step</translation>
+    </message>
+    <message>
+        <source>選んだ手の説明</source>
+        <translation>The chosen step explained</translation>
+    </message>
+    <message>
+        <source>手</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>解き方</source>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>★：いちばん難しい部分の手</source>
+        <translation>★: a step of the hardest part</translation>
+    </message>
+    <message>
+        <source>ここまで進める</source>
+        <translation>Go up to Here</translation>
+    </message>
+    <message>
+        <source>最初の手から選んだ手までを、1手ずつ手順として記録します。</source>
+        <translation>Records the steps from the first up to the chosen one, each as a step of its own.</translation>
+    </message>
+    <message>
+        <source>書き出し</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>解答手順を、盤の図の付いたHTMLファイルに書き出します。</source>
+        <translation>Writes the solution path to an HTML file, with a picture of the board for each step.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>盤面が変わりました</source>
+        <translation>The board has changed</translation>
+    </message>
+    <message>
+        <source>解答手順を調べるのを中止しました。「解答手順」（Ctrl+L）でもう一度調べられます。</source>
+        <translation>The search for the solution path was stopped. Choose Solution Path (Ctrl+L) to find it again.</translation>
+    </message>
+    <message>
+        <source>新しい盤面の解答手順を調べています…</source>
+        <translation>Finding the solution path of the new board…</translation>
+    </message>
+    <message>
+        <source>点数：%1（%2 手）</source>
+        <translation>Score: %1 (%2 steps)</translation>
+    </message>
+    <message>
+        <source>この手順で最後まで解けます。</source>
+        <translation>These steps solve the board to the end.</translation>
+    </message>
+    <message>
+        <source>この盤面から論理で進める一手が見つかりません。</source>
+        <translation>No logical step can be found from this board.</translation>
+    </message>
+    <message>
+        <source>このプログラムの解き方では最後まで解けません（%1 手まで）。</source>
+        <translation>The techniques of this program do not solve it to the end (up to step %1).</translation>
+    </message>
+    <message>
+        <source>いちばん難しい部分（★）：%1の %2 手</source>
+        <translation>Hardest part (★): %2 steps of %1</translation>
+    </message>
+    <message>
+        <source>%1 ×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>解き方ごとの手数：</source>
+        <translation>Steps by technique: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>いちばん難しい部分の手です。</source>
+        <translation>A step of the hardest part.</translation>
+    </message>
+    <message>
+        <source>手を選ぶと、その手の前の盤面と印を盤に示します。</source>
+        <translation>Choose a step to see, on the board, the position it was found in and its marks.</translation>
+    </message>
+    <message>
+        <source>%1 手目　%2：</source>
+        <translation>Step %1, %2: </translation>
+    </message>
+</context>
+<context>
     <name>masume::PuzzleChoices</name>
+    <message>
+        <source>練習する手筋(&amp;T)：</source>
+        <translation>Practise a &amp;technique:</translation>
+    </message>
+    <message>
+        <source>なし（難易度で作る）</source>
+        <translation>None (made by level)</translation>
+    </message>
     <message>
         <source>B（ﾍﾞｰｼｯｸ）</source>
         <translation>B (Basic)</translation>

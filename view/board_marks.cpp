@@ -215,6 +215,27 @@ void PaintNote(BoardPainter& board, const BoardView& view, int cell, const std::
     board.TextAtDevice(QPoint(box.left() + 2 * pad, box.top() + pad), text, style);
 }
 
+// The candidate asked about: a ring just outside its box in the list, over
+// whatever else marks it; a placed digit's ring runs inside the cell's edge.
+void PaintAsked(BoardPainter& board, const BoardView& view, int cell, int digit) {
+    const int width = board.Length(1), gap = board.Length(1);
+    const QRect charBox = view.CandidateBox(board, cell, digit);
+    QRect ring;
+    if (!charBox.isEmpty()) {
+        ring = board.DigitBox(charBox, view.ShownListStyle(cell))
+                   .adjusted(-gap - width, -gap - width, gap + width, gap + width);
+    } else {
+        const Layout& m = view.layout();
+        const int x0 = m.CellLeft(ColOf(cell)), y0 = m.CellTop(RowOf(cell));
+        ring = board.Area(x0 + 2, y0 + 2, x0 + m.CellW - 3, y0 + m.CellH - 3);
+    }
+    QPainter& p = board.painter();
+    p.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), kMarkAsked);
+    p.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), kMarkAsked);
+    p.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), kMarkAsked);
+    p.fillRect(QRect(ring.right() - width + 1, ring.top(), width, ring.height()), kMarkAsked);
+}
+
 int PlaceOf(const BoardMarks& marks, int cell) {
     for (const auto& [at, digit] : marks.places)
         if (at == cell) return digit;
@@ -235,6 +256,7 @@ void PaintCellMarks(BoardPainter& board, const BoardView& view, int cell) {
     }
     for (const auto& [at, note] : marks.notes)
         if (at == cell) PaintNote(board, view, cell, note);
+    if (marks.asked && marks.asked->first == cell) PaintAsked(board, view, cell, marks.asked->second);
 }
 
 namespace {

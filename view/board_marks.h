@@ -46,6 +46,9 @@
 //                          dark violet and a dashed dark teal outline, so
 //                          that two almost locked sets side by side differ
 //   a note ("3|7")         dark bold text on a white box, lower right
+//   the candidate asked    a deep rose ring just outside its box (round the
+//   about (「なぜ？」)        cell's inner edge when it is placed), over every
+//                          other mark of it
 //
 // Every dark colour (ink) has a contrast ratio of at least 3:1 against every
 // background it can lie on (white, the pattern cells' tint, the diagonals'
@@ -58,6 +61,7 @@
 #pragma once
 
 #include <QColor>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +78,7 @@ inline const QColor kMarkPlace(45, 45, 45);      // charcoal: digits to place, n
 inline const QColor kMarkGroup(80, 0, 130);      // dark violet: the outline of a group
 inline const QColor kMarkGroupOther(0, 90, 95);  // dark teal, dashed: the outline of every other group
 inline const QColor kMarkHintList(120, 70, 0);   // sepia: a hint's own candidate list
+inline const QColor kMarkAsked(170, 0, 110);     // deep rose: the ring round the candidate asked about
 }  // namespace color
 
 // What a candidate is in a step's pattern.
@@ -132,10 +137,12 @@ struct BoardMarks {
     // cells it involves: a cell shows its list instead of its own while its
     // own is empty or lacks a candidate the marks name in it.
     std::vector<std::pair<int, std::string>> lists;
+    // The candidate a user asked about (「なぜ？」), ringed: (cell, digit).
+    std::optional<std::pair<int, int>> asked;
 
     bool empty() const {
         return cells.empty() && candidates.empty() && links.empty() && groups.empty() && removals.empty() &&
-               places.empty() && notes.empty() && lists.empty();
+               places.empty() && notes.empty() && lists.empty() && !asked;
     }
     // The hint's list for a cell, or null.
     const std::string* ListOf(int cell) const {
@@ -152,7 +159,7 @@ struct BoardMarks {
             if (at == cell && d == digit) return true;
         for (const MarkLink& l : links)
             if ((l.fromCell == cell && l.fromDigit == digit) || (l.toCell == cell && l.toDigit == digit)) return true;
-        return false;
+        return asked && asked->first == cell && asked->second == digit;
     }
     // Whether anything reaches across cell borders (drawn over the lines).
     bool crossesCells() const { return !links.empty() || !groups.empty(); }

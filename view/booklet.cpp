@@ -78,6 +78,10 @@ QString BookletHeading(const BookletPuzzle& p) {
     return s;
 }
 
+QString LabelWithSeRating(const QString& label, const QString& rating) {
+    return QCoreApplication::translate("Booklet", "%1　SE %2").arg(label, rating);
+}
+
 QRectF PrintableArea(const QPagedPaintDevice& device) {
     QPageLayout layout = device.pageLayout();
     const int dpi = device.logicalDpiX();

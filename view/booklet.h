@@ -48,6 +48,11 @@ struct BookletOptions {
 // a Basic puzzle).
 QString BookletHeading(const BookletPuzzle& p);
 
+// A puzzle's label with its estimated rating on Sudoku Explainer's scale,
+// as written (「7.2」), for the headings of a booklet that asks for it:
+// 「中級 Medium　SE 7.2」.
+QString LabelWithSeRating(const QString& label, const QString& rating);
+
 // Printers clip 3 to 5 mm at the edges of the paper, and a page layout's
 // own margins are often no wider (Qt's PDF default is 10 pt): nothing is
 // drawn closer to the paper's edge than this.  It is above the 10 mm that

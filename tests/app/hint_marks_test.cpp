@@ -9,6 +9,7 @@
 
 #include "analysis/analysis.h"
 #include "app/analysis_commands.h"
+#include "app/hint_marks.h"
 #include "app/analysis_runner.h"
 #include "tests/app/window_fixture.h"
 #include "tests/view/pixels.h"

@@ -174,18 +174,25 @@ TEST_F(KeyboardStepTest, StartsOnTheBoardAndStepsWithTheMenuKeys) {
         QAction* action;
         const char* text;
         QKeySequence key;
+        QMenu* menu;
     } items[] = {
-        {w.confirmAction, "初期化(&I)", QKeySequence(Qt::CTRL | Qt::Key_Return)},
-        {w.stepAction, "進(&N)", QKeySequence(Qt::CTRL | Qt::Key_Right)},
-        {w.replayAction, "記録を再生(&R)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
-        {w.backAction, "戻(&B)", QKeySequence(Qt::CTRL | Qt::Key_Left)},
-        {w.firstAction, "最初(&F)", QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {w.confirmAction, "初期化(&I)", QKeySequence(Qt::CTRL | Qt::Key_Return), w.stepsMenu},
+        {w.stepAction, "進(&N)", QKeySequence(Qt::CTRL | Qt::Key_Right), w.stepsMenu},
+        {w.replayAction, "記録を再生(&R)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), w.stepsMenu},
+        {w.backAction, "戻(&B)", QKeySequence(Qt::CTRL | Qt::Key_Left), w.stepsMenu},
+        {w.firstAction, "最初(&F)", QKeySequence(Qt::CTRL | Qt::Key_Home), w.stepsMenu},
+        {w.pathAction, "解答手順(&P)", QKeySequence(Qt::CTRL | Qt::Key_L), w.analysisMenu},
     };
     for (const auto& item : items) {
         EXPECT_EQ(item.action->text(), item.text);
         EXPECT_EQ(item.action->shortcut(), item.key) << item.text;
-        EXPECT_TRUE(w.stepsMenu->actions().contains(item.action)) << item.text;
+        EXPECT_TRUE(item.menu->actions().contains(item.action)) << item.text;
     }
+    // No key does two things.
+    QList<QKeySequence> keys;
+    for (const QAction* a : window.findChildren<QAction*>())
+        if (!a->shortcut().isEmpty()) keys << a->shortcut();
+    for (const QKeySequence& key : keys) EXPECT_EQ(keys.count(key), 1) << key.toString().toStdString();
     ExpectActionsFollowTheButtons("at start");
 
     TakeProblem(testing::kEasy);

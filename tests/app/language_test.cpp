@@ -18,8 +18,12 @@
 #include "app/hint_window.h"
 #include "app/file_commands.h"
 #include "app/help_window.h"
+#include "app/path_commands.h"
+#include "app/path_window.h"
 #include "app/puzzle_dialogs.h"
 #include "app/version_dialog.h"
+#include "analysis/se_rating.h"
+#include "engine/puzzle_line.h"
 #include "engine/messages.h"
 #include "tests/app/texts.h"
 #include "tests/app/window_fixture.h"
@@ -96,7 +100,8 @@ TEST_F(LanguageTest, EnglishHasNoJapaneseAndEveryJapaneseTextComesBack) {
 // and the rating in English, and in Japanese again when the language
 // changes while they are open.
 TEST_F(LanguageTest, HintAndDifficultyWindowsSpeakTheLanguageOnShow) {
-    Confirm("6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7");
+    const char* puzzle = "6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7";
+    Confirm(puzzle);
     for (int i = 0; i < 40 && w.stepButton->isEnabled(); ++i) Step();
     Choose(w.englishAction);
     auto trigger = [&](QAction* a) {
@@ -114,11 +119,64 @@ TEST_F(LanguageTest, HintAndDifficultyWindowsSpeakTheLanguageOnShow) {
     EXPECT_TRUE(hints->windowTitle().startsWith("Hint: ")) << hints->windowTitle().toStdString();
     const QString englishSentence = window.analysis().hintWindow()->shownText();
     EXPECT_FALSE(englishSentence.isEmpty());
+    // The estimate on Sudoku Explainer's scale, on a line of its own.
+    const auto* rated = static_cast<const DifficultyWindow*>(difficulty);
+    const QString estimate =
+        QString::fromStdString(analysis::SeRatingText(analysis::RatePuzzle(*ReadPuzzleLine(puzzle), false).seRating));
+    EXPECT_TRUE(rated->details()->text().contains("\nSE rating (estimate): " + estimate + "\n"))
+        << rated->details()->text().toStdString();
 
     Choose(w.japaneseAction);
     EXPECT_TRUE(hints->windowTitle().startsWith("ヒント：")) << hints->windowTitle().toStdString();
     EXPECT_TRUE(HasJapanese(window.analysis().hintWindow()->shownText()));
     EXPECT_TRUE(HasJapanese(static_cast<const DifficultyWindow*>(difficulty)->level()->text()));
+    EXPECT_TRUE(rated->details()->text().contains("\nSE 評価（推定）：" + estimate + "\n"))
+        << rated->details()->text().toStdString();
+}
+
+// The 「解答手順」 window in English: every text, each row's technique,
+// level and sentence, and the summary; back in Japanese, every row is said
+// again in Japanese, the row chosen still chosen and on the board.
+TEST_F(LanguageTest, PathWindowSaysItsRowsInTheLanguageOnShow) {
+    Confirm("6831.....15.3.2.4..............4.1..4.673.2...1...8.6.2..5....8...8...1.5.......7");
+    Choose(w.englishAction);
+    w.pathAction->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 30000));
+    PathWindow* path = window.paths().window();
+    ASSERT_TRUE(path && path->isVisible());
+    QTableWidget* rows = path->rows();
+    ASSERT_GT(rows->rowCount(), 10);
+    rows->selectRow(3);
+    auto everyText = [&] {
+        QMap<QString, QString> texts = TextsOf(*path);
+        for (int r = 0; r < rows->rowCount(); ++r)
+            for (int c = 0; c < rows->columnCount(); ++c) {
+                texts.insert(QStringLiteral("row %1/%2").arg(r).arg(c), rows->item(r, c)->text());
+                texts.insert(QStringLiteral("row %1/%2 tip").arg(r).arg(c), rows->item(r, c)->toolTip());
+            }
+        texts.insert("header tip", rows->horizontalHeaderItem(0)->toolTip());
+        return texts;
+    };
+    for (const auto& [where, text] : everyText().asKeyValueRange())
+        EXPECT_FALSE(HasJapanese(text)) << where.toStdString() << ": " << text.toStdString();
+    EXPECT_EQ(path->windowTitle(), "Solution Path");
+    EXPECT_EQ(w.pathAction->text(), "Solution &Path");
+    const analysis::PathRow row = path->path()->rows[3];
+    EXPECT_EQ(rows->item(3, PathWindow::kTechniqueColumn)->text(),
+              QString::fromStdString(words::TechniqueTitle(row.technique, Language::English)));
+    EXPECT_EQ(rows->item(3, PathWindow::kSentenceColumn)->text(),
+              QString::fromStdString(words::Explain(row.step, Language::English).text));
+    const QImage chosen = Surface().copy(window.view().GridArea());
+
+    Choose(w.japaneseAction);
+    EXPECT_EQ(path->windowTitle(), "解答手順");
+    EXPECT_EQ(rows->item(3, PathWindow::kTechniqueColumn)->text(),
+              QString::fromStdString(words::TechniqueTitle(row.technique, Language::Japanese)));
+    EXPECT_EQ(rows->item(3, PathWindow::kSentenceColumn)->text(),
+              QString::fromStdString(words::Explain(row.step, Language::Japanese).text));
+    EXPECT_TRUE(HasJapanese(path->details()->text()));
+    EXPECT_EQ(path->chosenRow(), 3) << "the row chosen stays";
+    EXPECT_EQ(Surface().copy(window.view().GridArea()), chosen) << "and so does the board";
 }
 
 TEST_F(LanguageTest, ModalDialogsAreMadeInTheLanguageOnShow) {
@@ -237,6 +295,7 @@ TEST_F(LanguageTest, EveryBusyNoteShowsItsWholeText) {
         return QStringList{analysis("ヒントを探しています…"),
                            analysis("解を数えています…"),
                            analysis("難易度を調べています…"),
+                           QCoreApplication::translate("PathCommands", "解答手順を調べています…"),
                            generate("問題を作っています…"),
                            generate("問題を作っています…（%1 回目）").arg(100000),
                            generate("問題集を作っています…"),

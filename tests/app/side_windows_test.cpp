@@ -16,6 +16,8 @@
 #include "tests/engine/puzzles.h"
 #include "app/help_window.h"
 #include "app/hint_window.h"
+#include "app/path_commands.h"
+#include "app/path_window.h"
 #include "app/window_geometry.h"
 #include "tests/app/window_fixture.h"
 
@@ -39,9 +41,9 @@ protected:
     }
     QList<QWidget*> Shown() {
         QList<QWidget*> shown;
-        for (QWidget* side :
-             {static_cast<QWidget*>(window.analysis().hintWindow()),
-              static_cast<QWidget*>(window.analysis().difficultyWindow()), static_cast<QWidget*>(help.browser())})
+        for (QWidget* side : {static_cast<QWidget*>(window.analysis().hintWindow()),
+                              static_cast<QWidget*>(window.analysis().difficultyWindow()),
+                              static_cast<QWidget*>(window.paths().window()), static_cast<QWidget*>(help.browser())})
             if (side && side->isVisible()) shown << side;
         return shown;
     }
@@ -75,6 +77,44 @@ TEST_F(SideWindowsTest, HintAndDifficultyEachTakeAFreePlace) {
     Trigger(w.difficultyAction);
     ASSERT_EQ(Shown().size(), 2);
     ExpectNoneCovers();
+}
+
+// The 「解答手順」 window takes a free place and moves with the main window
+// (the test's screen, 800 pixels high, has no room for another window
+// beside it), and Escape in the main window closes it with the others.
+TEST_F(SideWindowsTest, PathWindowTakesAFreePlaceAndEscapeClosesIt) {
+    Confirm(kStalls);
+    Trigger(w.pathAction);
+    ASSERT_EQ(Shown().size(), 1);
+    ExpectNoneCovers();
+    const QPoint before = window.paths().window()->pos();
+    window.move(window.pos() + QPoint(10, 15));
+    EXPECT_EQ(window.paths().window()->pos(), before + QPoint(10, 15));
+    Trigger(w.hintAction);
+    Trigger(w.difficultyAction);
+    ASSERT_EQ(Shown().size(), 3);
+    ActivateMainWindow();
+    QTest::keyClick(w.board, Qt::Key_Escape);
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+// Both the hint and the path follow the step on show: the one runner
+// finds the hint first, then the path, and neither search stops the other.
+TEST_F(SideWindowsTest, HintAndPathWindowsBothFollowTheStepOnShow) {
+    Confirm(kStalls);
+    Trigger(w.hintAction);
+    Trigger(w.pathAction);
+    Step();
+    const PathWindow* path = window.paths().window();
+    EXPECT_EQ(path->title()->text(), "盤面が変わりました");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return path->path().has_value(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.analysisRunner().busy(); }, 30000));
+    const AnalysisInput now = InputOnShow(window.engine());
+    ASSERT_FALSE(path->path()->rows.empty());
+    EXPECT_EQ(path->path()->rows.front().before, now.shown);
+    const HintWindow* hints = window.analysis().hintWindow();
+    EXPECT_NE(hints->title()->text(), "盤面が変わりました");
+    EXPECT_FALSE(hints->shownText().contains("中止")) << hints->shownText().toStdString();
 }
 
 TEST_F(SideWindowsTest, TheyMoveWithTheMainWindowAndKeepTheirPlaces) {

@@ -87,6 +87,7 @@ struct Widgets {
     MASUME_WIDGET(QAction, countAction, kCountAction);
     MASUME_WIDGET(QAction, continueAction, kContinueAction);
     MASUME_WIDGET(QAction, difficultyAction, kDifficultyAction);
+    MASUME_WIDGET(QAction, pathAction, kPathAction);
     MASUME_WIDGET(QMenu, helpMenu, kHelpMenu);
     MASUME_WIDGET(QAction, helpAction, kHelpAction);
     MASUME_WIDGET(QAction, versionAction, kVersionAction);

@@ -179,6 +179,23 @@ TEST(Booklet, PrintableAreaKeepsThePaperMarginAndWiderLayoutMargins) {
 // its parts (「　」 in Japanese, two spaces and more in English) so that
 // "seed 100" stays together; a part longer than a line (a file's path)
 // broken inside it.  No line is wider than the width, and no text is lost.
+// The estimate on Sudoku Explainer's scale goes after the label as a part
+// of its own, which a narrow heading keeps whole; without it the heading
+// is as it was.
+TEST(Booklet, HeadingWithAndWithoutTheSeRating) {
+    BookletPuzzle p = Puzzles(1, false, 42)[0];
+    p.number = 3;
+    EXPECT_EQ(BookletHeading(p), QStringLiteral("No. 3　中級 Medium　Basic　seed 42"));
+    p.levelName = LabelWithSeRating(p.levelName, QStringLiteral("7.2"));
+    EXPECT_EQ(BookletHeading(p), QStringLiteral("No. 3　中級 Medium　SE 7.2　Basic　seed 42"));
+    QPdfWriter writer(WorkFile(QStringLiteral("se.pdf")));
+    writer.setResolution(300);
+    const QFont font = UiFont(59, false);
+    for (const QString& line : HeadingLines(BookletHeading(p), font, 40 / 25.4 * 300, &writer))
+        EXPECT_TRUE(!line.contains(QStringLiteral("SE")) || line.contains(QStringLiteral("SE 7.2")))
+            << line.toStdString();
+}
+
 TEST(Booklet, HeadingLinesBreakBetweenPartsAndNeverRunOver) {
     QPdfWriter writer(WorkFile(QStringLiteral("lines.pdf")));
     writer.setResolution(300);
