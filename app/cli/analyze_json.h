@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/generate.h"
+#include "analysis/solution_path.h"
 #include "engine/digits.h"
 #include "words/words.h"
 
@@ -29,13 +30,24 @@ struct Options {
     // --generate N: make puzzles instead of reading them.
     std::optional<long> generate;
     int level = 3;
+    // --technique NAME (instead of --level): practice puzzles whose solve
+    // uses that technique and nothing harder (analysis/practice.h).
+    std::optional<analysis::Technique> technique;
     analysis::Symmetry symmetry = analysis::Symmetry::Rotate180;
     std::optional<std::uint64_t> seed;  // without --seed, main() takes one from the clock
     OutputForm form = OutputForm::Json;
+    // --why rRcC=D: the reason for that candidate at the givens ("why").
+    std::optional<analysis::CellDigit> why;
     // --booklet FILE.pdf
     std::string booklet;
     int perPage = 4;
     bool bookletSolutions = false;
+    // --se-rating: each booklet heading adds the puzzle's estimate on Sudoku
+    // Explainer's scale ("SE 7.2").
+    bool bookletSeRating = false;
+    // --path FILE.html: the first puzzle read, its whole solution path as a
+    // page (app/path_page.h), in the language of --explain, else Japanese.
+    std::string path;
     bool help = false;
     bool version = false;
 };
@@ -50,9 +62,10 @@ std::string FirstLineError(const Options& options, std::size_t lineCount);
 // Every option and every output field (--help).
 std::string Usage();
 inline constexpr const char* kUsageLine =
-    "usage: masume-analyze [--mode B|X] [--steps [--explain ja|en]] [--jobs N] < puzzles\n"
+    "usage: masume-analyze [--mode B|X] [--steps [--explain ja|en]] [--path FILE.html] [--jobs N] < puzzles\n"
     "       masume-analyze --generate N [--level L] [--mode B|X] [--symmetry S] [--seed K] [--format json|line]\n"
-    "       (either with [--booklet FILE.pdf [--per-page 1|2|4|6] [--solutions]]; --help tells more)";
+    "       (either with [--booklet FILE.pdf [--per-page 1|2|4|6] [--solutions] [--se-rating]];\n"
+    "       --help tells more)";
 
 std::string JsonString(std::string_view s);  // quoted and escaped
 
@@ -62,11 +75,15 @@ struct PuzzleOut {
     Digits solution{};
     int level = 0;
     std::optional<std::uint64_t> seed;
+    double seRating = 0;  // the estimate on Sudoku Explainer's scale (made puzzles: with --se-rating only)
 };
 
 struct LineResult {
     std::string text;                 // the output line, without its end
     std::optional<PuzzleOut> puzzle;  // a puzzle with one solution
+    // With --path, for a line that holds a puzzle: its solution path, from
+    // the same solve as its trace.
+    std::optional<analysis::SolutionPath> path;
 };
 
 // The result for input line number `lineNo`, or nullopt for a line to skip
@@ -75,7 +92,8 @@ std::optional<LineResult> AnalyzeInputLine(std::string_view line, long lineNo, c
 // The same, its text only (tests).
 std::optional<std::string> AnalyzeLine(std::string_view line, long lineNo, const Options& options);
 
-// The puzzle of --generate made from `seed`, as its output line.
+// The puzzle of --generate made from `seed`, as its output line (with
+// --technique, a practice puzzle whose JSON adds "hardest").
 LineResult GenerateLine(std::uint64_t seed, const Options& options);
 
 // The lines of an input: a UTF-8 byte-order mark at its start is skipped;

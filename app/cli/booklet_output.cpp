@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "analysis/rating.h"
+#include "analysis/se_rating.h"
 #include "app/cli/output.h"
 #include "view/booklet.h"
 #include "words/words.h"
@@ -31,7 +32,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& m
 }  // namespace
 
 std::string WriteBookletFile(const std::string& path, const std::vector<PuzzleOut>& puzzles, bool xMode, int perPage,
-                             bool solutions) {
+                             bool solutions, bool seRating) {
     if (puzzles.empty()) return "no puzzle to put in the booklet";
     qtHandler = qInstallMessageHandler(QuietQt);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -47,6 +48,8 @@ std::string WriteBookletFile(const std::string& path, const std::vector<PuzzleOu
         b.solution = p.solution;
         b.xMode = xMode;
         b.levelName = QString::fromStdString(words::LevelLabel(p.level, words::Language::Japanese));
+        if (seRating)
+            b.levelName = LabelWithSeRating(b.levelName, QString::fromStdString(analysis::SeRatingText(p.seRating)));
         b.seed = p.seed;
         booklet.push_back(b);
     }

@@ -10,8 +10,9 @@
 
 namespace masume::cli {
 
-// Empty on success, else what went wrong.
+// Empty on success, else what went wrong.  With `seRating` each heading
+// names the puzzle's estimate on Sudoku Explainer's scale.
 std::string WriteBookletFile(const std::string& path, const std::vector<PuzzleOut>& puzzles, bool xMode, int perPage,
-                             bool solutions);
+                             bool solutions, bool seRating = false);
 
 }  // namespace masume::cli

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "app/cli/output.h"
 #ifdef MASUME_CLI_BOOKLET
 #include "app/cli/booklet_output.h"
+#endif
+#ifdef MASUME_CLI_PATH_PAGE
+#include "app/cli/path_output.h"
 #endif
 
 namespace {
@@ -80,10 +84,25 @@ int main(int argc, char** argv) {
             return 1;
         }
 #endif
+#ifndef MASUME_CLI_PATH_PAGE
+    if (!options.path.empty()) {
+        std::cerr << "masume-analyze: '--path' is not in this build (it was built without Qt)\n";
+        return 2;
+    }
+#else
+    // Checked before any work, as the booklet's is.
+    if (!options.path.empty())
+        if (const int failure = CheckOutputFile(options.path); failure != 0) {
+            ReportFailure(options.path, failure);
+            return 1;
+        }
+#endif
     std::ios::sync_with_stdio(false);
     std::vector<PuzzleOut> booklet;
+    std::optional<masume::analysis::SolutionPath> page;  // the first puzzle's, for --path
     const auto write = [&](std::size_t, LineResult&& result) {
         if (result.text.empty()) return;
+        if (!page && result.path) page = std::move(result.path);
         if (const int failure = WriteLine(STDOUT_FILENO, result.text); failure != 0) OutputFailed(failure);
         if (!options.booklet.empty() && result.puzzle) booklet.push_back(*result.puzzle);
     };
@@ -116,8 +135,19 @@ int main(int argc, char** argv) {
     }
 #ifdef MASUME_CLI_BOOKLET
     if (!options.booklet.empty()) {
-        const std::string error =
-            WriteBookletFile(options.booklet, booklet, options.xMode, options.perPage, options.bookletSolutions);
+        const std::string error = WriteBookletFile(options.booklet, booklet, options.xMode, options.perPage,
+                                                   options.bookletSolutions, options.bookletSeRating);
+        if (!error.empty()) {
+            std::cerr << "masume-analyze: " << error << '\n';
+            return 1;
+        }
+    }
+#endif
+#ifdef MASUME_CLI_PATH_PAGE
+    if (!options.path.empty()) {
+        const std::string error = page ? WritePathPageFile(options.path, *page, options.xMode,
+                                                           options.explain.value_or(masume::words::Language::Japanese))
+                                       : options.path + ": no puzzle was read";
         if (!error.empty()) {
             std::cerr << "masume-analyze: " << error << '\n';
             return 1;

@@ -6,11 +6,15 @@
 
 #include <chrono>
 #include <limits>
+#include <regex>
 #include <thread>
 
 #include "app/cli/analyze_json.h"
 #include "app/cli/ordered_jobs.h"
 #include "analysis/analysis.h"
+#include "analysis/practice.h"
+#include "analysis/se_rating.h"
+#include "engine/geometry.h"
 #include "engine/puzzle_line.h"
 #include "words/words.h"
 
@@ -21,6 +25,12 @@ const std::string kPuzzle = "6831.....15.3.2.4..............4.1..4.673.2...1...8
 const std::string kSolution = "683154972159372846742986351827645139496731285315298764271563498964827513538419627";
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Masume's estimate on Sudoku Explainer's scale for a puzzle with one solution.
+double SeRatingOf(const std::string& puzzle, bool xMode) {
+    const Digits givens = *ReadPuzzleLine(puzzle);
+    return analysis::EstimateSeRating(analysis::SolveLogically(givens, xMode, true), givens, xMode);
+}
 
 Options Parsed(const std::vector<std::string>& args) {
     const auto parsed = ParseOptions(args);
@@ -51,7 +61,9 @@ TEST(AnalyzeLine, ResultFieldsInOrder) {
                           0),
               0U)
         << *json;
-    EXPECT_TRUE(Contains(*json, ", \"hardest\": \"AIC\", \"steps\": "));
+    EXPECT_TRUE(Contains(*json, ", \"se_rating\": " + analysis::SeRatingText(SeRatingOf(kPuzzle, false)) +
+                                    ", \"hardest\": \"AIC\", \"steps\": "))
+        << *json;
     EXPECT_TRUE(Contains(*json, "\"micros\": "));
     EXPECT_FALSE(Contains(*json, "trace"));
     EXPECT_EQ(json->back(), '}');
@@ -143,7 +155,7 @@ TEST(AnalyzeLine, NoSolutionSaysWhy) {
         const auto json = AnalyzeLine(c.puzzle, 1, o);
         EXPECT_TRUE(Contains(*json, "\"solutions\": 0, \"reason\": \"" + c.reason +
                                         "\", \"solution\": \"\", \"solved_by_logic\": false, \"level\": 0, "
-                                        "\"level_name\": \"Beyond logic\", \"score\": 0"))
+                                        "\"level_name\": \"Beyond logic\", \"score\": 0, \"se_rating\": 0.0, "))
             << *json;
     }
     EXPECT_TRUE(Contains(*AnalyzeLine(onDiagonal, 1, Options{}), "\"solutions\": 2, \"solution\": \"\""));
@@ -206,6 +218,152 @@ TEST(AnalyzeLine, XModeUsesTheDiagonals) {
     EXPECT_TRUE(Contains(*AnalyzeLine(x, 1, Options{}), "\"mode\": \"B\", \"solutions\": 2"));
 }
 
+// "se_rating": the estimate on Sudoku Explainer's scale as one number with
+// one decimal, after "score", in both modes; an X puzzle gets one too.
+TEST(AnalyzeLine, SeRatingIsTheEstimateWithOneDecimal) {
+    const std::string x = "..8..3...3.4........2.79.......5..7.8....1......4......1.....6...............81..";
+    const std::string simple = ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+    const struct {
+        std::string puzzle;
+        bool xMode;
+    } cases[] = {{kPuzzle, false}, {simple, false}, {x, true}};
+    const std::regex field(", \"score\": [0-9]+, \"se_rating\": ([0-9]+\\.[0-9]), \"hardest\": ");
+    for (const auto& c : cases) {
+        const std::string json = *AnalyzeLine(c.puzzle, 1, Parsed({"--mode", c.xMode ? "X" : "B"}));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(json, m, field)) << json;
+        EXPECT_EQ(m[1], analysis::SeRatingText(SeRatingOf(c.puzzle, c.xMode))) << json;
+        EXPECT_GE(std::stod(m[1]), 1.0);
+    }
+    EXPECT_TRUE(Contains(*AnalyzeLine(simple, 1, Options{}), "\"se_rating\": 1.2, ")) << "box singles alone";
+}
+
+// --path keeps each puzzle line's solution path, from the very solve whose
+// trace --steps writes: the same steps in the same order, from the givens.
+// The line itself is the line without --path.
+TEST(AnalyzeLine, PathKeepsTheSolveOfTheTrace) {
+    const Options steps = Parsed({"--steps"});
+    const Options withPath = Parsed({"--steps", "--path", "p.html"});
+    const std::optional<LineResult> result = AnalyzeInputLine(kPuzzle, 1, withPath);
+    ASSERT_TRUE(result && result->path);
+    const analysis::SolutionPath& path = *result->path;
+    const analysis::LogicalSolve solve = analysis::SolveLogically(*ReadPuzzleLine(kPuzzle), false, true);
+    ASSERT_EQ(path.rows.size(), solve.trace.size());
+    for (std::size_t i = 0; i < solve.trace.size(); ++i) {
+        EXPECT_EQ(path.rows[i].technique, solve.trace[i].technique) << i;
+        EXPECT_EQ(path.rows[i].step.placements, solve.trace[i].placements) << i;
+        EXPECT_EQ(path.rows[i].step.removals, solve.trace[i].removals) << i;
+    }
+    EXPECT_EQ(path.start.digits, *ReadPuzzleLine(kPuzzle));
+    const auto timeless = [](std::string text) {  // the line without its "micros" values
+        for (std::size_t at = text.find("\"micros\": "); at != std::string::npos; at = text.find("\"micros\": ", at)) {
+            at += 10;
+            const std::size_t end = text.find_first_not_of("0123456789", at);
+            text.erase(at, end - at);
+        }
+        return text;
+    };
+    EXPECT_EQ(timeless(result->text), timeless(*AnalyzeLine(kPuzzle, 1, steps)));
+    EXPECT_FALSE(AnalyzeInputLine(kPuzzle, 1, steps)->path.has_value());
+
+    // A puzzle without one solution has a path that says so; a line without
+    // a puzzle has none.
+    const std::optional<LineResult> several = AnalyzeInputLine(std::string(81, '.'), 1, withPath);
+    ASSERT_TRUE(several && several->path);
+    EXPECT_EQ(several->path->verdict, analysis::Verdict::MultipleSolutions);
+    EXPECT_TRUE(several->path->rows.empty());
+    EXPECT_FALSE(AnalyzeInputLine("12345", 1, withPath)->path.has_value());
+}
+
+TEST(ParseOptions, PathTakesAFileAndExplainNamesItsLanguage) {
+    const Options o = Parsed({"--path", "out.html", "--explain", "en"});
+    EXPECT_EQ(o.path, "out.html");
+    EXPECT_EQ(o.explain, words::Language::English);
+    EXPECT_FALSE(o.steps);
+    EXPECT_EQ(Parsed({"--path=p.html", "--mode", "X"}).path, "p.html");
+    EXPECT_TRUE(Parsed({}).path.empty());
+    EXPECT_TRUE(Contains(kUsageLine, "[--path FILE.html]"));
+    EXPECT_TRUE(Contains(Usage(), "\n  --path FILE.html "));
+}
+
+// --why adds "why" at the end of each puzzle's object: the reason for the
+// candidate at the givens (analysis/why.h), in one of its forms.
+TEST(AnalyzeLine, WhyGivesTheReasonForTheCandidateInEachForm) {
+    std::string several = kPuzzle;
+    several[0] = '.';  // without r1c1's 6 the puzzle has more than one solution
+    std::string none = kPuzzle;
+    none[8] = '6';  // a second 6 in row 1
+    struct Case {
+        std::string puzzle;
+        const char* candidate;
+        std::string field;  // "why" up to "micros"
+    };
+    const Case cases[] = {
+        {kPuzzle, "r1c5=7",
+         "{\"candidate\": \"r1c5=7\", \"removable\": true, \"technique\": \"Unit Forcing Chains\", \"place\": [], "
+         "\"remove\": [{\"r\": 1, \"c\": 5, \"d\": 7}], \"micros\": "},
+        {kPuzzle, "R1C9=2",
+         "{\"candidate\": \"r1c9=2\", \"removable\": false, \"technique\": \"Cell Forcing Chains\", \"place\": "
+         "[{\"r\": 1, \"c\": 9, \"d\": 2}], \"remove\": [], \"micros\": "},
+        {kPuzzle, "r1c5=5", "{\"candidate\": \"r1c5=5\", \"removable\": false, \"micros\": "},
+        {kPuzzle, "r1c1=6", "{\"candidate\": \"r1c1=6\", \"answer\": \"not a candidate\", \"micros\": "},
+        {kPuzzle, "r1c5=6", "{\"candidate\": \"r1c5=6\", \"answer\": \"not a candidate\", \"micros\": "},
+        {several, "r1c5=7", "{\"candidate\": \"r1c5=7\", \"answer\": \"several solutions\", \"micros\": "},
+        {none, "r1c5=7", "{\"candidate\": \"r1c5=7\", \"answer\": \"no solution\", \"micros\": "},
+    };
+    for (const Case& c : cases) {
+        const auto json = AnalyzeLine(c.puzzle, 1, Parsed({"--why", c.candidate}));
+        ASSERT_TRUE(json);
+        const std::size_t at = json->find(", \"why\": ");
+        ASSERT_NE(at, std::string::npos) << *json;
+        const std::string why = json->substr(at + 9);
+        EXPECT_EQ(why.rfind(c.field, 0), 0U) << c.candidate << ": " << why;
+        const std::size_t digits = why.find_first_not_of("0123456789", c.field.size());
+        EXPECT_GT(digits, c.field.size()) << why;
+        EXPECT_EQ(why.substr(digits), "}}") << why;
+    }
+    // A line without a puzzle stays an error alone.
+    EXPECT_EQ(*AnalyzeLine("12345", 2, Parsed({"--why", "r1c5=7"})),
+              "{\"line\": 2, \"error\": \"expected 81 cells, got 5\"}");
+}
+
+// The field is all that --why adds: the rest of the line is the line without
+// it, times aside.
+TEST(AnalyzeLine, WithoutWhyTheLineIsAsBefore) {
+    const auto timeless = [](std::string text) {
+        for (std::size_t at = text.find("\"micros\": "); at != std::string::npos; at = text.find("\"micros\": ", at)) {
+            at += 10;
+            text.erase(at, text.find_first_not_of("0123456789", at) - at);
+        }
+        return text;
+    };
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"--steps"}}) {
+        std::vector<std::string> withWhy = args;
+        withWhy.insert(withWhy.end(), {"--why", "r2c3=7"});
+        const std::string plain = timeless(*AnalyzeLine(kPuzzle, 1, Parsed(args)));
+        const std::string why = timeless(*AnalyzeLine(kPuzzle, 1, Parsed(withWhy)));
+        EXPECT_FALSE(Contains(plain, "\"why\""));
+        const std::size_t at = why.find(", \"why\": {");
+        ASSERT_NE(at, std::string::npos) << why;
+        EXPECT_EQ(why.substr(0, at) + "}", plain);
+    }
+}
+
+TEST(ParseOptions, WhyTakesACandidateAndRefusesAnythingElse) {
+    EXPECT_FALSE(Parsed({}).why.has_value());
+    EXPECT_EQ(Parsed({"--why", "r5c3=7"}).why, (analysis::CellDigit{CellIndex(3, 5), 7}));
+    EXPECT_EQ(Parsed({"--why=R9C1=1", "--mode", "X"}).why, (analysis::CellDigit{CellIndex(1, 9), 1}));
+    const std::string expected = " for --why (expected rRcC=D: a row, a column and a digit, each 1 to 9)";
+    for (const char* bad : {"r0c3=7", "r5c0=7", "r5c3=0", "r5c3", "r5c3=", "r5c3=77", "r10c3=7", "c3r5=7", "53=7",
+                            "r5 c3=7", "r5c3:7", ""})
+        EXPECT_EQ(ErrorOf({"--why", bad}), "bad value '" + std::string(bad) + "'" + expected) << bad;
+    EXPECT_EQ(ErrorOf({"--why"}), "'--why' needs a value");
+    EXPECT_EQ(ErrorOf({"--generate", "1", "--why", "r5c3=7"}),
+              "'--why' is for analysing puzzles read, not with '--generate'");
+    EXPECT_TRUE(Contains(Usage(), "\n  --why rRcC=D "));
+    EXPECT_TRUE(Contains(Usage(), "\n  why "));
+}
+
 TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
     EXPECT_EQ(JsonString("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
     EXPECT_EQ(JsonString("ブロック4"), "\"ブロック4\"");
@@ -222,8 +380,9 @@ TEST(ParseOptions, EveryOptionInBothForms) {
     EXPECT_EQ(Parsed({"--explain=en", "--steps"}).explain, words::Language::English);
     EXPECT_EQ(Parsed({"--jobs", "3"}).jobs, 3);
     EXPECT_EQ(Parsed({"--first-line=1001"}).firstLine, 1001);
-    const Options g = Parsed({"--generate", "5", "--level=6", "--symmetry", "mirror", "--seed", "18446744073709551615",
-                              "--format", "line", "--booklet", "out.pdf", "--per-page", "6", "--solutions"});
+    const Options g =
+        Parsed({"--generate", "5", "--level=6", "--symmetry", "mirror", "--seed", "18446744073709551615", "--format",
+                "line", "--booklet", "out.pdf", "--per-page", "6", "--solutions", "--se-rating"});
     EXPECT_EQ(g.generate, 5);
     EXPECT_EQ(g.level, 6);
     EXPECT_EQ(g.symmetry, analysis::Symmetry::Mirror);
@@ -232,11 +391,13 @@ TEST(ParseOptions, EveryOptionInBothForms) {
     EXPECT_EQ(g.booklet, "out.pdf");
     EXPECT_EQ(g.perPage, 6);
     EXPECT_TRUE(g.bookletSolutions);
+    EXPECT_TRUE(g.bookletSeRating);
     const Options defaults = Parsed({"--generate", "1"});
     EXPECT_EQ(defaults.level, 3);
     EXPECT_EQ(defaults.symmetry, analysis::Symmetry::Rotate180);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_EQ(defaults.perPage, 4);
+    EXPECT_FALSE(defaults.bookletSeRating);
     EXPECT_TRUE(Parsed({"--help"}).help);
     EXPECT_TRUE(Parsed({"--version"}).version);
 }
@@ -271,6 +432,10 @@ TEST(ParseOptions, ABadArgumentIsNamed) {
         {{"--generate", "2", "--steps"}, "'--steps' is for analysing puzzles read, not with '--generate'"},
         {{"--solutions"}, "'--solutions' needs '--booklet'"},
         {{"--per-page", "2"}, "'--per-page' needs '--booklet'"},
+        {{"--se-rating"}, "'--se-rating' needs '--booklet'"},
+        {{"--booklet", "b.pdf", "--se-rating=1"}, "'--se-rating' takes no value"},
+        {{"--path="}, "bad value '' for --path (expected a file name)"},
+        {{"--generate", "1", "--path", "p.html"}, "'--path' is for a puzzle read, not with '--generate'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.args), c.error);
 }
@@ -308,11 +473,11 @@ TEST(FirstLineError, TheLastLineNumberMustFit) {
 TEST(Usage, NamesEveryOptionAndField) {
     const std::string usage = Usage();
     for (const char* word :
-         {"--mode",      "--steps",  "--explain",       "text",       "full_text", "--jobs",    "--first-line",
-          "--generate",  "--level",  "--symmetry",      "--seed",     "--format",  "--booklet", "--per-page",
-          "--solutions", "--help",   "--version",       "line",       "puzzle",    "mode",      "solutions",
-          "reason",      "solution", "solved_by_logic", "level_name", "score",     "hardest",   "steps",
-          "micros",      "trace",    "error",           "seed",       "symmetry"})
+         {"--mode",      "--steps",     "--explain",       "text",       "full_text", "--jobs",    "--first-line",
+          "--generate",  "--level",     "--symmetry",      "--seed",     "--format",  "--booklet", "--per-page",
+          "--solutions", "--help",      "--version",       "line",       "puzzle",    "mode",      "solutions",
+          "reason",      "solution",    "solved_by_logic", "level_name", "score",     "hardest",   "steps",
+          "se_rating",   "--se-rating", "micros",          "trace",      "error",     "seed",      "symmetry"})
         EXPECT_TRUE(Contains(usage, word)) << word;
     // Every technique, as "hardest" names it, under its level.
     const std::size_t levels = usage.find("\nLevels");
@@ -341,6 +506,83 @@ TEST(GenerateLine, FieldsAndTheBareLineForm) {
     EXPECT_EQ(GenerateLine(42, o).text, puzzle);
     // The line analysed again gives the same level.
     EXPECT_TRUE(Contains(*AnalyzeLine(puzzle, 1, Parsed({"--mode", "X"})), "\"level\": 2, \"level_name\": \"Easy\""));
+}
+
+// --technique NAME: the name as "hardest" spells it, offered in the mode
+// asked (which may come after it), never with --level or without --generate.
+TEST(ParseOptions, TechniqueByItsNameInTheModeAsked) {
+    EXPECT_FALSE(Parsed({"--generate", "1"}).technique.has_value());
+    EXPECT_EQ(Parsed({"--generate", "1", "--technique", "X-Wing"}).technique, analysis::Technique::XWing);
+    EXPECT_EQ(Parsed({"--generate=1", "--technique=ALS-XZ"}).technique, analysis::Technique::AlsXz);
+    EXPECT_EQ(Parsed({"--technique", "Hidden Quad", "--generate", "1", "--mode", "X"}).technique,
+              analysis::Technique::HiddenQuad);
+    const std::string expected =
+        " (expected a technique as \"hardest\" names it, from those --help lists for the mode)";
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--generate", "1", "--technique", "x-wing"}, "bad value 'x-wing' for --technique" + expected},
+        {{"--generate", "1", "--technique", "XWing"}, "bad value 'XWing' for --technique" + expected},
+        {{"--generate", "1", "--technique", "Hidden Single"},
+         "bad value 'Hidden Single' for --technique in B mode" + expected},
+        {{"--generate", "1", "--technique", "Forcing Net", "--mode", "X"},
+         "bad value 'Forcing Net' for --technique in X mode" + expected},
+        {{"--generate", "1", "--technique", "Hidden Quad"},
+         "bad value 'Hidden Quad' for --technique in B mode" + expected},
+        {{"--generate", "1", "--technique", "X-Wing", "--level", "4"},
+         "'--technique' and '--level' both choose what to make: give one of them"},
+        {{"--technique", "X-Wing"}, "'--technique' needs '--generate'"},
+        {{"--generate", "1", "--technique"}, "'--technique' needs a value"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.args), c.error);
+}
+
+// A practice puzzle's line is a made puzzle's with "hardest" after "score";
+// analysed again, its solve's hardest is the technique.  Without
+// --technique the line has no "hardest", as before.
+TEST(GenerateLine, ATechniqueAddsHardestAndTheBareLineIsThePuzzle) {
+    Options o = Parsed({"--generate", "1", "--technique", "Swordfish", "--mode", "X", "--symmetry", "mirror"});
+    const LineResult json = GenerateLine(7, o);
+    const auto made = analysis::GeneratePractice({analysis::Technique::Swordfish, true, analysis::Symmetry::Mirror, 7});
+    ASSERT_TRUE(json.puzzle.has_value());
+    ASSERT_TRUE(made.has_value());
+    const std::string puzzle = PuzzleLine(made->puzzle);
+    EXPECT_EQ(json.puzzle->puzzle, made->puzzle);
+    EXPECT_EQ(json.puzzle->level, 4);
+    EXPECT_EQ(json.text,
+              "{\"puzzle\": \"" + puzzle + "\", \"solution\": \"" + PuzzleLine(made->solution) +
+                  "\", \"level\": 4, \"level_name\": \"Hard\", \"score\": " + std::to_string(made->rating.score) +
+                  ", \"hardest\": \"Swordfish\", \"seed\": 7, \"mode\": \"X\", \"symmetry\": \"mirror\"}");
+    EXPECT_TRUE(Contains(*AnalyzeLine(puzzle, 1, Parsed({"--mode", "X"})), "\"hardest\": \"Swordfish\""));
+    o.form = OutputForm::Line;
+    EXPECT_EQ(GenerateLine(7, o).text, puzzle);
+
+    const LineResult level = GenerateLine(42, Parsed({"--generate", "1"}));
+    EXPECT_FALSE(Contains(level.text, "hardest")) << level.text;
+    EXPECT_TRUE(Contains(level.text, ", \"seed\": 42, \"mode\": \"B\", \"symmetry\": \"rotate180\"}")) << level.text;
+}
+
+// --help: the option, the field, and each technique offered in a mode
+// under its own heading, marked where only one mode offers it.
+TEST(Usage, ListsTheTechniquesForTechnique) {
+    const std::string usage = Usage();
+    EXPECT_TRUE(Contains(usage, "--technique NAME"));
+    EXPECT_TRUE(Contains(usage, "with --technique also hardest"));
+    const std::size_t list = usage.find("\nTechniques for --technique");
+    ASSERT_NE(list, std::string::npos);
+    const std::string text = usage.substr(list, usage.find("\n\n", list + 1) + 1 - list);
+    for (int t = 0; t < analysis::kTechniqueCount; ++t) {
+        const auto technique = static_cast<analysis::Technique>(t);
+        const bool b = analysis::PracticeOffered(technique, false), x = analysis::PracticeOffered(technique, true);
+        const std::string name = analysis::TechniqueId(technique);
+        // Names followed by what marks them, so "X-Wing" is not found in "Finned X-Wing".
+        const std::string mark = b && x ? "" : b ? " (B only)" : " (X only)";
+        const bool listed = Contains(text, " " + name + mark + ",") || Contains(text, " " + name + mark + "\n");
+        EXPECT_EQ(listed, b || x) << name;
+    }
+    EXPECT_TRUE(Contains(text, "Hidden Quad (X only)"));
 }
 
 // Items that finish out of order are still handed on in order, each once,

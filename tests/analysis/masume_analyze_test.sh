@@ -4,7 +4,8 @@
 # the puzzle, a bad line), the result fields, X mode in lower case, --steps,
 # --explain in both languages and its refusals,
 # --jobs against one thread, --generate in both forms, --help, --version,
-# bad arguments, and --booklet (written with Qt, refused without).
+# bad arguments, and --booklet (written with Qt, refused without) with and
+# without --se-rating.
 # usage: masume_analyze_test.sh PROGRAM DATA_DIR WORK_DIR BOOKLET(0|1)
 set -u
 prog=$1
@@ -20,7 +21,8 @@ nomicros() { sed 's/"micros": [0-9]*//g' "$@"; }
 out=$(printf '\357\273\277# comment\r\n%s\r\n12345\r%s # a comment\r' "$puzzle" "$puzzle" | "$prog") || fail "exit status $?"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "expected three lines, got: $out"
 line "$out" 1 | grep -q "^{\"line\": 2, \"puzzle\": \"$puzzle\", \"mode\": \"B\", \"solutions\": 1, " || fail "first line: $out"
-line "$out" 1 | grep -q '"level": 5, "level_name": "Expert", "score": [0-9]*, "hardest": "AIC"' || fail "level: $out"
+line "$out" 1 | grep -q '"level": 5, "level_name": "Expert", "score": [0-9]*, "se_rating": [1-9][0-9]*\.[0-9], "hardest": "AIC"' ||
+  fail "level: $out"
 line "$out" 2 | grep -qx '{"line": 3, "error": "expected 81 cells, got 5"}' || fail "second line: $out"
 line "$out" 3 | grep -q "^{\"line\": 4, \"puzzle\": \"$puzzle\"" || fail "third line: $out"
 
@@ -92,6 +94,16 @@ rm -f "$work/b.pdf"
 if [ "$booklet" = 1 ]; then
   "$prog" --generate 3 --level 1 --seed 1 --booklet "$work/b.pdf" --per-page 2 --solutions >/dev/null || fail "--booklet"
   head -c 5 "$work/b.pdf" | grep -q '%PDF-' || fail "no PDF written"
+  # --se-rating: each heading adds "SE" and the figure of the line's
+  # "se_rating"; without it, no heading has one.
+  if command -v pdftotext >/dev/null 2>&1; then
+    pdftotext "$work/b.pdf" - | grep -q 'SE [0-9]' && fail "an SE rating without --se-rating"
+    out=$(printf '%s\n%s\n' "$puzzle" "$xpuzzle" | "$prog" --booklet "$work/se.pdf" --se-rating) || fail "--se-rating"
+    rating=$(line "$out" 1 | sed 's/.*"se_rating": \([0-9.]*\).*/\1/')
+    pdftotext "$work/se.pdf" - | grep -q "SE $rating" || fail "--se-rating: no 'SE $rating' in the heading"
+    [ "$(pdftotext "$work/se.pdf" - | grep -c 'SE [0-9]')" -eq 1 ] ||
+      fail "--se-rating: one heading for the one puzzle with a solution in Basic"
+  fi
 else
   "$prog" --generate 1 --booklet "$work/b.pdf" >/dev/null 2>"$work/err"
   [ $? -eq 2 ] || fail "--booklet without Qt should be refused"
