@@ -309,10 +309,10 @@ void MainWindow::CandidateMenu(QPoint at, bool byKeyboard) {
         // The digit of the list under the pointer, if any.
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainter p(&probe);
-        BoardPainter board(p, QPointF(), view_->devicePixelRatio(), true);
+        BoardPainter painter(p, QPointF(), view_->devicePixelRatio(), true);
         const QPoint device = (QPointF(at) * view_->devicePixelRatio()).toPoint();
         for (char ch : view_->ListOnShow(cell))
-            if (board.DigitBox(view_->CandidateBox(board, cell, ch - '0'), view_->ShownListStyle(cell))
+            if (painter.DigitBox(view_->CandidateBox(painter, cell, ch - '0'), view_->ShownListStyle(cell))
                     .adjusted(-2, -2, 2, 2)
                     .contains(device))
                 pointed = ch - '0';

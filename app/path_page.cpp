@@ -273,8 +273,8 @@ void CellContents(std::string& svg, const analysis::Position& p, const Digits& g
         for (const CandidateMark& m : marks.candidates)
             if (m.cell == cell && m.digit >= 1 && m.digit <= 9) looks[m.digit] = {true, m.role, looks[m.digit].struck};
         std::vector<int> loose;
-        for (const auto& [at, digit] : marks.removals) {
-            if (at != cell || digit < 1 || digit > 9) continue;
+        for (const auto& [removedAt, digit] : marks.removals) {
+            if (removedAt != cell || digit < 1 || digit > 9) continue;
             if (p.candidates[cell] & DigitBit(digit)) looks[digit].struck = true;
             else loose.push_back(digit);
         }

@@ -80,13 +80,14 @@ TEST(StepSeRating, LongerChainRatesHigher) {
 // A net whose branch of `facts` facts rests on inner nets nested `depth`
 // deep (each inner net's last fact found by the one before it).
 Step NetOf(int facts, int depth) {
-    reason::NetContradiction net{.cell = 0, .digit = 1};
+    reason::NetContradiction net{.cell = 0, .digit = 1, .assumedTrue = true, .branch = {}, .inner = {}};
     for (int d = 0; d < depth; ++d) {
         reason::InnerNet inner;
-        inner.facts.push_back({.cell = 1, .digit = 2, .on = false, .inner = d - 1});
+        inner.facts.push_back({.cell = 1, .digit = 2, .on = false, .technique = {}, .inner = d - 1, .parents = {}});
         net.inner.push_back(inner);
     }
-    for (int i = 0; i < facts; ++i) net.branch.facts.push_back({.cell = i, .digit = 3, .on = true});
+    for (int i = 0; i < facts; ++i)
+        net.branch.facts.push_back({.cell = i, .digit = 3, .on = true, .technique = {}, .inner = -1, .parents = {}});
     if (depth > 0) net.branch.facts.back().inner = depth - 1;
     Step s{.technique = depth > 0 ? Technique::NestedForcingNet : Technique::ForcingNet};
     s.reason = net;

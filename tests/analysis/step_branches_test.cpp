@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, NetBranches,
                                                    ".2479 .469 1 .2369 .3479 5 8 .236 .237 "
                                                    ".48 .4568 .24567 .236 1 .23467 9 .2356 .2357 "
                                                    ".2579 3 .2569 8 .679 .267 .126 4 .1257"}),
-                         [](const ::testing::TestParamInfo<NetCase>& info) { return std::string(info.param.kind); });
+                         [](const ::testing::TestParamInfo<NetCase>& param) { return std::string(param.param.kind); });
 
 // A step made by hand shows what each view holds: the overview each
 // branch's assumption and end once (the two branches meet in one end), a

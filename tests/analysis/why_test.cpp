@@ -37,7 +37,15 @@ const char* const kPuzzle = "6831.....15.3.2.4..............4.1..4.673.2...1...8
 bool Has(const std::vector<CellDigit>& v, const CellDigit& cd) { return std::find(v.begin(), v.end(), cd) != v.end(); }
 
 std::string Name(const CellDigit& cd) {
-    return "r" + std::to_string(RowOf(cd.cell)) + "c" + std::to_string(ColOf(cd.cell)) + "=" + std::to_string(cd.digit);
+    // Appended piece by piece: GCC 12 warns, wrongly, of an overlap in the
+    // chain of + on temporaries (-Wrestrict).
+    std::string name = "r";
+    name += std::to_string(RowOf(cd.cell));
+    name += 'c';
+    name += std::to_string(ColOf(cd.cell));
+    name += '=';
+    name += std::to_string(cd.digit);
+    return name;
 }
 
 Position Start(const Digits& givens, bool xMode = false) {

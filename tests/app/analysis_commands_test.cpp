@@ -435,10 +435,10 @@ TEST_F(AnalysisCommandsTest, NetHintStepsThroughItsBranches) {
     EXPECT_EQ(Read(hints->branchLabel()), "全体");
     // Tab goes from the text to 「前」, then to 「次」, then on to 「適用」.
     auto nextByTab = [](QWidget* from) {
-        QWidget* w = from->nextInFocusChain();
-        while (w != from && !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)))
-            w = w->nextInFocusChain();
-        return w;
+        QWidget* next = from->nextInFocusChain();
+        while (next != from && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+            next = next->nextInFocusChain();
+        return next;
     };
     EXPECT_EQ(nextByTab(hints->text()), hints->previousButton());
     EXPECT_EQ(nextByTab(hints->previousButton()), hints->nextButton());

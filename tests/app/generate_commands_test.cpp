@@ -37,7 +37,7 @@ TEST_F(GenerateCommandsTest, NewPuzzleIsOfTheLevelAskedForAndReadyToStep) {
     EXPECT_EQ(w.newPuzzleAction->text(), "新しい問題(&N)…");
     EXPECT_EQ(w.newPuzzleAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     w.fileNameField->setText("old.mzd");
-    dialogs.newPuzzleAnswer = PuzzleRequest{false, 2, analysis::Symmetry::Rotate180, 12345};
+    dialogs.newPuzzleAnswer = PuzzleRequest{false, 2, analysis::Symmetry::Rotate180, 12345, std::nullopt};
     Trigger(w.newPuzzleAction);
 
     const Engine& e = window.engine();
@@ -53,7 +53,7 @@ TEST_F(GenerateCommandsTest, NewPuzzleIsOfTheLevelAskedForAndReadyToStep) {
 
     // The same choices make the same puzzle.
     Click(w.clearButton);
-    dialogs.newPuzzleAnswer = PuzzleRequest{false, 2, analysis::Symmetry::Rotate180, 12345};
+    dialogs.newPuzzleAnswer = PuzzleRequest{false, 2, analysis::Symmetry::Rotate180, 12345, std::nullopt};
     Trigger(w.newPuzzleAction);
     EXPECT_EQ(Givens(e), givens);
 }
@@ -64,7 +64,8 @@ TEST(GenerateCommandsClosingTest, ClosingTheWindowDuringGenerationEndsTheJobFirs
     testing::FakeDialogs dialogs;
     auto window = std::make_unique<MainWindow>(dialogs, 768);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !testing::Widgets(*window).refreshTimer->isActive(); }, 2000));
-    dialogs.bookletAnswer = BookletRequest{PuzzleRequest{false, 6, analysis::Symmetry::Rotate180, 1}, 100, 4, false};
+    dialogs.bookletAnswer =
+        BookletRequest{PuzzleRequest{false, 6, analysis::Symmetry::Rotate180, 1, std::nullopt}, 100, 4, false};
     testing::Widgets(*window).bookletAction->trigger();
     ASSERT_TRUE(window->analysisRunner().busy());
     QTest::qWait(100);  // well into the puzzles, reporting each
@@ -81,7 +82,7 @@ TEST_F(GenerateCommandsTest, DialogIsPresetToTheWindowsModeAndCancelChangesNothi
     EXPECT_FALSE(window.analysisRunner().busy());
     EXPECT_EQ(testing::Digits(window.engine()), std::string(testing::kEasy));
 
-    dialogs.newPuzzleAnswer = PuzzleRequest{true, 1, analysis::Symmetry::Mirror, 7};
+    dialogs.newPuzzleAnswer = PuzzleRequest{true, 1, analysis::Symmetry::Mirror, 7, std::nullopt};
     Trigger(w.newPuzzleAction);
     EXPECT_TRUE(window.engine().XMode());
     EXPECT_EQ(analysis::RatePuzzle(Givens(window.engine()), true).level, 1);
@@ -96,7 +97,8 @@ TEST_F(GenerateCommandsTest, BookletIsPrintedAsPagesOfTextAndLines) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("booklet.pdf");
     dialogs.printTo = pdf;
-    dialogs.bookletAnswer = BookletRequest{PuzzleRequest{false, 1, analysis::Symmetry::Rotate180, 7}, 3, 2, true};
+    dialogs.bookletAnswer =
+        BookletRequest{PuzzleRequest{false, 1, analysis::Symmetry::Rotate180, 7, std::nullopt}, 3, 2, true};
     EXPECT_EQ(w.bookletAction->text(), "問題集を印刷(&B)…");
     Trigger(w.bookletAction);
     QFile file(pdf);
@@ -112,7 +114,7 @@ TEST_F(GenerateCommandsTest, BookletIsPrintedAsPagesOfTextAndLines) {
 // PDF by poppler's pdftotext); without it no heading has one.
 TEST_F(GenerateCommandsTest, BookletHeadingsNameTheSeRatingOnlyWhenAsked) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-    const PuzzleRequest puzzles{false, 3, analysis::Symmetry::Rotate180, 21};
+    const PuzzleRequest puzzles{false, 3, analysis::Symmetry::Rotate180, 21, std::nullopt};
     QStringList expected;
     for (std::uint64_t seed : {21, 22}) {
         const auto made =
@@ -134,8 +136,9 @@ TEST_F(GenerateCommandsTest, BookletHeadingsNameTheSeRatingOnlyWhenAsked) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString pages = QString::fromUtf8(file.readAll());
         EXPECT_EQ(pages.count(QStringLiteral("SE ")), asked ? 2 : 0) << pages.toStdString();
-        if (asked)
+        if (asked) {
             for (const QString& heading : expected) EXPECT_TRUE(pages.contains(heading)) << heading.toStdString();
+        }
         EXPECT_TRUE(pages.contains(QStringLiteral("No. 2"))) << "both headings there";
     }
     Trigger(w.bookletAction);  // and put aside
@@ -171,7 +174,7 @@ TEST_F(GenerateCommandsTest, DifficultyShowsTheLevelScoreAndTechniques) {
 }
 
 TEST(PuzzleDialogs, AnswerWhatIsChosen) {
-    const PuzzleRequest preset{true, 5, analysis::Symmetry::Diagonal, 99};
+    const PuzzleRequest preset{true, 5, analysis::Symmetry::Diagonal, 99, std::nullopt};
     NewPuzzleDialog d(preset);
     PuzzleRequest r = d.request();
     EXPECT_TRUE(r.xMode);

@@ -201,7 +201,7 @@ TEST_P(HintMarksTest, ListsOnShowThatHoldTheCandidatesKeepTheirLook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HintMarksTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // The two almost locked sets of ALS-XZ get outlines of their own, and its
 // restricted common digit a role of its own.

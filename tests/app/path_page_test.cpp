@@ -254,7 +254,9 @@ TEST(PathPage, TheSummarySaysWhatBecameOfTheSolve) {
         EXPECT_EQ(All(*doc, "section").size(), c.page.path.rows.size()) << c.name;
         const std::vector<const Node*> start = All(*doc, "code", "start");
         ASSERT_EQ(start.size(), c.startShown ? 1U : 0U) << c.name;
-        if (c.startShown) EXPECT_EQ(start[0]->text, Utf8(PuzzleLine(later.digits)));
+        if (c.startShown) {
+            EXPECT_EQ(start[0]->text, Utf8(PuzzleLine(later.digits)));
+        }
     }
 }
 

@@ -407,7 +407,8 @@ TEST(BoardMarksLinks, LinksKeepClearOfTheDigitsTheyPass) {
         for (int digit : {1, 4}) {
             const QRect box = paint.board().DigitBox(view.CandidateBox(paint.board(), CellIndex(2, 2), digit),
                                                      view.ShownListStyle(CellIndex(2, 2)));
-            const QRect ring = box.adjusted(-6 * ratio, -6 * ratio, 6 * ratio, 6 * ratio);
+            const int reach = static_cast<int>(6 * ratio);
+            const QRect ring = box.adjusted(-reach, -reach, reach, reach);
             int near = 0;
             for (int y = ring.top(); y <= ring.bottom(); ++y)
                 for (int x = ring.left(); x <= ring.right(); ++x)
@@ -442,8 +443,9 @@ TEST(BoardMarksLinks, LinksStayOnTheGrid) {
         const QImage& linked = view.image();
         ASSERT_NE(linked, plain);
         const Layout& m = view.layout();
-        const QRect grid(QPoint(std::floor(m.GridLeft * ratio), std::floor(m.GridTop * ratio)),
-                         QPoint(std::ceil(m.GridRight() * ratio), std::ceil(m.GridBottom() * ratio)));
+        auto down = [&](int v) { return static_cast<int>(std::floor(v * ratio)); };
+        auto up = [&](int v) { return static_cast<int>(std::ceil(v * ratio)); };
+        const QRect grid(QPoint(down(m.GridLeft), down(m.GridTop)), QPoint(up(m.GridRight()), up(m.GridBottom())));
         int outside = 0;
         for (int y = 0; y < linked.height(); ++y)
             for (int x = 0; x < linked.width(); ++x)
