@@ -1,6 +1,6 @@
 // The reason for one candidate (why.h).  The questions without a logical
-// answer are settled first and cheaply, in FindHint's order for the puzzle
-// and the board; then the technique table is walked once for the one
+// answer are settled first and cheaply, by the hint's own checks of the
+// puzzle and the board (position_check.h); then the technique table is walked once for the one
 // placement or removal wanted, every finder going on past the instances
 // that do not make it (analysis/wanted.h).  Only a wrong digit that no row
 // of the table removes is followed further: a net from the assumption of
@@ -10,19 +10,11 @@
 
 #include "analysis/forcing.h"
 #include "analysis/grid.h"
+#include "analysis/position_check.h"
 #include "analysis/technique_table.h"
 
 namespace masume::analysis {
 namespace {
-
-// Row 1 left to right, then row 2, ... (as FindHint reads the board).
-template <class F>
-int FirstInReadingOrder(F wrong) {
-    for (int row = 1; row <= 9; ++row)
-        for (int col = 1; col <= 9; ++col)
-            if (wrong(CellIndex(col, row))) return CellIndex(col, row);
-    return -1;
-}
 
 CandidateWhy Unsound(Verdict verdict, int cell = -1, int digit = 0) {
     CandidateWhy out;
@@ -49,14 +41,11 @@ CandidateWhy WhyCandidate(const Digits& givens, const Position& shown, CellDigit
         !(p.candidates[cell] & DigitBit(digit)))
         return Answer(WhyKind::NotACandidate);
 
-    const SolutionCount count = CountSolutions(givens, shown.xMode);
-    if (count.count == 0) return Unsound(Verdict::NoSolution);
-    if (count.count > 1) return Unsound(Verdict::MultipleSolutions);
-    const Digits& solution = count.first;
-    int c = FirstInReadingOrder([&](int at) { return p.digits[at] != 0 && p.digits[at] != solution[at]; });
-    if (c >= 0) return Unsound(Verdict::WrongDigit, c, p.digits[c]);
-    c = FirstInReadingOrder([&](int at) { return p.digits[at] == 0 && !(p.candidates[at] & DigitBit(solution[at])); });
-    if (c >= 0) return Unsound(Verdict::MissingCandidate, c, solution[c]);
+    // The cell is open, so the board is not solved: any other verdict than
+    // Step says what is wrong, as the hint says it.
+    const PositionCheck check = CheckPosition(givens, shown);
+    if (check.verdict != Verdict::Step) return Unsound(check.verdict, check.cell, check.digit);
+    const Digits& solution = check.solution;
 
     // The board agrees with the one solution, so every technique (those
     // that rest on uniqueness too) is sound here.

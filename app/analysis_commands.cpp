@@ -24,17 +24,7 @@ namespace {
 const QSize kHintWindowSize(300, 220);
 
 QString TitleOf(const analysis::Hint& hint) {
-    using analysis::Verdict;
-    switch (hint.verdict) {
-        case Verdict::Step: return TechniqueTitle(hint.step->technique);
-        case Verdict::Solved: return QCoreApplication::translate("AnalysisCommands", "解けています");
-        case Verdict::NoTechnique: return QCoreApplication::translate("AnalysisCommands", "次の一手が見つかりません");
-        case Verdict::WrongDigit:
-        case Verdict::MissingCandidate: return QCoreApplication::translate("AnalysisCommands", "盤に誤りがあります");
-        case Verdict::NoSolution: return QCoreApplication::translate("AnalysisCommands", "解がありません");
-        case Verdict::MultipleSolutions: return QCoreApplication::translate("AnalysisCommands", "解が複数あります");
-    }
-    return QString();
+    return hint.verdict == analysis::Verdict::Step ? TechniqueTitle(hint.step->technique) : VerdictTitle(hint.verdict);
 }
 
 // The step's sentence, or what the hint says instead, in the language on show.

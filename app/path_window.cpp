@@ -17,26 +17,6 @@
 
 namespace masume {
 
-namespace {
-
-// What the hint window names a board that cannot be solved; the same words
-// here, so that both windows say it alike.
-QString VerdictTitle(analysis::Verdict verdict) {
-    using analysis::Verdict;
-    switch (verdict) {
-        case Verdict::Step: break;
-        case Verdict::Solved: return QCoreApplication::translate("AnalysisCommands", "解けています");
-        case Verdict::NoTechnique: return QCoreApplication::translate("AnalysisCommands", "次の一手が見つかりません");
-        case Verdict::WrongDigit:
-        case Verdict::MissingCandidate: return QCoreApplication::translate("AnalysisCommands", "盤に誤りがあります");
-        case Verdict::NoSolution: return QCoreApplication::translate("AnalysisCommands", "解がありません");
-        case Verdict::MultipleSolutions: return QCoreApplication::translate("AnalysisCommands", "解が複数あります");
-    }
-    return QString();
-}
-
-}  // namespace
-
 PathWindow::PathWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     namespace n = object_names;
     setObjectName(QString::fromLatin1(n::kPathWindow));

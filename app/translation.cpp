@@ -86,4 +86,18 @@ QString TechniqueTitle(analysis::Technique technique) {
     return Utf8(words::TechniqueTitle(technique, CurrentLanguage()));
 }
 
+QString VerdictTitle(analysis::Verdict verdict) {
+    using analysis::Verdict;
+    switch (verdict) {
+        case Verdict::Step: break;
+        case Verdict::Solved: return QCoreApplication::translate("AnalysisCommands", "解けています");
+        case Verdict::NoTechnique: return QCoreApplication::translate("AnalysisCommands", "次の一手が見つかりません");
+        case Verdict::WrongDigit:
+        case Verdict::MissingCandidate: return QCoreApplication::translate("AnalysisCommands", "盤に誤りがあります");
+        case Verdict::NoSolution: return QCoreApplication::translate("AnalysisCommands", "解がありません");
+        case Verdict::MultipleSolutions: return QCoreApplication::translate("AnalysisCommands", "解が複数あります");
+    }
+    return QString();
+}
+
 }  // namespace masume

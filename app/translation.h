@@ -66,5 +66,9 @@ QString LevelLabel(int level);
 // A technique's name: 「Xウィング（X-Wing）」 (once where both names are the
 // same: 「ALS-XZ」), "X-Wing" in English.
 QString TechniqueTitle(analysis::Technique technique);
+// What the hint names a position without a step (「解けています」,
+// 「盤に誤りがあります」, …); empty for Verdict::Step.  The hint and the
+// solution path's windows say it alike.
+QString VerdictTitle(analysis::Verdict verdict);
 
 }  // namespace masume
