@@ -59,6 +59,7 @@ enum class Technique : std::uint8_t {
     TwoStringKite,
     EmptyRectangle,
     SimpleColoring,
+    MultiColoring,
     UniqueRectangle1,
     UniqueRectangle2,
     UniqueRectangle3,
@@ -72,6 +73,7 @@ enum class Technique : std::uint8_t {
     XYChain,
     Aic,
     AlsXz,
+    Medusa3D,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
     CellForcingChain,

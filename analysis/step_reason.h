@@ -160,6 +160,27 @@ struct ColoringTrap {
     std::vector<int> targets;
 };
 
+// Multi-colouring: two clusters of the digit's strong links, one coloured
+// a / aOther, the other b / bOther.  A cell of a sees a cell of b
+// (seeingA, seeingB), so a and b are not both true: aOther or bOther is.
+// Type 1: the targets see both aOther and bOther and lose the digit.
+struct MultiColoringTrap {
+    int digit = 0;
+    std::vector<int> a, aOther, b, bOther;
+    int seeingA = 0, seeingB = 0;
+    std::vector<int> targets;
+};
+
+// Type 2: a sees both b (seeingA sees seeingB) and bOther (otherA, a cell
+// of a too, sees seeingBOther), so were a true neither colour of the other
+// cluster could be: every cell of a loses the digit.
+struct MultiColoringWrap {
+    int digit = 0;
+    std::vector<int> a, aOther, b, bOther;
+    int seeingA = 0, seeingB = 0;
+    int otherA = 0, seeingBOther = 0;
+};
+
 // --- Uniqueness ------------------------------------------------------------
 
 // Every unique rectangle: its four cells in reading order and its two digits.
@@ -250,6 +271,39 @@ struct Candidate {
 struct AlsXz {
     Als a, b;
     DigitMask restricted = 0;  // the restricted common digits; two or more: doubly linked
+    std::vector<Candidate> removals;
+};
+
+// --- 3D Medusa ---------------------------------------------------------------
+
+// The candidates coloured in two colours across digits, through the strong
+// links of a digit in a unit and the two candidates of a bivalue cell; one
+// colour is true everywhere.  Each list in reading order, then by digit.
+struct MedusaColours {
+    std::vector<Candidate> colourA, colourB;
+};
+
+enum class MedusaClash : std::uint8_t {
+    TwoInCell,    // two candidates of the colour in one cell: first and second
+    TwiceInUnit,  // the colour's digit twice in `unit`: first and second
+    CellEmptied,  // the colour would strike every candidate of `cell`
+};
+
+// One colour (`falseColour`, 0 for A) cannot be true: its candidates go and
+// the other colour's digits are placed.
+struct MedusaContradiction {
+    MedusaColours colours;
+    int falseColour = 0;
+    MedusaClash clash = MedusaClash::TwoInCell;
+    Candidate first, second;  // TwoInCell, TwiceInUnit
+    int unit = -1;            // TwiceInUnit
+    int cell = -1;            // CellEmptied
+};
+
+// Uncoloured candidates that one colour strikes and the other colour strikes
+// too (seen in their digit, or sharing a cell with a candidate of it) go.
+struct MedusaTrap {
+    MedusaColours colours;
     std::vector<Candidate> removals;
 };
 
@@ -386,6 +440,7 @@ using StepReason =
                  reason::ColoringWrap, reason::ColoringTrap, reason::UniqueRectangle1, reason::UniqueRectangle2,
                  reason::UniqueRectangle3, reason::UniqueRectangle4, reason::BugPlusOne, reason::Chain, reason::AlsXz,
                  reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
-                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit>;
+                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit,
+                 reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap>;
 
 }  // namespace masume::analysis

@@ -38,6 +38,7 @@ std::optional<Step> FindTwoStringKite(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindEmptyRectangle(const Grid& g, const Wanted& want = {});
 // coloring.cpp
 std::optional<Step> FindSimpleColoring(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindMultiColoring(const Grid& g, const Wanted& want = {});
 // chains.cpp
 std::optional<Step> FindXChain(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindXYChain(const Grid& g, const Wanted& want = {});
@@ -47,6 +48,8 @@ std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& w
 std::optional<Step> FindBugPlusOne(const Grid& g, const Wanted& want = {});
 // als.cpp
 std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want = {});
+// medusa.cpp
+std::optional<Step> FindMedusa3D(const Grid& g, const Wanted& want = {});
 
 // Calls f(set, digits, size) for every subset of `cells` (at most nine of
 // them) with 1 to maxSize cells, in a fixed order: the subset as a set, the

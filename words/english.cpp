@@ -242,6 +242,23 @@ struct Sentences {
         return Coloured(s.digit, s.colourA, s.colourB) + "one colour is " + Num(s.digit) + " everywhere, so " +
                Num(s.digit) + " can be removed from the cells that see both colours: " + Cells(s.targets) + ".";
     }
+    static std::string TwoClusters(int digit, const std::vector<int>& a, const std::vector<int>& aOther,
+                                   const std::vector<int>& b, const std::vector<int>& bOther) {
+        return "Colouring two clusters of the strong links of " + Num(digit) + " each in two colours (a: " + Cells(a) +
+               ", a': " + Cells(aOther) + "; b: " + Cells(b) + ", b': " + Cells(bOther) + "), ";
+    }
+    std::string operator()(const r::MultiColoringTrap& s) const {
+        return TwoClusters(s.digit, s.a, s.aOther, s.b, s.bOther) + CellName(s.seeingA) + " of a and " +
+               CellName(s.seeingB) + " of b see each other, so a and b are not both " + Num(s.digit) +
+               " and a' or b' is; " + Num(s.digit) +
+               " can be removed from the cells that see both a' and b': " + Cells(s.targets) + ".";
+    }
+    std::string operator()(const r::MultiColoringWrap& s) const {
+        return TwoClusters(s.digit, s.a, s.aOther, s.b, s.bOther) + CellName(s.seeingA) + " of a sees " +
+               CellName(s.seeingB) + " of b and " + CellName(s.otherA) + " of a sees " + CellName(s.seeingBOther) +
+               " of b', so were a " + Num(s.digit) + ", neither b nor b' could be; " + Num(s.digit) +
+               " can be removed from every cell of a: " + Cells(s.a) + ".";
+    }
     static std::string Opening(const r::Rectangle& r) {
         return "The candidates " + Num(r.a) + " and " + Num(r.b) + " of " + Cells(r.cells) +
                " form a unique rectangle: ";
@@ -325,6 +342,39 @@ struct Sentences {
         return "Of the almost locked sets " + AlsText(s.a) + " and " + AlsText(s.b) + ", " + why +
                " the candidates that see them can be removed: " + List(gone) + ".";
     }
+    // "2 in r1c1 and 5 in r3c4"
+    static std::string CandidateList(const std::vector<r::Candidate>& list) {
+        std::vector<std::string> names;
+        for (const r::Candidate& c : list) names.push_back(Num(c.digit) + " in " + CellName(c.cell));
+        return List(names);
+    }
+    static std::string MedusaColours(const r::MedusaColours& c) {
+        return "Colouring the candidates in two colours along strong links (a digit's only two places in a unit, a "
+               "cell's only two candidates) (colour A " +
+               CandidateList(c.colourA) + ", colour B " + CandidateList(c.colourB) + "), ";
+    }
+    std::string operator()(const r::MedusaContradiction& s) const {
+        const std::string wrong = s.falseColour == 0 ? "colour A" : "colour B";
+        const std::string right = s.falseColour == 0 ? "colour B" : "colour A";
+        std::string why;
+        switch (s.clash) {
+            case r::MedusaClash::TwoInCell:
+                why = CandidateList({s.first, s.second}) + " of " + wrong + " are in one cell";
+                break;
+            case r::MedusaClash::TwiceInUnit:
+                why = CandidateList({s.first, s.second}) + " of " + wrong + " are both in " + UnitName(s.unit);
+                break;
+            case r::MedusaClash::CellEmptied:
+                why = "were " + wrong + " true, every candidate of " + CellName(s.cell) + " would be struck";
+                break;
+        }
+        return MedusaColours(s.colours) + why + ", so " + wrong + " is false: its candidates can be removed and the " +
+               "digits of " + right + " placed.";
+    }
+    std::string operator()(const r::MedusaTrap& s) const {
+        return MedusaColours(s.colours) + "one colour is true everywhere, and either colour strikes " +
+               CandidateList(s.removals) + ", so they can be removed.";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         return CellName(s.cell) + " is " + List(Names(s.digits, Num), " or ") + ": " +
                Cases(Names(s.digits, Num), s.branches, ChainText) + ". Either way, " + Conclusion(s.conclusion);
@@ -407,6 +457,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::TwoStringKite: return "2-String Kite";
         case Technique::EmptyRectangle: return "Empty Rectangle";
         case Technique::SimpleColoring: return "Simple Colors";
+        case Technique::MultiColoring: return "Multi Colors";
         case Technique::UniqueRectangle1: return "Unique Rectangle Type 1";
         case Technique::UniqueRectangle2: return "Unique Rectangle Type 2";
         case Technique::UniqueRectangle3: return "Unique Rectangle Type 3";
@@ -419,6 +470,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::XYChain: return "XY-Chain";
         case Technique::Aic: return "AIC";
         case Technique::AlsXz: return "ALS-XZ";
+        case Technique::Medusa3D: return "3D Medusa";
         case Technique::CellForcingChain: return "Cell Forcing Chains";
         case Technique::UnitForcingChain: return "Unit Forcing Chains";
         case Technique::ForcingChainContradiction: return "Forcing Chain Contradiction";

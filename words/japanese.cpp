@@ -220,6 +220,24 @@ struct Sentences {
         return Coloured(s.digit, s.colourA, s.colourB) + "どちらかの色がすべて " + Num(s.digit) +
                " なので、両方の色のマスから見える " + Cells(s.targets) + " から " + Num(s.digit) + " を消せます。";
     }
+    // 「2 の強リンクの二つのまとまりをそれぞれ2色に塗り分けると（a は 1行1列、a' は …、b は …、b' は …）、」
+    static std::string TwoClusters(int digit, const std::vector<int>& a, const std::vector<int>& aOther,
+                                   const std::vector<int>& b, const std::vector<int>& bOther) {
+        return Num(digit) + " の強リンクの二つのまとまりをそれぞれ2色に塗り分けると（a は " + Cells(a) + "、a' は " +
+               Cells(aOther) + "、b は " + Cells(b) + "、b' は " + Cells(bOther) + "）、";
+    }
+    std::string operator()(const r::MultiColoringTrap& s) const {
+        return TwoClusters(s.digit, s.a, s.aOther, s.b, s.bOther) + "a の " + CellName(s.seeingA) + " と b の " +
+               CellName(s.seeingB) + " が互いに見えるので a と b の両方が " + Num(s.digit) + " ではなく、a' か b' が " +
+               Num(s.digit) + " です。a' と b' の両方から見える " + Cells(s.targets) + " から " + Num(s.digit) +
+               " を消せます。";
+    }
+    std::string operator()(const r::MultiColoringWrap& s) const {
+        return TwoClusters(s.digit, s.a, s.aOther, s.b, s.bOther) + "a の " + CellName(s.seeingA) + " が b の " +
+               CellName(s.seeingB) + " を、a の " + CellName(s.otherA) + " が b' の " + CellName(s.seeingBOther) +
+               " を見るので、a が " + Num(s.digit) + " だと b も b' も " + Num(s.digit) +
+               " でなくなります。a の色のマス " + Cells(s.a) + " から " + Num(s.digit) + " を消せます。";
+    }
     static std::string Opening(const r::Rectangle& r) {
         return Cells(r.cells) + " の " + Num(r.a) + "・" + Num(r.b) + " が長方形になり、";
     }
@@ -293,6 +311,41 @@ struct Sentences {
         }
         return AlsText(s.a) + " と " + AlsText(s.b) + " では、" + why + "それらから見える候補（" + gone +
                "）を消せます。";
+    }
+    // 「1行1列の2・3行4列の5」
+    static std::string CandidateList(const std::vector<r::Candidate>& list) {
+        std::string s;
+        for (const r::Candidate& c : list) {
+            if (!s.empty()) s += "・";
+            s += CellName(c.cell) + "の" + Num(c.digit);
+        }
+        return s;
+    }
+    static std::string MedusaColours(const r::MedusaColours& c) {
+        return "強リンク（ユニットに2か所しかない数字と、候補が2つのマス）をたどって候補を2色に塗り分けると（色A は " +
+               CandidateList(c.colourA) + "、色B は " + CandidateList(c.colourB) + "）、";
+    }
+    std::string operator()(const r::MedusaContradiction& s) const {
+        const std::string wrong = s.falseColour == 0 ? "色A" : "色B";
+        const std::string right = s.falseColour == 0 ? "色B" : "色A";
+        std::string why;
+        switch (s.clash) {
+            case r::MedusaClash::TwoInCell:
+                why = wrong + "の " + CandidateList({s.first, s.second}) + " が同じマスにあるので";
+                break;
+            case r::MedusaClash::TwiceInUnit:
+                why = wrong + "の " + CandidateList({s.first, s.second}) + " が同じ" + UnitName(s.unit) + "にあるので";
+                break;
+            case r::MedusaClash::CellEmptied:
+                why = wrong + "が正しいとすると " + CellName(s.cell) + " の候補がすべて消えてしまうので";
+                break;
+        }
+        return MedusaColours(s.colours) + why + "、" + wrong + "は誤りです。" + wrong + "の候補を消し、" + right +
+               "の数字を入れられます。";
+    }
+    std::string operator()(const r::MedusaTrap& s) const {
+        return MedusaColours(s.colours) + "どちらかの色がすべて正しく、どちらの色が正しくても消える候補 " +
+               CandidateList(s.removals) + " を消せます。";
     }
     std::string operator()(const r::CellForcingChain& s) const {
         std::string text = CellName(s.cell) + " が";
@@ -382,6 +435,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::TwoStringKite: return "2ストリングカイト";
         case Technique::EmptyRectangle: return "エンプティレクタングル";
         case Technique::SimpleColoring: return "シンプルカラーリング";
+        case Technique::MultiColoring: return "マルチカラーリング";
         case Technique::UniqueRectangle1: return "ユニークレクタングル タイプ1";
         case Technique::UniqueRectangle2: return "ユニークレクタングル タイプ2";
         case Technique::UniqueRectangle3: return "ユニークレクタングル タイプ3";
@@ -394,6 +448,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::XYChain: return "XYチェーン";
         case Technique::Aic: return "交互推論チェーン";
         case Technique::AlsXz: return "ALS-XZ";
+        case Technique::Medusa3D: return "3Dメデューサ";
         case Technique::CellForcingChain: return "セル強制チェーン";
         case Technique::UnitForcingChain: return "ユニット強制チェーン";
         case Technique::ForcingChainContradiction: return "矛盾強制チェーン";

@@ -152,12 +152,15 @@ TEST(EnglishSentences, EveryStepAndVerdictIsPlainEnglish) {
     for (const analysis::Hint& h : testing::UnsoundHints())
         ExpectPlainEnglish(HintText(h, Language::English), "unsound");
     // The committed sets never conclude a net from both ways of one candidate
-    // or from a unit; those two are read below, from a reason made by hand.
+    // or from a unit, nor is a Medusa trap ever their easiest step (an AIC
+    // reaches it first); those three are read below, from a reason made by
+    // hand.
     // A slow build reads a sample, which need not hold every kind.
     if (analysis::testing::SetStride() > 1) return;
     const std::set<std::size_t> byHand = {
         analysis::StepReason(analysis::reason::NetBothWays{}).index(),
         analysis::StepReason(analysis::reason::NetUnit{}).index(),
+        analysis::StepReason(analysis::reason::MedusaTrap{}).index(),
     };
     for (std::size_t k = 0; k < std::variant_size_v<analysis::StepReason>; ++k)
         EXPECT_EQ(kinds.count(k), byHand.count(k) ? 0U : 1U) << "kind " << k;
@@ -187,6 +190,23 @@ TEST(EnglishHints, SayWhatIsWrongOrWhatToDo) {
     h.step->reason = analysis::reason::NakedSingle{CellIndex(5, 4), 7};
     EXPECT_EQ(HintText(h, Language::English), "Naked Single: 7 is the only candidate left in r4c5.");
     EXPECT_EQ(HintText(h, Language::Japanese), "ネイキッドシングル：4行5列 に入る候補は 7 だけです。");
+}
+
+// A Medusa trap, which the committed sets' solves never reach, made by hand
+// in both languages.
+TEST(MedusaSentences, ATrapReadsAsTheColouringsDo) {
+    namespace r = analysis::reason;
+    analysis::Step s{.technique = analysis::Technique::Medusa3D};
+    s.reason = r::MedusaTrap{{{{CellIndex(1, 1), 2}, {CellIndex(2, 1), 5}}, {{CellIndex(1, 1), 5}}},
+                             {{CellIndex(3, 1), 5}, {CellIndex(1, 2), 2}}};
+    EXPECT_EQ(Explain(s, Language::English).text,
+              "Colouring the candidates in two colours along strong links (a digit's only two places in a unit, a "
+              "cell's only two candidates) (colour A 2 in r1c1 and 5 in r1c2, colour B 5 in r1c1), one colour is "
+              "true everywhere, and either colour strikes 5 in r1c3 and 2 in r2c1, so they can be removed.");
+    EXPECT_EQ(Explain(s, Language::Japanese).text,
+              "強リンク（ユニットに2か所しかない数字と、候補が2つのマス）をたどって候補を2色に塗り分けると（色A は "
+              "1行1列の2・1行2列の5、色B は 1行1列の5）、どちらかの色がすべて正しく、どちらの色が正しくても消える候補 "
+              "1行3列の5・2行1列の2 を消せます。");
 }
 
 // The two kinds of net that the committed sets never give, made by hand, in
