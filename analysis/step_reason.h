@@ -253,6 +253,18 @@ struct AlsXz {
     std::vector<Candidate> removals;
 };
 
+// Sue de Coq: the meeting's `cells` of line.unit and box.unit hold `digits`;
+// `line` lies in the line outside the box, `box` in the box outside the
+// line, their digits apart, and all the cells together hold as many digits
+// as they are cells, each once.  A digit of `digits` in neither set is
+// locked in the meeting.
+struct SueDeCoq {
+    std::vector<int> cells;  // reading order
+    DigitMask digits = 0;
+    Als line, box;
+    std::vector<Candidate> removals;
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -385,6 +397,7 @@ using StepReason =
                  reason::XYZWing, reason::WWing, reason::Skyscraper, reason::TwoStringKite, reason::EmptyRectangle,
                  reason::ColoringWrap, reason::ColoringTrap, reason::UniqueRectangle1, reason::UniqueRectangle2,
                  reason::UniqueRectangle3, reason::UniqueRectangle4, reason::BugPlusOne, reason::Chain, reason::AlsXz,
+                 reason::SueDeCoq,  // sue_de_coq.cpp
                  reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
                  reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit>;
 
