@@ -81,38 +81,55 @@ std::optional<Step> FindSueDeCoq(const Grid& g, const Wanted& want) {
             const CellSet lineRest = (kUnitSets[line] & g.open).minus(meeting);
             const CellSet boxRest = (kUnitSets[box] & g.open).minus(meeting);
             if (lineRest.empty() || boxRest.empty()) continue;
-            const Side a(g, lineRest), b(g, boxRest);
+            // The meeting's sets C with two more digits than cells; their
+            // digits together bound every V.
             std::array<int, 3> meetingCells{};
             int open = 0;
             openMeeting.forEach([&](int c) { meetingCells[open++] = c; });
+            std::array<CellSet, 4> cSets;
+            std::array<unsigned, 4> cDigits{};
+            int cCount = 0;
+            unsigned widest = 0;
             for (unsigned cPick = 1; cPick < (1U << open); ++cPick) {
-                const int n = kBitCount[cPick];
-                if (n < 2) continue;
+                if (kBitCount[cPick] < 2) continue;
                 unsigned v = 0;
-                CellSet cCells;
+                CellSet cells;
                 for (unsigned k = cPick; k; k &= k - 1) {
                     const int c = meetingCells[std::countr_zero(k)];
                     v |= g.cand[c];
-                    cCells.set(c);
+                    cells.set(c);
                 }
-                const int extra = kBitCount[v] - n;
-                if (extra < 2) continue;
-                // The box's picks by how many of V's digits they place (1 to
-                // extra - 1), each list in ascending order of pick.
-                std::array<std::array<std::uint8_t, 64>, 9> byShare;
-                std::array<int, 9> shareCount{};
-                for (unsigned pick = 1; pick < b.picks(); ++pick)
-                    if (const int s = Share(pick, b.digits[pick], v); s >= 1 && s < extra)
-                        byShare[s][shareCount[s]++] = static_cast<std::uint8_t>(pick);
-                for (unsigned aPick = 1; aPick < a.picks(); ++aPick) {
+                if (kBitCount[v] < kBitCount[cPick] + 2) continue;
+                cSets[cCount] = cells;
+                cDigits[cCount++] = v;
+                widest |= v;
+            }
+            if (cCount == 0) continue;
+            // A line's pick that places no digit of the widest V places
+            // none of any; the rest, few as a rule, are all the loop reads.
+            const Side a(g, lineRest), b(g, boxRest);
+            std::array<std::uint8_t, 64> aPicks;
+            int aCount = 0;
+            for (unsigned pick = 1; pick < a.picks(); ++pick)
+                if (Share(pick, a.digits[pick], widest) >= 1) aPicks[aCount++] = static_cast<std::uint8_t>(pick);
+            for (int ci = 0; ci < cCount; ++ci) {
+                const CellSet& cCells = cSets[ci];
+                const unsigned v = cDigits[ci];
+                const int extra = kBitCount[v] - cCells.count();
+                for (int ai = 0; ai < aCount; ++ai) {
+                    const unsigned aPick = aPicks[ai];
                     const unsigned da = a.digits[aPick];
-                    const int s = Share(aPick, da, v);
-                    if (s < 1 || s >= extra) continue;
-                    const int need = extra - s;
-                    for (int i = 0; i < shareCount[need]; ++i) {
-                        const unsigned bPick = byShare[need][i];
+                    const int sh = Share(aPick, da, v);
+                    if (sh < 1 || sh >= extra) continue;
+                    // The box's picks apart from A's digits are the picks
+                    // of its cells that hold none of them, met in ascending
+                    // order; the one that places the rest of V's digits.
+                    unsigned apart = 0;
+                    for (int i = 0; i < b.count; ++i)
+                        if (!(g.cand[b.cell[i]] & da)) apart |= 1U << i;
+                    for (unsigned bPick = (0U - apart) & apart; bPick; bPick = (bPick - apart) & apart) {
                         const unsigned db = b.digits[bPick];
-                        if (da & db) continue;
+                        if (Share(bPick, db, v) != extra - sh) continue;
                         const CellSet aCells = a.cellsOf(aPick), bCells = b.cellsOf(bPick);
                         const CellSet all = cCells | aCells | bCells;
                         const unsigned digits = v | da | db;
