@@ -2,17 +2,21 @@
 // (the removals outside the two units when a digit's places share a third,
 // the digit locked in the meeting in X mode) and in small made-up ones (a
 // diagonal's meeting with a box, which Basic mode must not read; two sets
-// that share a digit, which prove nothing), its step's parts, and Wanted.
+// that share a digit, which prove nothing), its step's parts, Wanted, and
+// the first instance on thinned positions of solves against a plain search
+// of every set of cells, which the finder's shortcuts must not change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/grid.h"
+#include "analysis/random.h"
 #include "analysis/techniques.h"
 #include "engine/geometry.h"
 #include "tests/analysis/puzzle_sets.h"
@@ -107,6 +111,8 @@ std::vector<Case> Cases() {
     };
 }
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class SueDeCoqCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SueDeCoqCase, RemovesExactlyWhatItsCellsRuleOut) {
@@ -182,6 +188,128 @@ TEST(SueDeCoq, HonoursWanted) {
     }
     EXPECT_FALSE(FindSueDeCoq(g, Wanted::Placement(CellIndex(4, 2), 2)));
 }
+
+// ---- The plain search: every meeting of a line and a box, every two or
+// three of its open cells, every set of the line's and of the box's other
+// open cells, in the finder's order (lines, then boxes they meet; sets by
+// ascending pick of their cells in cell order), tried against the rule as
+// written, cell by cell.
+
+struct PlainSueDeCoq {
+    std::vector<int> meeting, line, box;
+    std::vector<CellDigit> removals;
+};
+
+std::vector<std::vector<int>> Picks(const std::vector<int>& cells) {
+    std::vector<std::vector<int>> out;
+    for (unsigned pick = 1; pick < (1U << cells.size()); ++pick) {
+        std::vector<int> set;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (pick & (1U << i)) set.push_back(cells[i]);
+        out.push_back(set);
+    }
+    return out;
+}
+
+unsigned DigitsOf(const Grid& g, const std::vector<int>& cells) {
+    unsigned m = 0;
+    for (int c : cells) m |= g.cand[c];
+    return m;
+}
+
+std::optional<PlainSueDeCoq> PlainFind(const Grid& g) {
+    for (int line = 0; line < g.unitCount(); ++line) {
+        if (kUnits[line].kind == UnitKind::Box) continue;
+        for (int box = kFirstBoxUnit; box < kFirstDiagonalUnit; ++box) {
+            std::vector<int> meeting, lineRest, boxRest;
+            for (int c = 0; c < kCellCount; ++c) {
+                if (g.digit[c] != 0) continue;
+                const bool inLine = kUnitSets[line].test(c), inBox = kUnitSets[box].test(c);
+                if (inLine && inBox) meeting.push_back(c);
+                else if (inLine) lineRest.push_back(c);
+                else if (inBox) boxRest.push_back(c);
+            }
+            if ((kUnitSets[line] & kUnitSets[box]).count() < 2) continue;
+            for (const std::vector<int>& c : Picks(meeting)) {
+                const unsigned v = DigitsOf(g, c);
+                if (c.size() < 2 || Popcount(v) < static_cast<int>(c.size()) + 2) continue;
+                for (const std::vector<int>& a : Picks(lineRest)) {
+                    const unsigned da = DigitsOf(g, a);
+                    if (static_cast<int>(a.size()) <= Popcount(da & ~v)) continue;  // places none of V
+                    for (const std::vector<int>& b : Picks(boxRest)) {
+                        const unsigned db = DigitsOf(g, b);
+                        if ((da & db) || static_cast<int>(b.size()) <= Popcount(db & ~v)) continue;
+                        const unsigned all = v | da | db;
+                        if (static_cast<int>(c.size() + a.size() + b.size()) != Popcount(all)) continue;
+                        std::vector<int> cells = c;
+                        cells.insert(cells.end(), a.begin(), a.end());
+                        cells.insert(cells.end(), b.begin(), b.end());
+                        PlainSueDeCoq found{c, a, b, {}};
+                        for (int t = 0; t < kCellCount; ++t) {
+                            if (std::find(cells.begin(), cells.end(), t) != cells.end()) continue;
+                            for (int d = 1; d <= 9; ++d) {
+                                if (!(all & DigitBit(d)) || !(g.cand[t] & DigitBit(d))) continue;
+                                bool seesAll = true;
+                                for (int n : cells)
+                                    if ((g.cand[n] & DigitBit(d)) && !g.sees(t, n)) seesAll = false;
+                                if (seesAll) found.removals.push_back({t, d});
+                            }
+                        }
+                        if (!found.removals.empty()) return found;
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+struct ThinCase {
+    testing::SetSample sample;
+    int percent;  // the chance of striking each candidate that may go
+    std::uint64_t seed;
+};
+
+class SueDeCoqAgreesWhenThinned : public ::testing::TestWithParam<ThinCase> {};
+
+// At each position of a solve, a copy with some candidates of the cells
+// holding three or more struck (each keeps two): there Sue de Coq is
+// common, while the solves themselves meet it seldom.
+TEST_P(SueDeCoqAgreesWhenThinned, WithThePlainSearch) {
+    const ThinCase& set = GetParam();
+    Random random(set.seed);
+    int found = 0;
+    const int positions = testing::ForEachSolvePosition(set.sample, [&](const Position& p, const Step&, int) {
+        Position thin = p;
+        for (int c = 0; c < kCellCount; ++c) {
+            if (thin.digits[c] != 0) continue;
+            for (int d = 1; d <= 9; ++d)
+                if ((thin.candidates[c] & DigitBit(d)) && Popcount(thin.candidates[c] & kAllCandidates) > 2 &&
+                    static_cast<int>(random.Below(100)) < set.percent)
+                    thin.candidates[c] = static_cast<CandidateSet>(thin.candidates[c] & ~DigitBit(d));
+        }
+        const Grid g(thin);
+        const std::optional<Step> fast = FindSueDeCoq(g);
+        const std::optional<PlainSueDeCoq> plain = PlainFind(g);
+        ASSERT_EQ(fast.has_value(), plain.has_value());
+        if (!fast) return;
+        ++found;
+        EXPECT_EQ(fast->removals, plain->removals);
+        EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{plain->meeting, plain->line, plain->box}));
+    });
+    EXPECT_GT(positions, 0);
+    EXPECT_GT(found, 10) << "too few thinned positions had a Sue de Coq to compare";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SueDeCoqAgreesWhenThinned,
+                         ::testing::Values(ThinCase{{"x_minimal.txt", true, 8}, 30, 1},
+                                           ThinCase{{"qqwing_expert.txt", false, 8}, 25, 2},
+                                           ThinCase{{"top1465_sample.txt", false, 6}, 40, 3},
+                                           ThinCase{{"hardest_sample.txt", false, 3}, 50, 4}),
+                         [](const auto& tp) {
+                             std::string n = tp.param.sample.file;
+                             return n.substr(0, n.find('.')) + (tp.param.sample.xMode ? "_X" : "_Basic");
+                         });
 
 }  // namespace
 }  // namespace masume::analysis
