@@ -24,9 +24,15 @@
 // how many of V's digits beyond C's own n the two sets place.  Each set is
 // asked to place at least one (else it is a locked set of its own digits
 // apart from the rest, found as a subset, and the other set with C is one
-// too); so each side is filed by that number, and a pair is tried only when
-// its two numbers add up, which leaves few pairs to look at.  The classic
-// form, two bivalue cells or two ALSs inside V, is the case DA, DB ⊆ V.
+// too).  The search takes each such A, then only the box's cells that hold
+// none of A's digits, whose picks are the B apart from A; of those, the one
+// that places the rest of V.  The classic form, two bivalue cells or two
+// ALSs inside V, is the case DA, DB ⊆ V.
+//
+// On the board the meeting's candidates are the pattern's, A's and B's the
+// two colours of a pair; the groups are A, C, B in that order, since the
+// board's outlines take turns and C touches both sets while A and B, in
+// different boxes and off each other's line, never share a cell's edge.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -70,7 +76,7 @@ std::optional<Step> FindSueDeCoq(const Grid& g, const Wanted& want) {
     if (want.place) return std::nullopt;  // it only removes
     const int lastLine = g.x ? kXUnitCount : kFirstBoxUnit;
     for (int line = 0; line < lastLine; ++line) {
-        if (line == kFirstBoxUnit) line = kFirstDiagonalUnit;
+        if (line == kFirstBoxUnit) line = kFirstDiagonalUnit;  // the boxes are no lines; the diagonals come after
         const Meetings& meetings = kMeetings[line];
         for (int m = 0; m < meetings.count(g.x); ++m) {
             const int box = meetings.at[m].unit;
@@ -158,7 +164,7 @@ std::optional<Step> FindSueDeCoq(const Grid& g, const Wanted& want) {
                                                                : Role::ColorB;
                             ForEachDigit(g.cand[c], [&](int d) { st.pattern.push_back({c, d, role}); });
                         });
-                        st.groups = {CellsOf(cCells), CellsOf(aCells), CellsOf(bCells)};
+                        st.groups = {CellsOf(aCells), CellsOf(cCells), CellsOf(bCells)};
                         reason::SueDeCoq why{InReadingOrder(cCells),
                                              v,
                                              {line, InReadingOrder(aCells), da},

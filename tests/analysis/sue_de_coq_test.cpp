@@ -130,8 +130,9 @@ TEST_P(SueDeCoqCase, RemovesExactlyWhatItsCellsRuleOut) {
 INSTANTIATE_TEST_SUITE_P(Positions, SueDeCoqCase, ::testing::ValuesIn(Cases()),
                          [](const auto& tp) { return std::string(tp.param.name); });
 
-// The board tells the meeting and the two sets apart, and the reason holds
-// the line and the box with their sets.
+// The board tells the meeting and the two sets apart (its outlines take
+// turns, so the meeting, which touches both sets, comes between them), and
+// the reason holds the line and the box with their sets.
 TEST(SueDeCoq, NamesTheMeetingAndBothSetsByRole) {
     const Grid g(Normalised(testing::ParsePosition(kRowAndBox, false)));
     const std::optional<Step> s = FindSueDeCoq(g);
@@ -140,8 +141,8 @@ TEST(SueDeCoq, NamesTheMeetingAndBothSetsByRole) {
     const std::vector<int> line = {CellIndex(7, 2), CellIndex(8, 2), CellIndex(9, 2)};
     const std::vector<int> box = {CellIndex(1, 1), CellIndex(1, 3)};
     ASSERT_EQ(s->groups.size(), 3U);
-    EXPECT_EQ(s->groups[0], meeting);
-    EXPECT_EQ(s->groups[1], line);
+    EXPECT_EQ(s->groups[0], line);
+    EXPECT_EQ(s->groups[1], meeting);
     EXPECT_EQ(s->groups[2], box);
     auto roleOf = [&](int cell) {
         return std::find(meeting.begin(), meeting.end(), cell) != meeting.end() ? Role::Pattern
@@ -295,7 +296,7 @@ TEST_P(SueDeCoqAgreesWhenThinned, WithThePlainSearch) {
         if (!fast) return;
         ++found;
         EXPECT_EQ(fast->removals, plain->removals);
-        EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{plain->meeting, plain->line, plain->box}));
+        EXPECT_EQ(fast->groups, (std::vector<std::vector<int>>{plain->line, plain->meeting, plain->box}));
     });
     EXPECT_GT(positions, 0);
     EXPECT_GT(found, 10) << "too few thinned positions had a Sue de Coq to compare";
