@@ -73,6 +73,7 @@ enum class Technique : std::uint8_t {
     XYChain,
     Aic,
     AlsXz,
+    SueDeCoq,
     Medusa3D,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).

@@ -65,6 +65,7 @@ constexpr std::array<SeFigure, kTechniqueCount> kSeFigures = {{
     {Technique::XYChain, 6.6, SeGrowth::Chain},
     {Technique::Aic, 6.7, SeGrowth::SteepChain},
     {Technique::AlsXz, 8.3, SeGrowth::Fixed},
+    {Technique::SueDeCoq, 7.0, SeGrowth::Fixed},
     {Technique::Medusa3D, 7.0, SeGrowth::Fixed},
     {Technique::CellForcingChain, 8.3, SeGrowth::Forcing},
     {Technique::UnitForcingChain, 8.3, SeGrowth::Forcing},

@@ -307,6 +307,20 @@ struct MedusaTrap {
     std::vector<Candidate> removals;
 };
 
+// --- Sue de Coq ----------------------------------------------------------------
+
+// Sue de Coq: the meeting's `cells` of line.unit and box.unit hold `digits`;
+// `line` lies in the line outside the box, `box` in the box outside the
+// line, their digits apart, and all the cells together hold as many digits
+// as they are cells, each once.  A digit of `digits` in neither set is
+// locked in the meeting.
+struct SueDeCoq {
+    std::vector<int> cells;  // reading order
+    DigitMask digits = 0;
+    Als line, box;
+    std::vector<Candidate> removals;
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -439,6 +453,7 @@ using StepReason =
                  reason::XYZWing, reason::WWing, reason::Skyscraper, reason::TwoStringKite, reason::EmptyRectangle,
                  reason::ColoringWrap, reason::ColoringTrap, reason::UniqueRectangle1, reason::UniqueRectangle2,
                  reason::UniqueRectangle3, reason::UniqueRectangle4, reason::BugPlusOne, reason::Chain, reason::AlsXz,
+                 reason::SueDeCoq,  // sue_de_coq.cpp
                  reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
                  reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit,
                  reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap>;

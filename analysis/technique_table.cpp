@@ -78,6 +78,7 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::XYChain, "XY-Chain", 5, 260, false, Chain<ChainKind::XY>},
     {Technique::Aic, "AIC", 5, 280, false, Chain<ChainKind::Aic>},
     {Technique::AlsXz, "ALS-XZ", 5, 300, false, Plain<FindAlsXz>},
+    {Technique::SueDeCoq, "Sue de Coq", 5, 250, false, Plain<FindSueDeCoq>},
     {Technique::Medusa3D, "3D Medusa", 5, 320, false, Plain<FindMedusa3D>},
     {Technique::CellForcingChain, "Cell Forcing Chains", 6, 500, false, FindCellForcingChain},
     {Technique::UnitForcingChain, "Unit Forcing Chains", 6, 500, false, FindUnitForcingChain},

@@ -375,6 +375,25 @@ struct Sentences {
         return MedusaColours(s.colours) + "one colour is true everywhere, and either colour strikes " +
                CandidateList(s.removals) + ", so they can be removed.";
     }
+    // "Where column 1 meets box 1, r1c1, r2c1 and r3c1 hold 1, 2, 6, 7, 8 and 9. With r4c1 and r5c1 (2, 7, 8) in
+    // column 1 and r3c2 and r3c3 (1, 4, 6, 9) in box 1, these seven cells take seven digits once each, ..."
+    std::string operator()(const r::SueDeCoq& s) const {
+        const r::DigitMask locked = s.digits & ~(s.line.digits | s.box.digits);
+        const std::size_t cells = s.cells.size() + s.line.cells.size() + s.box.cells.size();
+        auto theDigits = [](r::DigitMask mask) {
+            return ((mask & (mask - 1)) ? "the digits " : "the digit ") + Digits(mask);
+        };
+        std::vector<std::string> where = {theDigits(s.line.digits) + " can only go in " + UnitName(s.line.unit),
+                                          theDigits(s.box.digits) + " only in " + UnitName(s.box.unit)};
+        if (locked) where.push_back(theDigits(locked) + " only where they meet");
+        std::vector<std::string> gone;
+        for (const r::Candidate& c : s.removals) gone.push_back(Num(c.digit) + " from " + CellName(c.cell));
+        return "Where " + UnitName(s.line.unit) + " meets " + UnitName(s.box.unit) + ", " + Cells(s.cells) + " hold " +
+               Digits(s.digits) + ". With " + AlsText(s.line) + " and " + AlsText(s.box) + ", these " +
+               Count(cells, "cell") + " take " + Count(cells, "digit") + " once each, " +
+               Digits(s.digits | s.line.digits | s.box.digits) + ", since among them " + List(where) +
+               ". The candidates that see all the places of one of them there can be removed: " + List(gone) + ".";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         return CellName(s.cell) + " is " + List(Names(s.digits, Num), " or ") + ": " +
                Cases(Names(s.digits, Num), s.branches, ChainText) + ". Either way, " + Conclusion(s.conclusion);
@@ -471,6 +490,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::Aic: return "AIC";
         case Technique::AlsXz: return "ALS-XZ";
         case Technique::Medusa3D: return "3D Medusa";
+        case Technique::SueDeCoq: return "Sue de Coq";
         case Technique::CellForcingChain: return "Cell Forcing Chains";
         case Technique::UnitForcingChain: return "Unit Forcing Chains";
         case Technique::ForcingChainContradiction: return "Forcing Chain Contradiction";

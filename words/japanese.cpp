@@ -347,6 +347,25 @@ struct Sentences {
         return MedusaColours(s.colours) + "どちらかの色がすべて正しく、どちらの色が正しくても消える候補 " +
                CandidateList(s.removals) + " を消せます。";
     }
+    // 「1行と1ブロックの重なる 1行1列・1行2列（1・2・5・7）、1行の 1行5列（1・2）、1ブロックの 2行1列（5・7）
+    // の4マスでは、1・2 は1行の中、5・7 は1ブロックの中にしか入らないので、…」
+    std::string operator()(const r::SueDeCoq& s) const {
+        const r::DigitMask locked = s.digits & ~(s.line.digits | s.box.digits);
+        const std::size_t cells = s.cells.size() + s.line.cells.size() + s.box.cells.size();
+        std::string where = Digits(s.line.digits) + " は" + UnitName(s.line.unit) + "の中、" + Digits(s.box.digits) +
+                            " は" + UnitName(s.box.unit) + "の中";
+        if (locked) where += "、" + Digits(locked) + " は重なりの中";
+        std::string gone;
+        for (const r::Candidate& c : s.removals) {
+            if (!gone.empty()) gone += "、";
+            gone += CellName(c.cell) + "の" + Num(c.digit);
+        }
+        return UnitName(s.line.unit) + "と" + UnitName(s.box.unit) + "の重なる " + Cells(s.cells) + "（" +
+               Digits(s.digits) + "）、" + AlsText(s.line) + "、" + AlsText(s.box) + " の" + Count(cells) +
+               "マスでは、" + where + "にしか入らないので、" + Count(cells) + "つの数字 " +
+               Digits(s.digits | s.line.digits | s.box.digits) + " が一つずつ入り、それらから見える候補（" + gone +
+               "）を消せます。";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         std::string text = CellName(s.cell) + " が";
         for (std::size_t i = 0; i < s.branches.size(); ++i)
@@ -449,6 +468,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::Aic: return "交互推論チェーン";
         case Technique::AlsXz: return "ALS-XZ";
         case Technique::Medusa3D: return "3Dメデューサ";
+        case Technique::SueDeCoq: return "スー・デ・コック";
         case Technique::CellForcingChain: return "セル強制チェーン";
         case Technique::UnitForcingChain: return "ユニット強制チェーン";
         case Technique::ForcingChainContradiction: return "矛盾強制チェーン";

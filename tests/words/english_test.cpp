@@ -108,6 +108,12 @@ TEST(EnglishSentences, ReadAsWrittenForARepresentativeStepOfEachKind) {
          "In the chain r3c4(9)={r4c4,r6c4}(9)-r6c5(9)=r6c5(5)-r4c6(5)=r3c6(5), one of the two ends is true and they "
          "see each other, so r3c6 loses 9."},
         {"ALS-XZ", ""},
+        {"Sue de Coq",
+         "Where column 1 meets box 1, r1c1, r2c1 and r3c1 hold 1, 2, 6, 7, 8 and 9. With r4c1 and r5c1 (2, 7, 8) in "
+         "column 1 and r3c2 and r3c3 (1, 4, 6, 9) in box 1, these seven cells take seven digits once each, 1, 2, 4, 6, "
+         "7, 8 and 9, since among them the digits 2, 7 and 8 can only go in column 1 and the digits 1, 4, 6 and 9 only "
+         "in box 1. The candidates that see all the places of one of them there can be removed: 2 from r7c1, 9 from "
+         "r1c2, 9 from r2c2 and 6 from r1c3."},
         {"Cell Forcing Chains", ""},
         {"Unit Forcing Chains", ""},
         {"Forcing Chain Contradiction",

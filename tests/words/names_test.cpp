@@ -44,6 +44,7 @@ TEST(TechniqueNames, AsThePlayersWriteThem) {
         // The same in both: named once.
         {Technique::AlsXz, "ALS-XZ", "ALS-XZ", "ALS-XZ"},
         {Technique::BugPlusOne, "BUG+1", "BUG+1", "BUG+1"},
+        {Technique::SueDeCoq, "スー・デ・コック", "Sue de Coq", "スー・デ・コック（Sue de Coq）"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TechniqueName(c.technique, Language::Japanese), c.japanese);
