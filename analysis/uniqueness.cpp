@@ -299,25 +299,32 @@ std::optional<Step> Avoidable(const Grid& g, const std::array<int, 4>& cells, in
     const int q = g.solved.test(cells[1]) ? g.digit[cells[1]] : g.solved.test(cells[2]) ? g.digit[cells[2]] : 0;
     if (p == 0 || q == 0) return std::nullopt;
     auto digitOf = [&](int i) { return i == 0 || i == 3 ? p : q; };
-    std::vector<int> openCells;
+    // Fixed arrays, and the step's lists only once it holds: this is asked
+    // of every rectangle at most steps.
+    std::array<int, 2> open{};
+    int opens = 0;
     for (int i = 0; i < 4; ++i) {
-        if (!g.solved.test(cells[i])) openCells.push_back(i);
+        if (!g.solved.test(cells[i])) open[opens++] = i;
         else if (g.digit[cells[i]] != digitOf(i)) return std::nullopt;
     }
-    CellSet corners;
-    for (int c : cells) corners.set(c);
-    std::vector<int> filledInOrder;
-    for (int c : InReadingOrder(corners))
-        if (g.solved.test(c)) filledInOrder.push_back(c);
-    const reason::Rectangle rect{InReadingOrder(corners), std::min(p, q), std::max(p, q)};
+    auto rectangle = [&] {
+        CellSet corners;
+        for (int c : cells) corners.set(c);
+        const reason::Rectangle rect{InReadingOrder(corners), std::min(p, q), std::max(p, q)};
+        std::vector<int> filledInOrder;
+        for (int c : rect.cells)
+            if (g.solved.test(c)) filledInOrder.push_back(c);
+        return std::pair{rect, filledInOrder};
+    };
     if (type == 1) {
-        const int i = openCells[0], c = cells[i], d = digitOf(i);
+        const int c = cells[open[0]], d = digitOf(open[0]);
         if (!(g.cand[c] & DigitBit(d)) || !want.mayRemoveAt(c, d)) return std::nullopt;
+        auto [rect, filledInOrder] = rectangle();
         Step s{.technique = Technique::AvoidableRectangle1, .cells = rect.cells, .removals = {{c, d}}};
         s.reason = reason::AvoidableRectangle1{rect, filledInOrder, c, d};
         return s;
     }
-    const int i = openCells[0], j = openCells[1];
+    const int i = open[0], j = open[1];
     const unsigned extraI = g.cand[cells[i]] & ~DigitBit(digitOf(i)), extraJ = g.cand[cells[j]] & ~DigitBit(digitOf(j));
     if (!(g.cand[cells[i]] & DigitBit(digitOf(i))) || !(g.cand[cells[j]] & DigitBit(digitOf(j))) || extraI != extraJ ||
         Popcount(extraI) != 1)
@@ -328,14 +335,16 @@ std::optional<Step> Avoidable(const Grid& g, const std::array<int, 4>& cells, in
     pair.set(cells[j]);
     const CellSet targets = g.where[x] & g.seenByAll(pair);
     if (targets.empty() || !want.mayRemove(targets, x)) return std::nullopt;
+    auto [rect, filledInOrder] = rectangle();
     Step s{.technique = Technique::AvoidableRectangle2, .cells = rect.cells};
     for (int k : {i, j}) {
         s.pattern.push_back({cells[k], digitOf(k), Role::Pattern});
         s.pattern.push_back({cells[k], x, Role::Fin});
     }
     AddRemovals(s.removals, targets, x);
-    const std::vector<int> open = InReadingOrder(pair);
-    s.reason = reason::AvoidableRectangle2{rect, filledInOrder, open[0], open[1], x, InReadingOrder(targets)};
+    const std::vector<int> pairInOrder = InReadingOrder(pair);
+    s.reason =
+        reason::AvoidableRectangle2{rect, filledInOrder, pairInOrder[0], pairInOrder[1], x, InReadingOrder(targets)};
     return s;
 }
 
