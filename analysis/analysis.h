@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <stop_token>
@@ -65,6 +66,12 @@ enum class Technique : std::uint8_t {
     UniqueRectangle3,
     UniqueRectangle4,
     BugPlusOne,
+    UniqueRectangle5,
+    UniqueRectangle6,
+    HiddenRectangle,
+    AvoidableRectangle1,
+    AvoidableRectangle2,
+    BugPlusN,
     // Level 5, Expert.
     FinnedXWing,
     FinnedSwordfish,
@@ -172,6 +179,12 @@ struct Position {
     bool xMode = false;
     Digits digits{};
     Candidates candidates{};  // open cells only; ignored where digits[c] != 0
+    // Filled cells known to have been filled by the solve, not given: the
+    // Avoidable Rectangles swap only such digits.  A cell not marked may be
+    // either, so a caller that does not know the givens leaves it empty and
+    // those techniques are never used.  SolveLogically marks the digits it
+    // places; FindHint and WhyCandidate the filled cells that are not givens.
+    std::bitset<kCellCount> solved{};
     friend bool operator==(const Position&, const Position&) = default;
 };
 

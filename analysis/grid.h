@@ -22,10 +22,13 @@ struct Grid {
     std::array<std::array<std::uint16_t, 9>, 10> rowPos{}, colPos{};
     // placed[u]: the digits already placed in unit u.
     std::array<std::uint16_t, kXUnitCount> placed{};
+    // Filled cells that the solve filled, not givens (Position::solved).
+    CellSet solved;
 
     explicit Grid(const Position& p) : x(p.xMode), digit(p.digits) {
         for (int c = 0; c < kCellCount; ++c) {
             if (digit[c] != 0) {
+                if (p.solved.test(c)) solved.set(c);
                 const CellUnits& units = kCellUnits[c];
                 for (int k = 0; k < units.count(x); ++k)
                     placed[units.unit[k]] = static_cast<std::uint16_t>(placed[units.unit[k]] | DigitBit(digit[c]));

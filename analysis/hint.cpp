@@ -54,6 +54,12 @@ PositionCheck CheckPosition(const Digits& givens, const Position& shown) {
     return out;
 }
 
+Position WithSolvedMarked(const Digits& givens, Position p) {
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (p.digits[cell] != 0 && givens[cell] == 0) p.solved.set(cell);
+    return p;
+}
+
 Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop) {
     Hint h;
     const PositionCheck check = CheckPosition(givens, shown);
@@ -65,7 +71,7 @@ Hint FindHint(const Digits& givens, const Position& shown, std::stop_token stop)
     }
     const Position& p = check.position;
     const Digits& solution = check.solution;
-    if (std::optional<Step> s = NextStep(p, true, stop)) {
+    if (std::optional<Step> s = NextStep(WithSolvedMarked(givens, p), true, stop)) {
         h.verdict = Verdict::Step;
         h.step = std::move(s);
         return h;

@@ -109,6 +109,7 @@ LogicalSolve SolveFrom(Position p, bool puzzleIsUnique, int maxLevel, const std:
         if (!s) break;
         if (!out.hardest || *out.hardest < s->technique) out.hardest = s->technique;
         ApplyStep(p, *s);
+        for (const CellDigit& pl : s->placements) p.solved.set(pl.cell);  // placed here, so not a given
         out.trace.push_back(std::move(*s));
         out.stepMicros.push_back(took.count());
     }

@@ -21,4 +21,10 @@ struct PositionCheck {
 
 PositionCheck CheckPosition(const Digits& givens, const Position& shown);
 
+// The position with every filled cell that is not a given marked as filled
+// by the solve (Position::solved), for the analysis: what the givens tell.
+// The position on show stays as it was, so that it compares equal to the
+// window's.
+Position WithSolvedMarked(const Digits& givens, Position p);
+
 }  // namespace masume::analysis

@@ -62,7 +62,7 @@ struct LeftOut {
     Technique technique;
     bool xMode;
 };
-constexpr std::array<LeftOut, 1> kLeftOut{{
+constexpr std::array<LeftOut, 6> kLeftOut{{
     // A hidden quad is the easiest step only in a unit with all nine cells
     // open (with eight, the other four form a naked quad, found first),
     // whose other five cells then hold a naked quint, while no smaller
@@ -72,6 +72,16 @@ constexpr std::array<LeftOut, 1> kLeftOut{{
     // median of 7.7 s a puzzle over seven seeds, up to 12 s.  X puzzles,
     // sparser, make one in 0.4 s (the median of ten), so X offers it.
     {Technique::HiddenQuad, false},
+    // A Unique Rectangle Type 5 comes first only where types 1 to 4 and
+    // the wings all miss it: in Basic, 2 s to 25 s a puzzle over six seeds.
+    {Technique::UniqueRectangle5, false},
+    // The Avoidable Rectangles rest on knowing which digits the solve
+    // placed; the maker's look-ahead positions, whose digits it adds as
+    // givens as it goes, do not say, so it never meets one.
+    {Technique::AvoidableRectangle1, false},
+    {Technique::AvoidableRectangle1, true},
+    {Technique::AvoidableRectangle2, false},
+    {Technique::AvoidableRectangle2, true},
 }};
 
 constexpr int kFirst = static_cast<int>(kFirstPracticeTechnique);

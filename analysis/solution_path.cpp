@@ -51,7 +51,8 @@ SolutionPath FindSolutionPath(const Digits& givens, const Position& shown, std::
         }
         return path;
     }
-    return PathOfSolve(check.position, SolveLogicallyFrom(check.position, true, std::move(stop)));
+    return PathOfSolve(check.position,
+                       SolveLogicallyFrom(WithSolvedMarked(givens, check.position), true, std::move(stop)));
 }
 
 }  // namespace masume::analysis

@@ -223,6 +223,64 @@ struct BugPlusOne {
     int digit = 0;
 };
 
+// The extra digit lies in the roofs (two diagonal corners, or three), the
+// other corners holding a and b only: one roof holds it.
+struct UniqueRectangle5 {
+    Rectangle rectangle;
+    int extra = 0;
+    std::vector<int> roofs;  // reading order
+    std::vector<int> targets;
+};
+
+// Two diagonal corners hold a and b only, and `digit` (a or b) lies in the
+// two rows (`inRows`) or the two columns only at the corners: the other two
+// corners lose it.
+struct UniqueRectangle6 {
+    Rectangle rectangle;
+    int digit = 0;
+    bool inRows = true;
+    std::vector<int> units;  // the two rows or columns
+    int roofA = 0, roofB = 0;
+};
+
+// `floor` holds a and b only; `link` lies in `row` and `column` of the
+// opposite corner `corner` only at the rectangle: `corner` loses `drop`.
+struct HiddenRectangle {
+    Rectangle rectangle;
+    int floor = 0, corner = 0;
+    int link = 0, drop = 0;
+    int row = 0, column = 0;  // unit numbers
+};
+
+// An avoidable rectangle: the solve filled `filled` (none of them given)
+// with a and b crosswise; `open` lacks its last one.
+struct AvoidableRectangle1 {
+    Rectangle rectangle;
+    std::vector<int> filled;
+    int open = 0;
+    int drop = 0;
+};
+
+// Two corners filled by the solve; each of the other two holds the digit
+// that would close the pattern and `extra`, so one of them is `extra`.
+struct AvoidableRectangle2 {
+    Rectangle rectangle;
+    std::vector<int> filled;
+    int openA = 0, openB = 0;
+    int extra = 0;
+    std::vector<int> targets;
+};
+
+// BUG+n: without the `extras`, every open cell would hold two candidates
+// and every digit would have two places in every unit, so one of them is
+// true; each removed candidate is struck by every one of them.
+struct BugPlusN {
+    std::vector<int> extraCells;   // the candidates, cell by cell in reading order
+    std::vector<int> extraDigits;  // ... and their digits
+    std::vector<int> targetCells;  // what it removes, likewise
+    std::vector<int> targetDigits;
+};
+
 // --- Chains and ALS ----------------------------------------------------------
 
 // A node of a chain: a candidate, or a group (a digit in several cells).
@@ -456,6 +514,8 @@ using StepReason =
                  reason::SueDeCoq,  // sue_de_coq.cpp
                  reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
                  reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit,
-                 reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap>;
+                 reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap,
+                 reason::UniqueRectangle5, reason::UniqueRectangle6, reason::HiddenRectangle,
+                 reason::AvoidableRectangle1, reason::AvoidableRectangle2, reason::BugPlusN>;
 
 }  // namespace masume::analysis

@@ -46,6 +46,9 @@ std::optional<Step> FindAic(const Grid& g, const Wanted& want = {});
 // uniqueness.cpp
 std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& want = {});
 std::optional<Step> FindBugPlusOne(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindHiddenRectangle(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindAvoidableRectangle(const Grid& g, int type, const Wanted& want = {});
+std::optional<Step> FindBugPlusN(const Grid& g, const Wanted& want = {});
 // als.cpp
 std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want = {});
 // medusa.cpp

@@ -6,10 +6,36 @@
 // diagonal would change that diagonal's digit while the other copy of it
 // stays put elsewhere on the diagonal, so rectangles touching a diagonal are
 // never used.
+// Type 5: the corners other than two diagonal ones (or than one) hold one
+// more digit x, the rest a and b only: one of them is x.  Type 6: two
+// diagonal corners hold a and b only and a lies in both rows (or both
+// columns) only at the corners; were a in one of the other two corners, it
+// would be in both, and the floors b: the deadly pattern.  So they lose a.
+// Hidden Rectangle: one corner holds a and b only and b lies in the row and
+// the column of the opposite corner only at the rectangle; that corner
+// holding a would force b into its two neighbours and a into the first
+// corner, the deadly pattern again, so it loses a.
+// Avoidable Rectangles: the same swap of digits the solve placed (never
+// givens, Position::solved): three corners filled crosswise leave the
+// fourth without the digit that would close the pattern (type 1); two
+// filled, and the two open ones each holding that digit and one more x,
+// make one of those x (type 2).
 // BUG+1: when every open cell but one has two candidates and, without one
 // digit of the third cell, every digit would have exactly two places in
 // every unit (diagonals included in X mode), the position would have no or
 // two solutions, so that digit is the third cell's.
+// BUG+n, the same with more cells: if striking some candidates E (each cell
+// keeping two) would leave that bivalue universal grave, which has no or
+// at least two solutions (each cell taking its other candidate turns one
+// solution into another), one candidate of E is true.  So a candidate is
+// false when every candidate of E rules it out: E's candidates of the same
+// digit all see it, and those of other digits all lie in its own cell.
+// That one rule holds the cases one meets: one digit for all of E, whose
+// common peers lose it, and E in one cell, whose other candidates go.  The
+// E's are found by a search that strikes a digit from a cell only where it
+// has more than two places in each of the cell's units; each E found gives
+// its own step.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <vector>
@@ -45,10 +71,14 @@ std::vector<std::array<int, 4>> RectangleCells(bool xMode) {
     return out;
 }
 
+const std::vector<std::array<int, 4>>& Rectangles(bool xMode) {
+    static const std::vector<std::array<int, 4>> kRectangles[2] = {RectangleCells(false), RectangleCells(true)};
+    return kRectangles[xMode ? 1 : 0];
+}
+
 template <class F>
 std::optional<Step> EachRectangle(const Grid& g, F f) {
-    static const std::vector<std::array<int, 4>> kRectangles[2] = {RectangleCells(false), RectangleCells(true)};
-    for (const std::array<int, 4>& cells : kRectangles[g.x ? 1 : 0]) {
+    for (const std::array<int, 4>& cells : Rectangles(g.x)) {
         // A filled cell has no candidates, so two common digits mean four open cells.
         const unsigned common = g.cand[cells[0]] & g.cand[cells[1]] & g.cand[cells[2]] & g.cand[cells[3]];
         if (Popcount(common) < 2) continue;
@@ -179,6 +209,269 @@ std::optional<Step> Type4(const Grid& g, const Rectangle& r, const Wanted& want)
     return std::nullopt;
 }
 
+std::optional<Step> Type5(const Grid& g, const Rectangle& r, const Wanted& want) {
+    const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
+    unsigned roofCand = 0;
+    CellSet roof;
+    for (int c : r.cell) {
+        if (g.cand[c] == ab) continue;
+        if (roofCand != 0 && g.cand[c] != roofCand) return std::nullopt;
+        roofCand = g.cand[c];
+        roof.set(c);
+    }
+    const int roofs = roof.count();
+    if (roofs < 2 || roofs > 3 || Popcount(roofCand & ~ab) != 1) return std::nullopt;
+    // Two roofs in a line are type 2's.
+    if (roofs == 2) {
+        const std::vector<int> two = CellsOf(roof);
+        if (InLine(two[0], two[1])) return std::nullopt;
+    }
+    const int x = std::countr_zero(roofCand & ~ab);
+    const CellSet targets = g.where[x] & g.seenByAll(roof);
+    if (targets.empty() || !want.mayRemove(targets, x)) return std::nullopt;
+    Step s = RectangleStep(Technique::UniqueRectangle5, g, r);
+    roof.forEach([&](int c) { s.pattern.push_back({c, x, Role::Fin}); });
+    AddRemovals(s.removals, targets, x);
+    s.reason = reason::UniqueRectangle5{Corners(r), x, InReadingOrder(roof), InReadingOrder(targets)};
+    return s;
+}
+
+// The columns of a rectangle's row as a row mask (bit col - 1), and its
+// rows as a column mask.
+std::uint16_t ColumnBits(const Rectangle& r) {
+    return static_cast<std::uint16_t>((1U << (ColOf(r.cell[0]) - 1)) | (1U << (ColOf(r.cell[1]) - 1)));
+}
+std::uint16_t RowBits(const Rectangle& r) {
+    return static_cast<std::uint16_t>((1U << (RowOf(r.cell[0]) - 1)) | (1U << (RowOf(r.cell[2]) - 1)));
+}
+
+std::optional<Step> Type6(const Grid& g, const Rectangle& r, const Wanted& want) {
+    int f1, f2, r1, r2;
+    if (!SplitRoof(g, r, f1, f2, r1, r2) || InLine(f1, f2)) return std::nullopt;
+    const int rowA = RowOf(r.cell[0]), rowB = RowOf(r.cell[2]);
+    const int colA = ColOf(r.cell[0]), colB = ColOf(r.cell[1]);
+    for (int d : {r.a, r.b}) {
+        if (!(want.mayRemoveAt(r1, d) || want.mayRemoveAt(r2, d))) continue;
+        const bool inRows = g.rowPos[d][rowA - 1] == ColumnBits(r) && g.rowPos[d][rowB - 1] == ColumnBits(r);
+        const bool inColumns = g.colPos[d][colA - 1] == RowBits(r) && g.colPos[d][colB - 1] == RowBits(r);
+        if (!inRows && !inColumns) continue;
+        Step s = RectangleStep(Technique::UniqueRectangle6, g, r);
+        s.removals = {{r1, d}, {r2, d}};
+        const std::vector<int> units = inRows ? std::vector<int>{RowUnit(rowA), RowUnit(rowB)}
+                                              : std::vector<int>{ColumnUnit(colA), ColumnUnit(colB)};
+        s.reason = reason::UniqueRectangle6{Corners(r), d, inRows, units, r1, r2};  // r1 before r2 in reading order
+        return s;
+    }
+    return std::nullopt;
+}
+
+std::optional<Step> Hidden(const Grid& g, const Rectangle& r, const Wanted& want) {
+    const unsigned ab = DigitBit(r.a) | DigitBit(r.b);
+    for (int i = 0; i < 4; ++i) {
+        if (g.cand[r.cell[i]] != ab) continue;
+        const int corner = r.cell[3 - i];  // the opposite corner
+        for (auto [link, drop] : {std::pair{r.a, r.b}, std::pair{r.b, r.a}}) {
+            if (!want.mayRemoveAt(corner, drop)) continue;
+            if (g.rowPos[link][RowOf(corner) - 1] != ColumnBits(r) || g.colPos[link][ColOf(corner) - 1] != RowBits(r))
+                continue;
+            Step s = RectangleStep(Technique::HiddenRectangle, g, r);
+            s.removals = {{corner, drop}};
+            s.reason = reason::HiddenRectangle{
+                Corners(r), r.cell[i], corner, link, drop, RowUnit(RowOf(corner)), ColumnUnit(ColOf(corner))};
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
+// Avoidable Rectangles: corners 0 and 3 would hold one digit, 1 and 2 the
+// other.
+std::optional<Step> Avoidable(const Grid& g, const std::array<int, 4>& cells, int type, const Wanted& want) {
+    int filled = 0;
+    for (int c : cells) {
+        if (g.solved.test(c)) ++filled;
+        else if (!g.open.test(c)) return std::nullopt;  // a given
+    }
+    if (filled != (type == 1 ? 3 : 2)) return std::nullopt;
+    // The digit of corners 0 and 3 in the pattern, and of 1 and 2, from the
+    // filled ones; filled corners on one diagonal name only one of them.
+    const int p = g.solved.test(cells[0]) ? g.digit[cells[0]] : g.solved.test(cells[3]) ? g.digit[cells[3]] : 0;
+    const int q = g.solved.test(cells[1]) ? g.digit[cells[1]] : g.solved.test(cells[2]) ? g.digit[cells[2]] : 0;
+    if (p == 0 || q == 0) return std::nullopt;
+    auto digitOf = [&](int i) { return i == 0 || i == 3 ? p : q; };
+    // Fixed arrays, and the step's lists only once it holds: this is asked
+    // of every rectangle at most steps.
+    std::array<int, 2> open{};
+    int opens = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!g.solved.test(cells[i])) open[opens++] = i;
+        else if (g.digit[cells[i]] != digitOf(i)) return std::nullopt;
+    }
+    auto rectangle = [&] {
+        CellSet corners;
+        for (int c : cells) corners.set(c);
+        const reason::Rectangle rect{InReadingOrder(corners), std::min(p, q), std::max(p, q)};
+        std::vector<int> filledInOrder;
+        for (int c : rect.cells)
+            if (g.solved.test(c)) filledInOrder.push_back(c);
+        return std::pair{rect, filledInOrder};
+    };
+    if (type == 1) {
+        const int c = cells[open[0]], d = digitOf(open[0]);
+        if (!(g.cand[c] & DigitBit(d)) || !want.mayRemoveAt(c, d)) return std::nullopt;
+        auto [rect, filledInOrder] = rectangle();
+        Step s{.technique = Technique::AvoidableRectangle1, .cells = rect.cells, .removals = {{c, d}}};
+        s.reason = reason::AvoidableRectangle1{rect, filledInOrder, c, d};
+        return s;
+    }
+    const int i = open[0], j = open[1];
+    const unsigned extraI = g.cand[cells[i]] & ~DigitBit(digitOf(i)), extraJ = g.cand[cells[j]] & ~DigitBit(digitOf(j));
+    if (!(g.cand[cells[i]] & DigitBit(digitOf(i))) || !(g.cand[cells[j]] & DigitBit(digitOf(j))) || extraI != extraJ ||
+        Popcount(extraI) != 1)
+        return std::nullopt;
+    const int x = std::countr_zero(extraI);
+    CellSet pair;
+    pair.set(cells[i]);
+    pair.set(cells[j]);
+    const CellSet targets = g.where[x] & g.seenByAll(pair);
+    if (targets.empty() || !want.mayRemove(targets, x)) return std::nullopt;
+    auto [rect, filledInOrder] = rectangle();
+    Step s{.technique = Technique::AvoidableRectangle2, .cells = rect.cells};
+    for (int k : {i, j}) {
+        s.pattern.push_back({cells[k], digitOf(k), Role::Pattern});
+        s.pattern.push_back({cells[k], x, Role::Fin});
+    }
+    AddRemovals(s.removals, targets, x);
+    const std::vector<int> pairInOrder = InReadingOrder(pair);
+    s.reason =
+        reason::AvoidableRectangle2{rect, filledInOrder, pairInOrder[0], pairInOrder[1], x, InReadingOrder(targets)};
+    return s;
+}
+
+// The search for the candidates E of BUG+n (see the head of the file).
+class BugSearch {
+public:
+    BugSearch(const Grid& g, const Wanted& want) : g_(g), want_(want) {}
+
+    std::optional<Step> Run() {
+        for (int c = 0; c < kCellCount; ++c) {
+            if (!g_.open.test(c) || Popcount(g_.cand[c]) <= 2) continue;
+            if (multi_.size() == kMostCells) return std::nullopt;
+            multi_.push_back(c);
+        }
+        if (multi_.size() < 2) return std::nullopt;  // one is BUG+1's (or no BUG at all)
+        for (auto& l : last_) l.fill(-1);
+        for (int i = 0; i < static_cast<int>(multi_.size()); ++i) {
+            const CellUnits& units = kCellUnits[multi_[i]];
+            for (int k = 0; k < units.count(g_.x); ++k)
+                ForEachDigit(g_.cand[multi_[i]], [&](int d) { last_[units.unit[k]][d] = i; });
+        }
+        for (int u = 0; u < g_.unitCount(); ++u)
+            for (int d = 1; d <= 9; ++d) {
+                const int n = count_[u][d] = g_.inUnit(u, d).count();
+                if (n == 0 ? !(g_.placedIn(u) & DigitBit(d)) : n == 1 || (n > 2 && last_[u][d] < 0))
+                    return std::nullopt;
+            }
+        drop_.assign(multi_.size(), 0);
+        Search(0);
+        return std::move(found_);
+    }
+
+private:
+    // A bound on the work: a position this far from a BUG is not one.
+    static constexpr std::size_t kMostCells = 8;
+    static constexpr int kMostNodes = 4000;
+
+    // True to stop: a step found, or the work bound reached.
+    bool Search(int i) {
+        if (++nodes_ > kMostNodes) return true;
+        if (i == static_cast<int>(multi_.size())) return Conclude();
+        const int c = multi_[i];
+        const CellUnits& units = kCellUnits[c];
+        const int need = Popcount(g_.cand[c]) - 2;
+        unsigned droppable = 0;
+        ForEachDigit(g_.cand[c], [&](int d) {
+            bool ok = true;
+            for (int k = 0; k < units.count(g_.x); ++k) ok = ok && count_[units.unit[k]][d] > 2;
+            if (ok) droppable |= DigitBit(d);
+        });
+        if (Popcount(droppable) < need) return false;
+        for (unsigned sub = droppable; sub; sub = (sub - 1) & droppable) {
+            if (Popcount(sub) != need) continue;
+            Strike(c, sub, -1);
+            // Each unit and digit whose last extra cell this was is settled now.
+            bool settled = true;
+            for (int k = 0; k < units.count(g_.x) && settled; ++k)
+                ForEachDigit(g_.cand[c], [&](int d) {
+                    if (last_[units.unit[k]][d] == i && count_[units.unit[k]][d] != 2) settled = false;
+                });
+            drop_[i] = sub;
+            const bool stop = settled && Search(i + 1);
+            Strike(c, sub, +1);
+            if (stop) return true;
+        }
+        return false;
+    }
+
+    void Strike(int c, unsigned digits, int by) {
+        const CellUnits& units = kCellUnits[c];
+        for (int k = 0; k < units.count(g_.x); ++k)
+            ForEachDigit(digits, [&](int d) { count_[units.unit[k]][d] += by; });
+    }
+
+    bool Conclude() {
+        Step s{.technique = Technique::BugPlusN};
+        reason::BugPlusN why;
+        int extras = 0;
+        for (unsigned d : drop_) extras += Popcount(d);
+        if (extras < 2) return false;
+        for (int d = 1; d <= 9; ++d) {
+            CellSet struck = g_.where[d];
+            for (std::size_t i = 0; i < multi_.size() && struck.any(); ++i) {
+                CellSet own;
+                own.set(multi_[i]);
+                ForEachDigit(drop_[i], [&](int e) { struck &= e == d ? g_.peers(multi_[i]) : own; });
+            }
+            AddRemovals(s.removals, struck, d);
+        }
+        if (s.removals.empty() || !want_.accepts(s)) return false;
+        CellSet cells;
+        for (int c : multi_) cells.set(c);
+        s.cells = InReadingOrder(cells);
+        for (int c : s.cells) {
+            const unsigned extra =
+                drop_[static_cast<std::size_t>(std::find(multi_.begin(), multi_.end(), c) - multi_.begin())];
+            ForEachDigit(g_.cand[c], [&](int d) {
+                s.pattern.push_back({c, d, (extra & DigitBit(d)) ? Role::Fin : Role::Pattern});
+                if (extra & DigitBit(d)) {
+                    why.extraCells.push_back(c);
+                    why.extraDigits.push_back(d);
+                }
+            });
+        }
+        CellSet targetCells;
+        for (const CellDigit& r : s.removals) targetCells.set(r.cell);
+        for (int c : InReadingOrder(targetCells))
+            for (const CellDigit& r : s.removals)
+                if (r.cell == c) {
+                    why.targetCells.push_back(c);
+                    why.targetDigits.push_back(r.digit);
+                }
+        s.reason = std::move(why);
+        found_ = std::move(s);
+        return true;
+    }
+
+    const Grid& g_;
+    const Wanted& want_;
+    std::vector<int> multi_;  // the cells of more than two candidates, in cell order
+    std::array<std::array<int, 10>, kXUnitCount> count_{};
+    std::array<std::array<int, 10>, kXUnitCount> last_{};  // the last of multi_ in the unit holding the digit
+    std::vector<unsigned> drop_;                           // E, cell by cell
+    int nodes_ = 0;
+    std::optional<Step> found_;
+};
+
 }  // namespace
 
 std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& want) {
@@ -187,8 +480,27 @@ std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& w
         case 1: return EachRectangle(g, [&](const Rectangle& r) { return Type1(g, r, want); });
         case 2: return EachRectangle(g, [&](const Rectangle& r) { return Type2(g, r, want); });
         case 3: return EachRectangle(g, [&](const Rectangle& r) { return Type3(g, r, want); });
+        case 5: return EachRectangle(g, [&](const Rectangle& r) { return Type5(g, r, want); });
+        case 6: return EachRectangle(g, [&](const Rectangle& r) { return Type6(g, r, want); });
         default: return EachRectangle(g, [&](const Rectangle& r) { return Type4(g, r, want); });
     }
+}
+
+std::optional<Step> FindHiddenRectangle(const Grid& g, const Wanted& want) {
+    if (want.place) return std::nullopt;
+    return EachRectangle(g, [&](const Rectangle& r) { return Hidden(g, r, want); });
+}
+
+std::optional<Step> FindAvoidableRectangle(const Grid& g, int type, const Wanted& want) {
+    if (want.place || g.solved.count() < (type == 1 ? 3 : 2)) return std::nullopt;
+    for (const std::array<int, 4>& cells : Rectangles(g.x))
+        if (auto s = Avoidable(g, cells, type, want)) return s;
+    return std::nullopt;
+}
+
+std::optional<Step> FindBugPlusN(const Grid& g, const Wanted& want) {
+    if (want.place) return std::nullopt;
+    return BugSearch(g, want).Run();
 }
 
 std::optional<Step> FindBugPlusOne(const Grid& g, const Wanted& want) {

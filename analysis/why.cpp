@@ -52,7 +52,7 @@ CandidateWhy WhyCandidate(const Digits& givens, const Position& shown, CellDigit
     const bool isSolution = solution[cell] == digit;
     const Wanted want =
         isSolution ? Wanted::Placement(cell, digit, &solution) : Wanted::Removal(cell, digit, &solution);
-    std::optional<Step> step = NextWantedStep(p, true, want, stop);
+    std::optional<Step> step = NextWantedStep(WithSolvedMarked(givens, check.position), true, want, stop);
     if (stop.stop_requested()) return Answer(WhyKind::Stopped);
     if (isSolution) return Answer(WhyKind::SolutionDigit, std::move(step));
     if (step) return Answer(WhyKind::Removable, std::move(step));

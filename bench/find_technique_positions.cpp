@@ -38,7 +38,7 @@ void Write(const Position& p, const Step& s) {
             const int c = CellIndex(col, row);
             if (col > 1) std::cout << ' ';
             if (p.digits[c]) {
-                std::cout << static_cast<int>(p.digits[c]);
+                std::cout << (p.solved.test(c) ? "+" : "") << static_cast<int>(p.digits[c]);
                 continue;
             }
             std::cout << '.';
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         for (const Step& s : SolveLogically(*givens, xMode, unique).trace) {
             if (wanted.erase(TechniqueId(s.technique))) Write(p, s);
             ApplyStep(p, s);
+            for (const CellDigit& pl : s.placements) p.solved.set(pl.cell);  // as the solve knows them
         }
     }
     for (const std::string& name : wanted) std::cerr << "not found: " << name << '\n';

@@ -288,6 +288,52 @@ struct Sentences {
                "solution, so " +
                CellName(s.cell) + " is " + Num(s.digit) + ".";
     }
+    std::string operator()(const r::UniqueRectangle5& s) const {
+        return Opening(s.rectangle) + "unless " + Cells(s.roofs, " or ") + " is " + Num(s.extra) +
+               ", the puzzle would have two solutions, so " + Num(s.extra) +
+               " can be removed from the cells that see all of them: " + Cells(s.targets) + ".";
+    }
+    std::string operator()(const r::UniqueRectangle6& s) const {
+        const int other = s.digit == s.rectangle.a ? s.rectangle.b : s.rectangle.a;
+        return Opening(s.rectangle) + Num(s.digit) + " lies in " + Units(s.units) + " only at its corners; were " +
+               CellName(s.roofA) + " or " + CellName(s.roofB) + " " + Num(s.digit) +
+               ", both would be, and the other two cells " + Num(other) + ", so " + Num(s.digit) +
+               " can be removed from " + CellName(s.roofA) + " and " + CellName(s.roofB) +
+               " (the puzzle has one solution).";
+    }
+    std::string operator()(const r::HiddenRectangle& s) const {
+        return Opening(s.rectangle) + CellName(s.floor) + " holds only these two, and " + Num(s.link) + " lies in " +
+               UnitName(s.row) + " and " + UnitName(s.column) + " only at its corners; were " + CellName(s.corner) +
+               " " + Num(s.drop) + ", the puzzle would have two solutions, so " + Num(s.drop) +
+               " can be removed from " + CellName(s.corner) + ".";
+    }
+    static std::string AvoidableOpening(const r::Rectangle& r, const std::vector<int>& filled) {
+        return "The " + Num(r.a) + " and " + Num(r.b) + " of " + Cells(filled) +
+               ", placed in the solve and not given, form an avoidable rectangle with the cells " + Cells(r.cells) +
+               ": ";
+    }
+    std::string operator()(const r::AvoidableRectangle1& s) const {
+        return AvoidableOpening(s.rectangle, s.filled) + "were " + CellName(s.open) + " " + Num(s.drop) +
+               ", swapping the two digits would give a second solution, so " + Num(s.drop) + " can be removed from " +
+               CellName(s.open) + ".";
+    }
+    std::string operator()(const r::AvoidableRectangle2& s) const {
+        return AvoidableOpening(s.rectangle, s.filled) + "unless " + CellName(s.openA) + " or " + CellName(s.openB) +
+               " is " + Num(s.extra) + ", swapping the two digits would give a second solution, so " + Num(s.extra) +
+               " can be removed from the cells that see both: " + Cells(s.targets) + ".";
+    }
+    std::string operator()(const r::BugPlusN& s) const {
+        std::vector<std::string> extras, gone;
+        for (std::size_t i = 0; i < s.extraCells.size(); ++i)
+            extras.push_back(Num(s.extraDigits[i]) + " in " + CellName(s.extraCells[i]));
+        for (std::size_t i = 0; i < s.targetCells.size(); ++i)
+            gone.push_back(Num(s.targetDigits[i]) + " from " + CellName(s.targetCells[i]));
+        return "Without " + List(extras) +
+               ", every open cell would have two candidates and every digit exactly two places in every unit, and "
+               "the puzzle would not have one solution, so one of them is true; each of them rules out the "
+               "candidates that can be removed: " +
+               List(gone) + ".";
+    }
     // "The chain r1c1(2)=r1c5(2)-r5c5(2)=r5c1(2) shows: ..."; a group node
     // is written with its cells in braces: "{r1c1,r1c2}(2)".
     std::string operator()(const r::Chain& s) const {
@@ -482,6 +528,12 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::UniqueRectangle3: return "Unique Rectangle Type 3";
         case Technique::UniqueRectangle4: return "Unique Rectangle Type 4";
         case Technique::BugPlusOne: return "BUG+1";
+        case Technique::UniqueRectangle5: return "Unique Rectangle Type 5";
+        case Technique::UniqueRectangle6: return "Unique Rectangle Type 6";
+        case Technique::HiddenRectangle: return "Hidden Rectangle";
+        case Technique::AvoidableRectangle1: return "Avoidable Rectangle Type 1";
+        case Technique::AvoidableRectangle2: return "Avoidable Rectangle Type 2";
+        case Technique::BugPlusN: return "BUG+n";
         case Technique::FinnedXWing: return "Finned X-Wing";
         case Technique::FinnedSwordfish: return "Finned Swordfish";
         case Technique::FinnedJellyfish: return "Finned Jellyfish";

@@ -265,6 +265,49 @@ struct Sentences {
                " を除くとどの数字もどのユニットでも2か所ずつになり解が一つに決まらないので、" + CellName(s.cell) +
                " は " + Num(s.digit) + " です。";
     }
+    std::string operator()(const r::UniqueRectangle5& s) const {
+        return Opening(s.rectangle) + Cells(s.roofs) + " のどれかが " + Num(s.extra) +
+               " でなければ解が二つになるので、そのすべてから見える " + Cells(s.targets) + " から " + Num(s.extra) +
+               " を消せます。";
+    }
+    std::string operator()(const r::UniqueRectangle6& s) const {
+        const int other = s.digit == s.rectangle.a ? s.rectangle.b : s.rectangle.a;
+        return Opening(s.rectangle) + Units(s.units) + "の " + Num(s.digit) + " は長方形の角にしか入らず、" +
+               CellName(s.roofA) + " か " + CellName(s.roofB) + " が " + Num(s.digit) + " なら両方が " + Num(s.digit) +
+               "、残りの2マスが " + Num(other) + " になり解が二つになるので、" + CellName(s.roofA) + "・" +
+               CellName(s.roofB) + " から " + Num(s.digit) + " を消せます。";
+    }
+    std::string operator()(const r::HiddenRectangle& s) const {
+        return Opening(s.rectangle) + CellName(s.floor) + " は候補がこの2つだけで、" + UnitName(s.row) + "と" +
+               UnitName(s.column) + "の " + Num(s.link) + " は長方形の角にしか入らないので、" + CellName(s.corner) +
+               " が " + Num(s.drop) + " なら解が二つになります。" + CellName(s.corner) + " から " + Num(s.drop) +
+               " を消せます。";
+    }
+    static std::string AvoidableOpening(const r::Rectangle& r, const std::vector<int>& filled) {
+        return "問題の数字ではなく解く途中で入れた " + Cells(filled) + " の " + Num(r.a) + "・" + Num(r.b) + " が " +
+               Cells(r.cells) + " で長方形になり、";
+    }
+    std::string operator()(const r::AvoidableRectangle1& s) const {
+        return AvoidableOpening(s.rectangle, s.filled) + CellName(s.open) + " が " + Num(s.drop) +
+               " なら2つの数字を入れ替えて解が二つになるので、" + CellName(s.open) + " から " + Num(s.drop) +
+               " を消せます。";
+    }
+    std::string operator()(const r::AvoidableRectangle2& s) const {
+        return AvoidableOpening(s.rectangle, s.filled) + CellName(s.openA) + " か " + CellName(s.openB) + " が " +
+               Num(s.extra) + " でなければ2つの数字を入れ替えて解が二つになるので、両方から見える " + Cells(s.targets) +
+               " から " + Num(s.extra) + " を消せます。";
+    }
+    std::string operator()(const r::BugPlusN& s) const {
+        std::string extras, gone;
+        for (std::size_t i = 0; i < s.extraCells.size(); ++i)
+            extras += (extras.empty() ? "" : "・") + CellName(s.extraCells[i]) + "(" + Num(s.extraDigits[i]) + ")";
+        for (std::size_t i = 0; i < s.targetCells.size(); ++i)
+            gone += (gone.empty() ? "" : "、") + CellName(s.targetCells[i]) + " の " + Num(s.targetDigits[i]);
+        return extras +
+               " を除くと、どのマスも候補が2つ、どの数字もどのユニットでも2か所ずつになり解が一つに決まらないので、"
+               "このどれかが正しく、そのどれとも両立しない " +
+               gone + " を消せます。";
+    }
     // 「鎖 1行1列(2)＝1行5列(2)－… で、」 then what follows from its ends.
     std::string operator()(const r::Chain& s) const {
         std::string chain;
@@ -460,6 +503,12 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::UniqueRectangle3: return "ユニークレクタングル タイプ3";
         case Technique::UniqueRectangle4: return "ユニークレクタングル タイプ4";
         case Technique::BugPlusOne: return "BUG+1";
+        case Technique::UniqueRectangle5: return "ユニークレクタングル タイプ5";
+        case Technique::UniqueRectangle6: return "ユニークレクタングル タイプ6";
+        case Technique::HiddenRectangle: return "ヒドゥンレクタングル";
+        case Technique::AvoidableRectangle1: return "アボイダブルレクタングル タイプ1";
+        case Technique::AvoidableRectangle2: return "アボイダブルレクタングル タイプ2";
+        case Technique::BugPlusN: return "BUG+n";
         case Technique::FinnedXWing: return "フィン付きXウィング";
         case Technique::FinnedSwordfish: return "フィン付きソードフィッシュ";
         case Technique::FinnedJellyfish: return "フィン付きジェリーフィッシュ";

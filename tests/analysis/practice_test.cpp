@@ -133,7 +133,15 @@ TEST(PracticeOffered, MediumToExpertLessWhatAModeCannotMakeInTime) {
     // The one left out, and of Basic only (practice.cpp says why).
     EXPECT_FALSE(PracticeOffered(Technique::HiddenQuad, false));
     EXPECT_TRUE(PracticeOffered(Technique::HiddenQuad, true));
-    EXPECT_EQ(PracticeTechniques(false).size() + 1, PracticeTechniques(true).size());
+    // ... and, of Basic only, the Unique Rectangle Type 5; of both modes the
+    // Avoidable Rectangles.
+    EXPECT_FALSE(PracticeOffered(Technique::UniqueRectangle5, false));
+    EXPECT_TRUE(PracticeOffered(Technique::UniqueRectangle5, true));
+    for (bool x : {false, true}) {
+        EXPECT_FALSE(PracticeOffered(Technique::AvoidableRectangle1, x));
+        EXPECT_FALSE(PracticeOffered(Technique::AvoidableRectangle2, x));
+    }
+    EXPECT_EQ(PracticeTechniques(false).size() + 2, PracticeTechniques(true).size());
 }
 
 TEST(GeneratePractice, RefusesWhatIsNotOffered) {

@@ -45,6 +45,9 @@ Position ParsePosition(const std::string& tokens, bool xMode) {
         if (t[0] == '.') {
             for (size_t k = 1; k < t.size(); ++k)
                 p.candidates[cell] = static_cast<std::uint16_t>(p.candidates[cell] | (1U << (t[k] - '0')));
+        } else if (t[0] == '+') {  // a digit the solve placed, not a given
+            p.digits[cell] = static_cast<std::uint8_t>(t[1] - '0');
+            p.solved.set(cell);
         } else {
             p.digits[cell] = static_cast<std::uint8_t>(t[0] - '0');
         }

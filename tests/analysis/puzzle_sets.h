@@ -19,6 +19,8 @@ namespace masume::analysis::testing {
 std::vector<Digits> LoadPuzzles(const std::string& name);
 std::vector<std::string> LoadLines(const std::string& name);
 
+// 81 cells in reading order: "5" a digit, "+5" one the solve placed (not a
+// given), ".247" an open cell with its candidates.
 Position ParsePosition(const std::string& tokens, bool xMode);
 Digits FromRows(const std::string& line);  // 81 characters, reading order
 
