@@ -72,6 +72,9 @@ enum class Technique : std::uint8_t {
     XYChain,
     Aic,
     AlsXz,
+    AlsXyWing,
+    AlsXyChain,
+    DeathBlossom,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
     CellForcingChain,

@@ -253,6 +253,30 @@ struct AlsXz {
     std::vector<Candidate> removals;
 };
 
+// ALS-XY-Wing and ALS-XY-Chain: sets[i] and sets[i + 1] have the
+// restricted common digit links[i]; one of the end sets holds `digit`.
+struct AlsChain {
+    std::vector<Als> sets;
+    std::vector<int> links;
+    int digit = 0;
+    std::vector<Candidate> removals;
+};
+
+// Death Blossom: whichever candidate the stem holds, the petal of that
+// digit is locked and holds `digit`; when the stem has `digit` itself,
+// that case puts it in the stem.
+struct DeathBlossomPetal {
+    int digit = 0;  // the stem's candidate whose places in the set all see the stem
+    Als set;
+};
+struct DeathBlossom {
+    int stem = 0;
+    std::vector<DeathBlossomPetal> petals;  // by the stem's digits, ascending
+    int digit = 0;
+    bool inStem = false;  // the stem has `digit` and has no petal for it
+    std::vector<Candidate> removals;
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -385,7 +409,8 @@ using StepReason =
                  reason::XYZWing, reason::WWing, reason::Skyscraper, reason::TwoStringKite, reason::EmptyRectangle,
                  reason::ColoringWrap, reason::ColoringTrap, reason::UniqueRectangle1, reason::UniqueRectangle2,
                  reason::UniqueRectangle3, reason::UniqueRectangle4, reason::BugPlusOne, reason::Chain, reason::AlsXz,
-                 reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
-                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit>;
+                 reason::AlsChain, reason::DeathBlossom, reason::CellForcingChain, reason::UnitForcingChain,
+                 reason::ForcingChainContradiction, reason::NetContradiction, reason::NetBothWays, reason::NetCell,
+                 reason::NetUnit>;
 
 }  // namespace masume::analysis
