@@ -41,6 +41,7 @@ struct Links {
     struct Link {
         int to = 0;
         unsigned digits = 0;  // the restricted common digits
+        CellSet cells;        // the cells of set `to`, at hand for a walk that reads links one after another
     };
     std::vector<int> from;
     std::vector<Link> links;
@@ -80,8 +81,8 @@ Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& 
     std::vector<int> at(out.from.begin(), out.from.end() - 1);
     // Pairs come by their first set, then their second, so each set's list
     // is ascending.
-    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits};
-    for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits};
+    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits, alss[p.b]->cells};
+    for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits, alss[p.a]->cells};
     for (int i = 0; i < n; ++i)
         std::sort(out.links.begin() + out.from[i], out.links.begin() + out.from[i + 1],
                   [](const Links::Link& x, const Links::Link& y) { return x.to < y.to; });
@@ -155,9 +156,9 @@ struct ChainFound {
 // go together: a state carries the Zs whose walk reached it, and passes on
 // those that had not reached the next state before.  A chain read backwards
 // is a chain too, so only sets after A1 end one; and only those that share
-// a cell to clear with A1 on Z.  The walk steps only to sets from which an
-// end lies within the links left (whatever their digits): most of the
-// states of a free walk lie where no chain can end in time.
+// a cell to clear with A1 on Z.  (Keeping the walk to the sets from which
+// an end lies within the links left, whatever their digits, cost more time
+// than it saved: the links reach most sets within a few steps.)
 std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, int maxSets, const Wanted& want) {
     if (maxSets < minSets) return std::nullopt;
     NeedLinks(g, work);
@@ -166,18 +167,9 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
     const Links& links = *work.links;
     const int n = static_cast<int>(alss.size());
     const int words = filter.words();
-    // By set, the sets it is linked to, as a row of words.
-    std::vector<std::uint64_t> linked(static_cast<size_t>(n) * words, 0);
-    for (int p = 0; p < n; ++p)
-        for (int l = links.from[p]; l < links.from[p + 1]; ++l) {
-            const int q = links.links[l].to;
-            linked[static_cast<size_t>(p) * words + q / 64] |= std::uint64_t{1} << (q % 64);
-        }
-    std::vector<std::uint64_t> ends(words), reach(words), front(words), next(words);
-    // By set, the walk in which it ends a chain, and for which Zs; the walk
-    // in which its distance from the ends was found, and that distance.
-    std::vector<int> endIn(n, -1), distIn(n, -1);
-    std::vector<std::int8_t> dist(n);
+    std::vector<std::uint64_t> ends(words), next(words);
+    // By set, the walk in which it ends a chain, and for which Zs.
+    std::vector<int> endIn(n, -1);
     std::vector<std::uint16_t> endDigits(n);
     // By state (set * 10 + digit): the walk that reached it, the Zs it
     // reached it for, and (by state * 10 + Z) the state before.
@@ -245,34 +237,6 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
             }
         });
         if (!starts) continue;
-        // Each set's distance in links from the nearest end (whatever the
-        // links' digits), up to limit - 1: a walk goes only where it can
-        // still end in time.
-        std::copy(ends.begin(), ends.end(), front.begin());
-        std::fill(reach.begin(), reach.end(), 0);
-        for (int hops = 0;; ++hops) {
-            bool grew = false;
-            for (int w = 0; w < words; ++w) {
-                front[w] &= ~reach[w];
-                reach[w] |= front[w];
-                grew = grew || front[w];
-                for (std::uint64_t m = front[w]; m; m &= m - 1) {
-                    const int q = 64 * w + std::countr_zero(m);
-                    distIn[q] = walk;
-                    dist[q] = static_cast<std::int8_t>(hops);
-                }
-            }
-            if (!grew || hops == limit - 1) break;
-            std::fill(next.begin(), next.end(), 0);
-            for (int w = 0; w < words; ++w)
-                for (std::uint64_t m = front[w]; m; m &= m - 1) {
-                    const std::uint64_t* row = &linked[static_cast<size_t>(64 * w + std::countr_zero(m)) * words];
-                    for (int v = 0; v < words; ++v) next[v] |= row[v];
-                }
-            front.swap(next);
-        }
-        auto within = [&](int q, int left) { return distIn[q] == walk && dist[q] <= left; };
-        if (!within(a, limit - 1)) continue;
         level.clear();
         ForEachDigit(starts, [&](int z) {
             const int st = a * 10 + z;
@@ -293,9 +257,10 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
                     const Links::Link& link = links.links[l];
                     const int q = link.to;
                     const unsigned onward = link.digits & ~DigitBit(x);
-                    // A set that shares a cell with A1 is in no chain from it.
-                    if (!onward || !within(q, limit - sets) || alss[q]->cells.intersects(A.cells)) continue;
                     const bool end = endIn[q] == walk;
+                    // The last step only ends chains; a set that shares a
+                    // cell with A1 is in no chain from it.
+                    if (!onward || (sets == limit && !end) || link.cells.intersects(A.cells)) continue;
                     for (unsigned ys = onward; ys && !done; ys &= ys - 1) {
                         const int y = std::countr_zero(ys);
                         const int st = q * 10 + y;
@@ -400,11 +365,12 @@ std::optional<Step> FindAlsXyWing(const Grid& g, const Wanted& want) {
     return AlsChainStep(g, Technique::AlsXyWing, 3, 3, want);
 }
 
-// Chains of up to five sets.  On top1465 a bound of four sets leaves 4,052
-// forcing steps in the solves, five 3,832 and six 3,778, at 1.0, 2.0 and
-// 2.3 s more than the wing alone: the sixth set is not worth its time.
+// Chains of up to six sets.  On top1465 a bound of four sets leaves 4,046
+// forcing steps in the solves, five 3,821, six 3,763 and seven 3,754, the
+// whole run taking 5.3, 5.8, 5.9 and 6.0 s: the seventh set is not worth
+// its time.
 std::optional<Step> FindAlsXyChain(const Grid& g, const Wanted& want) {
-    return AlsChainStep(g, Technique::AlsXyChain, 4, 5, want);
+    return AlsChainStep(g, Technique::AlsXyChain, 4, 6, want);
 }
 
 std::optional<Step> FindDeathBlossom(const Grid& g, const Wanted& want) {

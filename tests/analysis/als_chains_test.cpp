@@ -81,7 +81,7 @@ void ExpectChainRule(const Grid& g, const Step& s) {
     ASSERT_NE(why, nullptr);
     const size_t n = why->sets.size();
     if (s.technique == Technique::AlsXyWing) EXPECT_EQ(n, 3U);
-    else EXPECT_TRUE(n >= 4 && n <= 5) << n << " sets";
+    else EXPECT_TRUE(n >= 4 && n <= 6) << n << " sets";
     ASSERT_EQ(why->links.size(), n - 1);
     std::vector<std::vector<int>> cells;
     for (const reason::Als& set : why->sets) {
