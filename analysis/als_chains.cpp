@@ -14,8 +14,8 @@
 // Death Blossom: a stem cell and, for each of its candidates D, a petal: an
 // ALS holding D whose places of D all see the stem.  Whichever digit the
 // stem holds, that petal loses it and is locked, so it holds its other
-// digits.  A digit Z in every petal (none of whose digits is Z) is then in
-// one of them, and a cell seeing every Z of the petals loses it.  When the
+// digits.  A digit Z in every petal, and the stem's digit of none of them,
+// is then in one of them, and a cell seeing every Z of the petals loses it.  When the
 // stem has Z itself, the case of Z puts it in the stem: the other digits'
 // petals and the stem then hold it, and the cells that see all of those
 // lose it.
@@ -156,9 +156,12 @@ struct ChainFound {
 // go together: a state carries the Zs whose walk reached it, and passes on
 // those that had not reached the next state before.  A chain read backwards
 // is a chain too, so only sets after A1 end one; and only those that share
-// a cell to clear with A1 on Z.  (Keeping the walk to the sets from which
-// an end lies within the links left, whatever their digits, cost more time
-// than it saved: the links reach most sets within a few steps.)
+// a cell to clear with A1 on Z.  A state is taken by the first path that
+// reaches it; a chain along that path whose sets overlap is dropped and not
+// looked for along another, so the walk may miss a chain, never make one
+// up.  (Keeping the walk to the sets from which an end lies within the
+// links left, whatever their digits, cost more time than it saved: the
+// links reach most sets within a few steps.)
 std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, int maxSets, const Wanted& want) {
     if (maxSets < minSets) return std::nullopt;
     NeedLinks(g, work);
