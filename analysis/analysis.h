@@ -82,6 +82,9 @@ enum class Technique : std::uint8_t {
     AlsXz,
     SueDeCoq,
     Medusa3D,
+    AlsXyWing,
+    AlsXyChain,
+    DeathBlossom,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
     CellForcingChain,

@@ -379,6 +379,32 @@ struct SueDeCoq {
     std::vector<Candidate> removals;
 };
 
+// --- ALS chains and Death Blossom ------------------------------------------------
+
+// ALS-XY-Wing and ALS-XY-Chain: sets[i] and sets[i + 1] have the
+// restricted common digit links[i]; one of the end sets holds `digit`.
+struct AlsChain {
+    std::vector<Als> sets;
+    std::vector<int> links;
+    int digit = 0;
+    std::vector<Candidate> removals;
+};
+
+// Death Blossom: whichever candidate the stem holds, the petal of that
+// digit is locked and holds `digit`; when the stem has `digit` itself,
+// that case puts it in the stem.
+struct DeathBlossomPetal {
+    int digit = 0;  // the stem's candidate whose places in the set all see the stem
+    Als set;
+};
+struct DeathBlossom {
+    int stem = 0;
+    std::vector<DeathBlossomPetal> petals;  // by the stem's digits, ascending
+    int digit = 0;
+    bool inStem = false;  // the stem has `digit` and has no petal for it
+    std::vector<Candidate> removals;
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -516,6 +542,6 @@ using StepReason =
                  reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit,
                  reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap,
                  reason::UniqueRectangle5, reason::UniqueRectangle6, reason::HiddenRectangle,
-                 reason::AvoidableRectangle1, reason::AvoidableRectangle2, reason::BugPlusN>;
+                 reason::AvoidableRectangle1, reason::AvoidableRectangle2, reason::BugPlusN, reason::AlsChain, reason::DeathBlossom>;
 
 }  // namespace masume::analysis

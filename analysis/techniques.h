@@ -55,6 +55,10 @@ std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindMedusa3D(const Grid& g, const Wanted& want = {});
 // sue_de_coq.cpp
 std::optional<Step> FindSueDeCoq(const Grid& g, const Wanted& want = {});
+// als_chains.cpp
+std::optional<Step> FindAlsXyWing(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindAlsXyChain(const Grid& g, const Wanted& want = {});
+std::optional<Step> FindDeathBlossom(const Grid& g, const Wanted& want = {});
 
 // Calls f(set, digits, size) for every subset of `cells` (at most nine of
 // them) with 1 to maxSize cells, in a fixed order: the subset as a set, the

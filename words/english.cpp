@@ -3,6 +3,7 @@
 // sudoku world writes them (HoDoKu, Sudoku Explainer): "r3c5", "row 3",
 // "box 4"; a fact "r3c5=2" or "r3c5≠2", a run of facts joined by "→", a
 // chain's strong links "=" and weak links "-".
+#include <algorithm>
 #include <variant>
 
 #include "analysis/rating.h"
@@ -440,6 +441,35 @@ struct Sentences {
                Digits(s.digits | s.line.digits | s.box.digits) + ", since among them " + List(where) +
                ". The candidates that see all the places of one of them there can be removed: " + List(gone) + ".";
     }
+    // "r1c7 and r9c7 (4, 6, 7) in column 7 -4- ...": the sets and the digits that link them.
+    std::string operator()(const r::AlsChain& s) const {
+        std::string chain;
+        for (std::size_t i = 0; i < s.sets.size(); ++i) {
+            if (i > 0) chain += " -" + Num(s.links[i - 1]) + "- ";
+            chain += AlsText(s.sets[i]);
+        }
+        std::vector<std::string> gone;
+        for (const r::Candidate& c : s.removals) gone.push_back(Num(c.digit) + " from " + CellName(c.cell));
+        return "In the chain of almost locked sets " + chain +
+               ", each linking digit cannot be in both sets it links, so one of the two end sets holds " +
+               Num(s.digit) + ", and the candidates that see all of them can be removed: " + List(gone) + ".";
+    }
+    std::string operator()(const r::DeathBlossom& s) const {
+        std::string petals;
+        std::vector<std::string> digits;
+        for (const r::DeathBlossomPetal& p : s.petals) {
+            petals += (petals.empty() ? "" : "; ") + Num(p.digit) + ": " + AlsText(p.set);
+            digits.push_back(Num(p.digit));
+        }
+        if (s.inStem) digits.push_back(Num(s.digit));
+        std::sort(digits.begin(), digits.end());
+        std::vector<std::string> gone;
+        for (const r::Candidate& c : s.removals) gone.push_back(Num(c.digit) + " from " + CellName(c.cell));
+        return "Whichever of " + List(digits, " or ") + " " + CellName(s.stem) +
+               " holds, the almost locked set of that digit loses it and is locked (" + petals + "), so " +
+               Num(s.digit) + " is in " + (s.inStem ? CellName(s.stem) + " or " : "") +
+               "one of those sets, and the candidates that see all of them can be removed: " + List(gone) + ".";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         return CellName(s.cell) + " is " + List(Names(s.digits, Num), " or ") + ": " +
                Cases(Names(s.digits, Num), s.branches, ChainText) + ". Either way, " + Conclusion(s.conclusion);
@@ -543,6 +573,9 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::AlsXz: return "ALS-XZ";
         case Technique::Medusa3D: return "3D Medusa";
         case Technique::SueDeCoq: return "Sue de Coq";
+        case Technique::AlsXyWing: return "ALS-XY-Wing";
+        case Technique::AlsXyChain: return "ALS-XY-Chain";
+        case Technique::DeathBlossom: return "Death Blossom";
         case Technique::CellForcingChain: return "Cell Forcing Chains";
         case Technique::UnitForcingChain: return "Unit Forcing Chains";
         case Technique::ForcingChainContradiction: return "Forcing Chain Contradiction";

@@ -409,6 +409,36 @@ struct Sentences {
                Digits(s.digits | s.line.digits | s.box.digits) + " が一つずつ入り、それらから見える候補（" + gone +
                "）を消せます。";
     }
+    // 「7列の …（…） －4－ 9列の …（…） －6－ …」: the sets and the digits that link them.
+    std::string operator()(const r::AlsChain& s) const {
+        std::string chain;
+        for (std::size_t i = 0; i < s.sets.size(); ++i) {
+            if (i > 0) chain += " －" + Num(s.links[i - 1]) + "－ ";
+            chain += AlsText(s.sets[i]);
+        }
+        return chain + " では、つながりの数字はどれも隣り合う二つに同時には入らないので、両端のどちらかに " +
+               Num(s.digit) + " が入り、それらから見える候補（" + RemovalText(s.removals) + "）を消せます。";
+    }
+    std::string operator()(const r::DeathBlossom& s) const {
+        std::string petals;
+        for (const r::DeathBlossomPetal& p : s.petals) {
+            if (!petals.empty()) petals += "、";
+            petals += Num(p.digit) + " なら " + AlsText(p.set);
+        }
+        return CellName(s.stem) + " にどの数字が入っても、その数字の ALS（" + petals +
+               "）からその数字が消えて残りが埋まるので、" + Num(s.digit) + " は" +
+               (s.inStem ? " " + CellName(s.stem) + " かそれらの ALS" : "それらの ALS") +
+               " のどれかに入り、それらから見える候補（" + RemovalText(s.removals) + "）を消せます。";
+    }
+    // 「1行9列の4、2行9列の4」
+    static std::string RemovalText(const std::vector<r::Candidate>& removals) {
+        std::string gone;
+        for (const r::Candidate& c : removals) {
+            if (!gone.empty()) gone += "、";
+            gone += CellName(c.cell) + "の" + Num(c.digit);
+        }
+        return gone;
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         std::string text = CellName(s.cell) + " が";
         for (std::size_t i = 0; i < s.branches.size(); ++i)
@@ -518,6 +548,9 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::AlsXz: return "ALS-XZ";
         case Technique::Medusa3D: return "3Dメデューサ";
         case Technique::SueDeCoq: return "スー・デ・コック";
+        case Technique::AlsXyWing: return "ALS-XY-Wing";
+        case Technique::AlsXyChain: return "ALS-XY-Chain";
+        case Technique::DeathBlossom: return "デスブロッサム";
         case Technique::CellForcingChain: return "セル強制チェーン";
         case Technique::UnitForcingChain: return "ユニット強制チェーン";
         case Technique::ForcingChainContradiction: return "矛盾強制チェーン";

@@ -114,6 +114,21 @@ TEST(EnglishSentences, ReadAsWrittenForARepresentativeStepOfEachKind) {
          "7, 8 and 9, since among them the digits 2, 7 and 8 can only go in column 1 and the digits 1, 4, 6 and 9 only "
          "in box 1. The candidates that see all the places of one of them there can be removed: 2 from r7c1, 9 from "
          "r1c2, 9 from r2c2 and 6 from r1c3."},
+        {"ALS-XY-Wing",
+         "In the chain of almost locked sets r2c1, r2c3, r2c5 and r2c8 (1, 2, 3, 5, 7) in row 2 -5- r1c7 (2, 5) in row "
+         "1 -2- r4c7, r4c9, r5c9, r6c7 and r6c9 (2, 3, 4, 5, 7, 8) in box 6, each linking digit cannot be in both sets "
+         "it links, so one of the two end sets holds 7, and the candidates that see all of them can be removed: 7 from "
+         "r2c9."},
+        {"ALS-XY-Chain",
+         "In the chain of almost locked sets r2c1, r2c2, r2c3 and r2c9 (3, 4, 6, 7, 8) in row 2 -4- r1c2, r1c3, r1c5, "
+         "r1c6 and r1c9 (3, 4, 5, 6, 8, 9) in row 1 -8- r1c8 (4, 8) in row 1 -4- r3c8, r4c8, r6c8, r7c8 and r9c8 (1, "
+         "2, 4, 5, 7, 8) in column 8, each linking digit cannot be in both sets it links, so one of the two end sets "
+         "holds 8, and the candidates that see all of them can be removed: 8 from r3c1 and 8 from r3c2."},
+        {"Death Blossom",
+         "Whichever of 5, 6 or 9 r7c5 holds, the almost locked set of that digit loses it and is locked (5: r4c5 and "
+         "r4c8 (2, 4, 5) in row 4; 6: r7c7, r7c8, r7c9, r8c7, r8c8, r8c9 and r9c9 (1, 2, 3, 5, 6, 7, 8, 9) in box 9; "
+         "9: r7c1, r7c3 and r9c2 (2, 4, 5, 9) in box 7), so 2 is in one of those sets, and the candidates that see all "
+         "of them can be removed: 2 from r9c8."},
         {"Cell Forcing Chains", ""},
         {"Unit Forcing Chains", ""},
         {"Forcing Chain Contradiction",

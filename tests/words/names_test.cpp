@@ -41,8 +41,10 @@ TEST(TechniqueNames, AsThePlayersWriteThem) {
          "ポインティング（Locked Candidates Type 1 (Pointing)）"},
         {Technique::NestedForcingNet, "入れ子の強制ネット", "Nested Forcing Net",
          "入れ子の強制ネット（Nested Forcing Net）"},
+        {Technique::DeathBlossom, "デスブロッサム", "Death Blossom", "デスブロッサム（Death Blossom）"},
         // The same in both: named once.
         {Technique::AlsXz, "ALS-XZ", "ALS-XZ", "ALS-XZ"},
+        {Technique::AlsXyChain, "ALS-XY-Chain", "ALS-XY-Chain", "ALS-XY-Chain"},
         {Technique::BugPlusOne, "BUG+1", "BUG+1", "BUG+1"},
         {Technique::SueDeCoq, "スー・デ・コック", "Sue de Coq", "スー・デ・コック（Sue de Coq）"},
     };
