@@ -72,6 +72,7 @@ enum class Technique : std::uint8_t {
     XYChain,
     Aic,
     AlsXz,
+    GroupedNiceLoop,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
     CellForcingChain,

@@ -253,6 +253,25 @@ struct AlsXz {
     std::vector<Candidate> removals;
 };
 
+// A node of a grouped nice loop: a candidate, a group, or an almost locked
+// set's places of a digit (set: its place in the reason's sets, else -1).
+struct LoopNode {
+    std::vector<int> cells;  // reading order
+    int digit = 0;
+    int set = -1;
+};
+
+// Grouped Nice Loop: links alternate strong and weak, the first strong.  A
+// loop (the last node links weakly back to the first) removes what each of
+// its links does; a chain that is no loop concludes from its ends.
+struct NiceLoop {
+    std::vector<LoopNode> nodes;
+    std::vector<Als> sets;
+    bool loop = false;
+    std::variant<EndsShareADigit, EndsInOneCell, EndsSeeEachOther> ends;  // when not a loop
+    std::vector<Candidate> removals;                                      // when a loop
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -386,6 +405,6 @@ using StepReason =
                  reason::ColoringWrap, reason::ColoringTrap, reason::UniqueRectangle1, reason::UniqueRectangle2,
                  reason::UniqueRectangle3, reason::UniqueRectangle4, reason::BugPlusOne, reason::Chain, reason::AlsXz,
                  reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
-                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit>;
+                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit, reason::NiceLoop>;
 
 }  // namespace masume::analysis

@@ -47,6 +47,8 @@ std::optional<Step> FindUniqueRectangle(const Grid& g, int type, const Wanted& w
 std::optional<Step> FindBugPlusOne(const Grid& g, const Wanted& want = {});
 // als.cpp
 std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want = {});
+// nice_loops.cpp
+std::optional<Step> FindGroupedNiceLoop(const Grid& g, const Wanted& want = {});
 
 // Calls f(set, digits, size) for every subset of `cells` (at most nine of
 // them) with 1 to maxSize cells, in a fixed order: the subset as a set, the
