@@ -85,6 +85,7 @@ enum class Technique : std::uint8_t {
     AlsXyWing,
     AlsXyChain,
     DeathBlossom,
+    GroupedNiceLoop,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
     CellForcingChain,

@@ -99,4 +99,10 @@ private:
 std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes, const Wanted& want = {});
 std::optional<Step> FindChain(const Grid& g, ChainKind kind, int maxNodes, const Wanted& want = {});
 
+// Grouped nice loops (nice_loops.cpp): the AIC graph's chains with almost
+// locked sets as nodes too, and the loops among them, fewer links than
+// maxLinks.
+inline constexpr int kGroupedNiceLoopLinks = 16;
+std::optional<Step> FindGroupedNiceLoop(const ChainGraph& graph, int maxLinks, const Wanted& want = {});
+
 }  // namespace masume::analysis

@@ -76,6 +76,7 @@ constexpr std::array<SeFigure, kTechniqueCount> kSeFigures = {{
     {Technique::AlsXyWing, 8.0, SeGrowth::Fixed},
     {Technique::AlsXyChain, 8.3, SeGrowth::Fixed},
     {Technique::DeathBlossom, 8.4, SeGrowth::Fixed},
+    {Technique::GroupedNiceLoop, 7.5, SeGrowth::SteepChain},
     {Technique::CellForcingChain, 8.3, SeGrowth::Forcing},
     {Technique::UnitForcingChain, 8.3, SeGrowth::Forcing},
     {Technique::ForcingChainContradiction, 8.3, SeGrowth::Forcing},
@@ -179,6 +180,8 @@ SeSize SeSizeOf(const Step& s) {
         [](const auto& r) -> SeSize {
             using R = std::decay_t<decltype(r)>;
             if constexpr (std::is_same_v<R, reason::Chain>) {
+                return {static_cast<int>(r.nodes.size()), 0};
+            } else if constexpr (std::is_same_v<R, reason::NiceLoop>) {
                 return {static_cast<int>(r.nodes.size()), 0};
             } else if constexpr (std::is_same_v<R, reason::ColoringWrap> || std::is_same_v<R, reason::ColoringTrap>) {
                 return {static_cast<int>(r.colourA.size() + r.colourB.size()), 0};

@@ -405,6 +405,25 @@ struct DeathBlossom {
     std::vector<Candidate> removals;
 };
 
+// A node of a grouped nice loop: a candidate, a group, or an almost locked
+// set's places of a digit (set: its place in the reason's sets, else -1).
+struct LoopNode {
+    std::vector<int> cells;  // reading order
+    int digit = 0;
+    int set = -1;
+};
+
+// Grouped Nice Loop: links alternate strong and weak, the first strong.  A
+// loop (the last node links weakly back to the first) removes what each of
+// its links does; a chain that is no loop concludes from its ends.
+struct NiceLoop {
+    std::vector<LoopNode> nodes;
+    std::vector<Als> sets;
+    bool loop = false;
+    std::variant<EndsShareADigit, EndsInOneCell, EndsSeeEachOther> ends;  // when not a loop
+    std::vector<Candidate> removals;                                      // when a loop
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -542,6 +561,7 @@ using StepReason =
                  reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit,
                  reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap,
                  reason::UniqueRectangle5, reason::UniqueRectangle6, reason::HiddenRectangle,
-                 reason::AvoidableRectangle1, reason::AvoidableRectangle2, reason::BugPlusN, reason::AlsChain, reason::DeathBlossom>;
+                 reason::AvoidableRectangle1, reason::AvoidableRectangle2, reason::BugPlusN, reason::AlsChain,
+                 reason::DeathBlossom, reason::NiceLoop>;
 
 }  // namespace masume::analysis

@@ -20,6 +20,10 @@ std::optional<Step> Chain(const Grid&, SharedWork& work) {
     return FindChain(work.chainGraph(), kind, 20, work.wanted());
 }
 
+std::optional<Step> NiceLoop(const Grid&, SharedWork& work) {
+    return FindGroupedNiceLoop(work.chainGraph(), kGroupedNiceLoopLinks, work.wanted());
+}
+
 template <int nesting>
 std::optional<Step> Net(const Grid& g, SharedWork& work) {
     return FindForcingNet(g, work, nesting);
@@ -89,6 +93,7 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::AlsXyWing, "ALS-XY-Wing", 5, 320, false, Plain<FindAlsXyWing>},
     {Technique::AlsXyChain, "ALS-XY-Chain", 5, 340, false, Plain<FindAlsXyChain>},
     {Technique::DeathBlossom, "Death Blossom", 5, 360, false, Plain<FindDeathBlossom>},
+    {Technique::GroupedNiceLoop, "Grouped Nice Loop", 5, 350, false, NiceLoop},
     {Technique::CellForcingChain, "Cell Forcing Chains", 6, 500, false, FindCellForcingChain},
     {Technique::UnitForcingChain, "Unit Forcing Chains", 6, 500, false, FindUnitForcingChain},
     {Technique::ForcingChainContradiction, "Forcing Chain Contradiction", 6, 500, false, FindForcingChainContradiction},

@@ -59,6 +59,8 @@ std::optional<Step> FindSueDeCoq(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindAlsXyWing(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindAlsXyChain(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindDeathBlossom(const Grid& g, const Wanted& want = {});
+// nice_loops.cpp
+std::optional<Step> FindGroupedNiceLoop(const Grid& g, const Wanted& want = {});
 
 // Calls f(set, digits, size) for every subset of `cells` (at most nine of
 // them) with 1 to maxSize cells, in a fixed order: the subset as a set, the

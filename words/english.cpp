@@ -470,6 +470,46 @@ struct Sentences {
                Num(s.digit) + " is in " + (s.inStem ? CellName(s.stem) + " or " : "") +
                "one of those sets, and the candidates that see all of them can be removed: " + List(gone) + ".";
     }
+    // Written as a chain, with a set's node as "ALS1{r2c3,r2c5}(4)" and its
+    // sets named after it; a loop ends with "-" and its start again.
+    std::string operator()(const r::NiceLoop& s) const {
+        std::string chain;
+        auto node = [&](const r::LoopNode& n) {
+            if (n.set >= 0) chain += "ALS" + std::to_string(n.set + 1);
+            if (n.cells.size() == 1 && n.set < 0) {
+                chain += CellName(n.cells[0]);
+            } else {
+                chain += '{';
+                for (std::size_t k = 0; k < n.cells.size(); ++k) {
+                    if (k) chain += ',';
+                    chain += CellName(n.cells[k]);
+                }
+                chain += '}';
+            }
+            chain += '(';
+            chain += Num(n.digit);
+            chain += ')';
+        };
+        for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+            if (i > 0) chain += i % 2 == 1 ? "=" : "-";
+            node(s.nodes[i]);
+        }
+        if (s.loop) {
+            chain += '-';
+            node(s.nodes[0]);
+        }
+        std::vector<std::string> sets;
+        for (std::size_t k = 0; k < s.sets.size(); ++k)
+            sets.push_back("ALS" + std::to_string(k + 1) + " is the almost locked set " + AlsText(s.sets[k]));
+        const std::string text = (s.loop ? "In the loop " : "In the chain ") + chain + " (" + List(sets) + "), ";
+        if (!s.loop) return text + std::visit(*this, s.ends);
+        std::vector<std::string> gone;
+        for (const r::Candidate& c : s.removals) gone.push_back(Num(c.digit) + " from " + CellName(c.cell));
+        return text +
+               "the links alternate all the way round, so every link has exactly one true end, and what sees "
+               "both ends of a link, or every place of a digit a set is left to hold, can be removed: " +
+               List(gone) + ".";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         return CellName(s.cell) + " is " + List(Names(s.digits, Num), " or ") + ": " +
                Cases(Names(s.digits, Num), s.branches, ChainText) + ". Either way, " + Conclusion(s.conclusion);
@@ -576,6 +616,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::AlsXyWing: return "ALS-XY-Wing";
         case Technique::AlsXyChain: return "ALS-XY-Chain";
         case Technique::DeathBlossom: return "Death Blossom";
+        case Technique::GroupedNiceLoop: return "Grouped Nice Loop";
         case Technique::CellForcingChain: return "Cell Forcing Chains";
         case Technique::UnitForcingChain: return "Unit Forcing Chains";
         case Technique::ForcingChainContradiction: return "Forcing Chain Contradiction";

@@ -439,6 +439,37 @@ struct Sentences {
         }
         return gone;
     }
+    // 「鎖 ALS1の 2行8列(4)＝… で、」: a set's node is named after its set,
+    // and a loop ends with 「－」 and its start again.
+    std::string operator()(const r::NiceLoop& s) const {
+        std::string chain;
+        auto node = [&](const r::LoopNode& n) {
+            if (n.set >= 0) chain += "ALS" + std::to_string(n.set + 1) + "の ";
+            chain += Cells(n.cells) + "(" + Num(n.digit) + ")";
+        };
+        for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+            if (i > 0) chain += i % 2 == 1 ? "＝" : "－";
+            node(s.nodes[i]);
+        }
+        if (s.loop) {
+            chain += "－";
+            node(s.nodes[0]);
+        }
+        std::string sets;
+        for (std::size_t k = 0; k < s.sets.size(); ++k)
+            sets += (k ? "、" : "") + std::string("ALS") + std::to_string(k + 1) + " は " + AlsText(s.sets[k]);
+        const std::string text = (s.loop ? "ループ " : "鎖 ") + chain + "（" + sets + "）で、";
+        if (!s.loop) return text + std::visit(*this, s.ends);
+        std::string gone;
+        for (const r::Candidate& c : s.removals) {
+            if (!gone.empty()) gone += "、";
+            gone += CellName(c.cell) + "の" + Num(c.digit);
+        }
+        return text +
+               "強弱が一周交互に続くので、どの結合も片方だけが正しく、結合の両端や ALS "
+               "に必ず残る数字のすべての場所から見える候補（" +
+               gone + "）を消せます。";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         std::string text = CellName(s.cell) + " が";
         for (std::size_t i = 0; i < s.branches.size(); ++i)
@@ -551,6 +582,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::AlsXyWing: return "ALS-XY-Wing";
         case Technique::AlsXyChain: return "ALS-XY-Chain";
         case Technique::DeathBlossom: return "デスブロッサム";
+        case Technique::GroupedNiceLoop: return "グループ化ナイスループ";
         case Technique::CellForcingChain: return "セル強制チェーン";
         case Technique::UnitForcingChain: return "ユニット強制チェーン";
         case Technique::ForcingChainContradiction: return "矛盾強制チェーン";
