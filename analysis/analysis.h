@@ -68,12 +68,16 @@ enum class Technique : std::uint8_t {
     FinnedXWing,
     FinnedSwordfish,
     FinnedJellyfish,
+    FrankenXWing,
+    FrankenSwordfish,
+    FrankenJellyfish,
     XChain,
     XYChain,
     Aic,
     AlsXz,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
+    KrakenFish,
     CellForcingChain,
     UnitForcingChain,
     ForcingChainContradiction,

@@ -253,6 +253,19 @@ struct AlsXz {
     std::vector<Candidate> removals;
 };
 
+// A finned fish whose fins need not see the target: from each fin, taken
+// as true, a chain leads to the target being false (chains[i] from fins[i]:
+// the fin, then nodes joined by weak, strong, ... links, the target last,
+// joined by a weak link).  Either a fin holds the digit or the fish stands,
+// so the target loses it either way.
+struct KrakenFish {
+    int digit = 0;
+    std::vector<int> baseUnits, coverUnits;
+    std::vector<int> fins;  // reading order
+    int target = 0;
+    std::vector<std::vector<ChainNode>> chains;
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -386,6 +399,6 @@ using StepReason =
                  reason::ColoringWrap, reason::ColoringTrap, reason::UniqueRectangle1, reason::UniqueRectangle2,
                  reason::UniqueRectangle3, reason::UniqueRectangle4, reason::BugPlusOne, reason::Chain, reason::AlsXz,
                  reason::CellForcingChain, reason::UnitForcingChain, reason::ForcingChainContradiction,
-                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit>;
+                 reason::NetContradiction, reason::NetBothWays, reason::NetCell, reason::NetUnit, reason::KrakenFish>;
 
 }  // namespace masume::analysis

@@ -5,6 +5,7 @@
 
 #include "analysis/chains.h"
 #include "analysis/forcing.h"
+#include "analysis/kraken_fish.h"
 #include "analysis/techniques.h"
 
 namespace masume::analysis {
@@ -73,10 +74,14 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::FinnedXWing, "Finned X-Wing", 5, 130, false, Plain<FindFish, 2, true>},
     {Technique::FinnedSwordfish, "Finned Swordfish", 5, 200, false, Plain<FindFish, 3, true>},
     {Technique::FinnedJellyfish, "Finned Jellyfish", 5, 240, false, Plain<FindFish, 4, true>},
+    {Technique::FrankenXWing, "Franken X-Wing", 5, 300, false, Plain<FindFrankenFish, 2>},
+    {Technique::FrankenSwordfish, "Franken Swordfish", 5, 330, false, Plain<FindFrankenFish, 3>},
+    {Technique::FrankenJellyfish, "Franken Jellyfish", 5, 360, false, Plain<FindFrankenFish, 4>},
     {Technique::XChain, "X-Chain", 5, 260, false, Chain<ChainKind::X>},
     {Technique::XYChain, "XY-Chain", 5, 260, false, Chain<ChainKind::XY>},
     {Technique::Aic, "AIC", 5, 280, false, Chain<ChainKind::Aic>},
     {Technique::AlsXz, "ALS-XZ", 5, 300, false, Plain<FindAlsXz>},
+    {Technique::KrakenFish, "Kraken Fish", 6, 450, false, FindKrakenFish},
     {Technique::CellForcingChain, "Cell Forcing Chains", 6, 500, false, FindCellForcingChain},
     {Technique::UnitForcingChain, "Unit Forcing Chains", 6, 500, false, FindUnitForcingChain},
     {Technique::ForcingChainContradiction, "Forcing Chain Contradiction", 6, 500, false, FindForcingChainContradiction},

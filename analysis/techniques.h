@@ -28,6 +28,8 @@ std::optional<Step> FindNakedSubset(const Grid& g, int size, const Wanted& want 
 std::optional<Step> FindHiddenSubset(const Grid& g, int size, const Wanted& want = {});
 // fish.cpp
 std::optional<Step> FindFish(const Grid& g, int size, bool finned, const Wanted& want = {});
+// franken_fish.cpp
+std::optional<Step> FindFrankenFish(const Grid& g, int size, const Wanted& want = {});
 // wings.cpp
 std::optional<Step> FindXYWing(const Grid& g, const Wanted& want = {});
 std::optional<Step> FindXYZWing(const Grid& g, const Wanted& want = {});

@@ -294,6 +294,24 @@ struct Sentences {
         return AlsText(s.a) + " と " + AlsText(s.b) + " では、" + why + "それらから見える候補（" + gone +
                "）を消せます。";
     }
+    // 「4 は 2行・7行 では 3列・8列 とひれ 2行5列 にしか入りません。ひれが 4 で
+    // なければ 4行3列 は 4 でなく、4 なら鎖 …－4行3列(4) でやはり 4 でないので、…」
+    std::string operator()(const r::KrakenFish& s) const {
+        std::string chains;
+        for (const std::vector<r::ChainNode>& nodes : s.chains) {
+            if (!chains.empty()) chains += "、";
+            chains += "鎖 ";
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (i > 0) chains += i % 2 == 1 ? "－" : "＝";
+                chains += Cells(nodes[i].cells) + "(" + Num(nodes[i].digit) + ")";
+            }
+        }
+        const std::string cover = Units(s.coverUnits), digit = Num(s.digit), target = CellName(s.target);
+        return digit + " は " + Units(s.baseUnits) + " では " + cover + " とひれ " + Cells(s.fins) +
+               " にしか入りません。ひれのどれも " + digit + " でなければ " + cover + " の " + target + " は " + digit +
+               " でなく、どれかが " + digit + " なら " + chains + " により " + target + " はやはり " + digit +
+               " でないので、" + target + " から " + digit + " を消せます。";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         std::string text = CellName(s.cell) + " が";
         for (std::size_t i = 0; i < s.branches.size(); ++i)
@@ -390,10 +408,14 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::FinnedXWing: return "フィン付きXウィング";
         case Technique::FinnedSwordfish: return "フィン付きソードフィッシュ";
         case Technique::FinnedJellyfish: return "フィン付きジェリーフィッシュ";
+        case Technique::FrankenXWing: return "フランケンXウィング";
+        case Technique::FrankenSwordfish: return "フランケンソードフィッシュ";
+        case Technique::FrankenJellyfish: return "フランケンジェリーフィッシュ";
         case Technique::XChain: return "Xチェーン";
         case Technique::XYChain: return "XYチェーン";
         case Technique::Aic: return "交互推論チェーン";
         case Technique::AlsXz: return "ALS-XZ";
+        case Technique::KrakenFish: return "クラーケンフィッシュ";
         case Technique::CellForcingChain: return "セル強制チェーン";
         case Technique::UnitForcingChain: return "ユニット強制チェーン";
         case Technique::ForcingChainContradiction: return "矛盾強制チェーン";
