@@ -62,7 +62,7 @@ struct LeftOut {
     Technique technique;
     bool xMode;
 };
-constexpr std::array<LeftOut, 1> kLeftOut{{
+constexpr std::array<LeftOut, 2> kLeftOut{{
     // A hidden quad is the easiest step only in a unit with all nine cells
     // open (with eight, the other four form a naked quad, found first),
     // whose other five cells then hold a naked quint, while no smaller
@@ -72,6 +72,12 @@ constexpr std::array<LeftOut, 1> kLeftOut{{
     // median of 7.7 s a puzzle over seven seeds, up to 12 s.  X puzzles,
     // sparser, make one in 0.4 s (the median of ten), so X offers it.
     {Technique::HiddenQuad, false},
+    // A Franken X-Wing is never the easiest step of a Basic solve of
+    // top1465, hardest175 or sudoku17: what a fish of two units with a box
+    // removes, a simpler pattern (locked candidates, a skyscraper, a kite, a
+    // finned X-Wing) has removed first.  In X mode a fin seen along a
+    // diagonal makes one.
+    {Technique::FrankenXWing, false},
 }};
 
 constexpr int kFirst = static_cast<int>(kFirstPracticeTechnique);

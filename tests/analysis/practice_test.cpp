@@ -130,10 +130,12 @@ TEST(PracticeOffered, MediumToExpertLessWhatAModeCannotMakeInTime) {
         EXPECT_FALSE(PracticeOffered(Technique::HiddenSingle, x));
         EXPECT_FALSE(PracticeOffered(Technique::CellForcingChain, x));
     }
-    // The one left out, and of Basic only (practice.cpp says why).
+    // The ones left out, and of Basic only (practice.cpp says why).
     EXPECT_FALSE(PracticeOffered(Technique::HiddenQuad, false));
     EXPECT_TRUE(PracticeOffered(Technique::HiddenQuad, true));
-    EXPECT_EQ(PracticeTechniques(false).size() + 1, PracticeTechniques(true).size());
+    EXPECT_FALSE(PracticeOffered(Technique::FrankenXWing, false));
+    EXPECT_TRUE(PracticeOffered(Technique::FrankenXWing, true));
+    EXPECT_EQ(PracticeTechniques(false).size() + 2, PracticeTechniques(true).size());
 }
 
 TEST(GeneratePractice, RefusesWhatIsNotOffered) {
