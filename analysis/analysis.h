@@ -88,6 +88,7 @@ enum class Technique : std::uint8_t {
     GroupedNiceLoop,
     // Level 6, Extreme.  Forcing chains: singles followed from each
     // assumption (see forcing.h).
+    KrakenFish,
     CellForcingChain,
     UnitForcingChain,
     ForcingChainContradiction,

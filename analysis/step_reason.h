@@ -424,6 +424,19 @@ struct NiceLoop {
     std::vector<Candidate> removals;                                      // when a loop
 };
 
+// A finned fish whose fins need not see the target: from each fin, taken
+// as true, a chain leads to the target being false (chains[i] from fins[i]:
+// the fin, then nodes joined by weak, strong, ... links, the target last,
+// joined by a weak link).  Either a fin holds the digit or the fish stands,
+// so the target loses it either way.
+struct KrakenFish {
+    int digit = 0;
+    std::vector<int> baseUnits, coverUnits;
+    std::vector<int> fins;  // reading order
+    int target = 0;
+    std::vector<std::vector<ChainNode>> chains;
+};
+
 // --- Forcing chains and nets -------------------------------------------------
 
 enum class ClashKind : std::uint8_t {
@@ -562,6 +575,6 @@ using StepReason =
                  reason::MultiColoringTrap, reason::MultiColoringWrap, reason::MedusaContradiction, reason::MedusaTrap,
                  reason::UniqueRectangle5, reason::UniqueRectangle6, reason::HiddenRectangle,
                  reason::AvoidableRectangle1, reason::AvoidableRectangle2, reason::BugPlusN, reason::AlsChain,
-                 reason::DeathBlossom, reason::NiceLoop>;
+                 reason::DeathBlossom, reason::NiceLoop, reason::KrakenFish>;
 
 }  // namespace masume::analysis

@@ -5,6 +5,7 @@
 
 #include "analysis/chains.h"
 #include "analysis/forcing.h"
+#include "analysis/kraken_fish.h"
 #include "analysis/techniques.h"
 
 namespace masume::analysis {
@@ -94,6 +95,7 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::AlsXyChain, "ALS-XY-Chain", 5, 340, false, Plain<FindAlsXyChain>},
     {Technique::DeathBlossom, "Death Blossom", 5, 360, false, Plain<FindDeathBlossom>},
     {Technique::GroupedNiceLoop, "Grouped Nice Loop", 5, 350, false, NiceLoop},
+    {Technique::KrakenFish, "Kraken Fish", 6, 450, false, FindKrakenFish},
     {Technique::CellForcingChain, "Cell Forcing Chains", 6, 500, false, FindCellForcingChain},
     {Technique::UnitForcingChain, "Unit Forcing Chains", 6, 500, false, FindUnitForcingChain},
     {Technique::ForcingChainContradiction, "Forcing Chain Contradiction", 6, 500, false, FindForcingChainContradiction},

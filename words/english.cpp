@@ -510,6 +510,45 @@ struct Sentences {
                "both ends of a link, or every place of a digit a set is left to hold, can be removed: " +
                List(gone) + ".";
     }
+    // "In rows 2 and 7, 4 can only go in columns 3 and 8 or in the fin r2c5;
+    // r4c3 loses 4 as the fish stands, and if the fin is 4, the chain
+    // r2c5(4)-r2c3(4)=r4c1(4)-r4c3(4) shows it does too."
+    std::string operator()(const r::KrakenFish& s) const {
+        std::vector<std::string> chains;
+        for (const std::vector<r::ChainNode>& nodes : s.chains) {
+            std::string chain;
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (i > 0) chain += i % 2 == 1 ? "-" : "=";
+                chain += NodeText(nodes[i]);
+            }
+            chains.push_back(chain);
+        }
+        const std::string cover = Units(s.coverUnits);
+        const bool one = s.fins.size() == 1;
+        return "In " + Units(s.baseUnits) + ", " + Num(s.digit) + " can only go in " + cover + " or in the " +
+               (one ? "fin " : "fins ") + Cells(s.fins) + ". If " + (one ? "the fin is not " : "no fin is ") +
+               Num(s.digit) + ", " + CellName(s.target) + " of " + cover + " is not " + Num(s.digit) + "; if " +
+               (one ? "it is" : "one is") + ", " + (one ? "the chain " : "the chains ") + List(chains) +
+               (one ? " shows" : " show") + " the same, so " + Num(s.digit) + " can be removed from " +
+               CellName(s.target) + ".";
+    }
+    static std::string NodeText(const r::ChainNode& n) {
+        std::string text;
+        if (n.cells.size() == 1) {
+            text = CellName(n.cells[0]);
+        } else {
+            text += '{';
+            for (std::size_t k = 0; k < n.cells.size(); ++k) {
+                if (k) text += ',';
+                text += CellName(n.cells[k]);
+            }
+            text += '}';
+        }
+        text += '(';
+        text += Num(n.digit);
+        text += ')';
+        return text;
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         return CellName(s.cell) + " is " + List(Names(s.digits, Num), " or ") + ": " +
                Cases(Names(s.digits, Num), s.branches, ChainText) + ". Either way, " + Conclusion(s.conclusion);
@@ -617,6 +656,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::AlsXyChain: return "ALS-XY-Chain";
         case Technique::DeathBlossom: return "Death Blossom";
         case Technique::GroupedNiceLoop: return "Grouped Nice Loop";
+        case Technique::KrakenFish: return "Kraken Fish";
         case Technique::CellForcingChain: return "Cell Forcing Chains";
         case Technique::UnitForcingChain: return "Unit Forcing Chains";
         case Technique::ForcingChainContradiction: return "Forcing Chain Contradiction";

@@ -470,6 +470,24 @@ struct Sentences {
                "に必ず残る数字のすべての場所から見える候補（" +
                gone + "）を消せます。";
     }
+    // 「4 は 2行・7行 では 3列・8列 とひれ 2行5列 にしか入りません。ひれが 4 で
+    // なければ 4行3列 は 4 でなく、4 なら鎖 …－4行3列(4) でやはり 4 でないので、…」
+    std::string operator()(const r::KrakenFish& s) const {
+        std::string chains;
+        for (const std::vector<r::ChainNode>& nodes : s.chains) {
+            if (!chains.empty()) chains += "、";
+            chains += "鎖 ";
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (i > 0) chains += i % 2 == 1 ? "－" : "＝";
+                chains += Cells(nodes[i].cells) + "(" + Num(nodes[i].digit) + ")";
+            }
+        }
+        const std::string cover = Units(s.coverUnits), digit = Num(s.digit), target = CellName(s.target);
+        return digit + " は " + Units(s.baseUnits) + " では " + cover + " とひれ " + Cells(s.fins) +
+               " にしか入りません。ひれのどれも " + digit + " でなければ " + cover + " の " + target + " は " + digit +
+               " でなく、どれかが " + digit + " なら " + chains + " により " + target + " はやはり " + digit +
+               " でないので、" + target + " から " + digit + " を消せます。";
+    }
     std::string operator()(const r::CellForcingChain& s) const {
         std::string text = CellName(s.cell) + " が";
         for (std::size_t i = 0; i < s.branches.size(); ++i)
@@ -583,6 +601,7 @@ std::string TechniqueName(analysis::Technique t) {
         case Technique::AlsXyChain: return "ALS-XY-Chain";
         case Technique::DeathBlossom: return "デスブロッサム";
         case Technique::GroupedNiceLoop: return "グループ化ナイスループ";
+        case Technique::KrakenFish: return "クラーケンフィッシュ";
         case Technique::CellForcingChain: return "セル強制チェーン";
         case Technique::UnitForcingChain: return "ユニット強制チェーン";
         case Technique::ForcingChainContradiction: return "矛盾強制チェーン";

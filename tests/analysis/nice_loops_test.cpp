@@ -138,7 +138,9 @@ void ExpectHolds(const Position& p, const Step& step) {
     ASSERT_EQ(n % 2, 0U) << "a chain starts and ends with a strong link";
     for (size_t i = 0; i + 1 < n; ++i)
         EXPECT_TRUE(Links(g, *why, why->nodes[i], why->nodes[i + 1], i % 2 == 0)) << "link " << i;
-    if (why->loop) EXPECT_TRUE(Links(g, *why, why->nodes[n - 1], why->nodes[0], false)) << "the closing link";
+    if (why->loop) {
+        EXPECT_TRUE(Links(g, *why, why->nodes[n - 1], why->nodes[0], false)) << "the closing link";
+    }
     EXPECT_FALSE(why->sets.empty()) << "AIC, which comes first, would have found it";
     std::set<Candidate> removed;
     for (const CellDigit& r : step.removals) removed.insert({r.cell, r.digit});

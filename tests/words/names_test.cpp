@@ -72,7 +72,9 @@ TEST(TechniqueNames, NoTitleNamesATechniqueTwice) {
             const std::string title = TechniqueTitle(technique, language);
             SCOPED_TRACE(title);
             EXPECT_EQ(count(title, english), 1);
-            if (language == Language::Japanese) EXPECT_EQ(count(title, japanese), 1);
+            if (language == Language::Japanese) {
+                EXPECT_EQ(count(title, japanese), 1);
+            }
         }
     }
 }
