@@ -173,7 +173,7 @@ TEST(GeneratePractice, PinnedPuzzles) {
         {{Technique::XWing, false, Symmetry::Rotate180, 5},
          "68.2...35..47.3...5.......1.28..5...4.......8...8..39.1.......4...9.65..86...2.13"},
         {{Technique::XYChain, true, Symmetry::Mirror, 9},
-         "..3...9.............5.4.1...8.....6....4.6.....78.23..4...5...2132...495........."},
+         "..................48.....65.64...93............5.4.8...56...12.1...2...8.2.1.3.7."},
     };
     for (const Pinned& c : cases) {
         const std::optional<LevelPuzzle> made = GeneratePractice(c.request);

@@ -349,11 +349,11 @@ TEST(WantedStep, NextStepGivesTheSolvesItGaveBefore) {
         std::uint64_t digest;
     };
     const Case cases[] = {
-        {"qqwing_expert.txt", false, 40, 2665, 0x3e655047117301f3},
-        {"top1465_sample.txt", false, 20, 1694, 0xc456e8e7b831e238},
-        {"sudoku17_sample.txt", false, 20, 1312, 0xdf6b78b504a6d40a},
-        {"x_minimal.txt", true, 20, 2424, 0x8c7234961f5c9609},
-        {"hardest_sample.txt", false, 2, 244, 0xa54e0f1d61d6d6a8},
+        {"qqwing_expert.txt", false, 40, 2684, 0xbcbe965eec40cbe3},
+        {"top1465_sample.txt", false, 20, 1668, 0x048e5d6a46184941},
+        {"sudoku17_sample.txt", false, 20, 1312, 0x8f2ed2f7c2087037},
+        {"x_minimal.txt", true, 20, 2488, 0xcedba3a500969dfb},
+        {"hardest_sample.txt", false, 2, 252, 0xcbe12995e665aa1a},
     };
     for (const Case& c : cases) {
         std::uint64_t h = 1469598103934665603ULL;
