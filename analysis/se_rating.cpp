@@ -77,7 +77,7 @@ constexpr std::array<SeFigure, kTechniqueCount> kSeFigures = {{
     {Technique::AlsXyChain, 8.5, SeGrowth::Fixed},
     {Technique::DeathBlossom, 8.4, SeGrowth::Fixed},
     {Technique::GroupedNiceLoop, 8.3, SeGrowth::Fixed},
-    {Technique::KrakenFish, 8.2, SeGrowth::Fixed},
+    {Technique::KrakenFish, 8.3, SeGrowth::Fixed},
     {Technique::CellForcingChain, 8.3, SeGrowth::Forcing},
     {Technique::UnitForcingChain, 8.3, SeGrowth::Forcing},
     {Technique::ForcingChainContradiction, 8.3, SeGrowth::Forcing},
