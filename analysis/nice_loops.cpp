@@ -573,6 +573,11 @@ std::optional<Step> FindGroupedNiceLoop(const ChainGraph& chains, int maxLinks, 
         why.nodes.push_back(std::move(out));
         v.cells.forEach([&](int c) {
             addCell(c);
+            // A candidate in two nodes (two sets sharing places of a digit)
+            // keeps the role of the first: the board shows one role a
+            // candidate.
+            for (const PatternMark& m : step.pattern)
+                if (m.cell == c && m.digit == v.digit) return;
             step.pattern.push_back({c, v.digit, index % 2 == 0 ? Role::ColorA : Role::ColorB});
         });
     }
