@@ -16,10 +16,11 @@
 // a fish is then tested with a few bit operations.  The walks stop at
 // kMaxLinks links and a fish may have at most kMaxFins fins; the chains of
 // the fish kept are walked again to be written out.  The bound on links was
-// measured on top1465: its solves take 5,326 forcing steps with chains of
-// 6 links, 4,717 with 8, 4,251 with 12 and 4,161 with 16, in about the same
-// time from 8 links on (a Kraken step found costs less than the forcing
-// chain it spares).
+// measured on top1465, with the techniques of level 5 up to ALS-XZ and
+// Franken fish before it: its solves took 5,326 forcing steps with chains
+// of 6 links, 4,717 with 8, 4,251 with 12 and 4,161 with 16, in about the
+// same time from 8 links on (a Kraken step found costs less than the
+// forcing chain it spares).
 #include "analysis/kraken_fish.h"
 
 #include <algorithm>
