@@ -179,7 +179,10 @@ TEST(NiceLoopSolves, EveryStepHoldsByThePlainRulesAndIsFoundWhenOneOfItsRemovals
         });
         EXPECT_GT(steps, 0);
     }
-    EXPECT_GT(loops, 0) << "no loop among them";
+    // Builds that read every SetStride()th puzzle only may meet no loop.
+    if (testing::SetStride() == 1) {
+        EXPECT_GT(loops, 0) << "no loop among them";
+    }
 }
 
 // A loop through a set, worked by hand (top1465_sample.txt's puzzle 51,
