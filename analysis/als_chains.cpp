@@ -37,14 +37,19 @@ using als::ReasonOf;
 
 // The links between the sets: each pair of disjoint sets with restricted
 // common digits, both ways, as lists by set (links[from[i], from[i + 1])).
+// A link is small, and a walk tests the set it leads to against bit rows
+// (withCell), not against its cells: the walks read links by the hundred
+// million on a hard puzzle set, so each byte per link counts.
 struct Links {
     struct Link {
         int to = 0;
         unsigned digits = 0;  // the restricted common digits
-        CellSet cells;        // the cells of set `to`, at hand for a walk that reads links one after another
     };
     std::vector<int> from;
     std::vector<Link> links;
+    // By cell: the sets holding it, as a bit row of `words` words.
+    int words = 0;
+    std::vector<std::uint64_t> withCell;
 };
 
 Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& filter) {
@@ -81,11 +86,16 @@ Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& 
     std::vector<int> at(out.from.begin(), out.from.end() - 1);
     // Pairs come by their first set, then their second, so each set's list
     // is ascending.
-    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits, alss[p.b]->cells};
-    for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits, alss[p.a]->cells};
+    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits};
+    for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits};
     for (int i = 0; i < n; ++i)
         std::sort(out.links.begin() + out.from[i], out.links.begin() + out.from[i + 1],
                   [](const Links::Link& x, const Links::Link& y) { return x.to < y.to; });
+    out.words = (n + 63) / 64;
+    out.withCell.assign(static_cast<size_t>(kCellCount) * out.words, 0);
+    for (int i = 0; i < n; ++i)
+        alss[i]->cells.forEach(
+            [&](int c) { out.withCell[static_cast<size_t>(c) * out.words + i / 64] |= std::uint64_t{1} << (i % 64); });
     return out;
 }
 
@@ -139,6 +149,24 @@ void NeedLinks(const Grid& g, AlsWork& work) {
     work.links = FindLinks(g, work.alss, *work.filter);
 }
 
+// The links of [from, to) that a walk takes: to a set of `sets` by a digit
+// of `digits`, each with those of its digits.  A loop of its own, apart
+// from the walk's many variables, so that the compiler keeps it in
+// registers: it runs over every link of every state the walks reach.
+int TakeLinks(const Links::Link* from, const Links::Link* to, unsigned digits, const std::uint64_t* sets,
+              Links::Link* out) {
+    int taken = 0;
+    for (const Links::Link* l = from; l != to; ++l) {
+        const int q = l->to;
+        const unsigned onward = l->digits & digits;
+        // Written always and kept or not, without a branch: which links
+        // are taken follows no pattern a processor could predict.
+        out[taken] = {q, onward};
+        taken += static_cast<int>((onward != 0) & ((sets[q / 64] >> (q % 64)) & 1U));
+    }
+    return taken;
+}
+
 struct ChainFound {
     std::vector<int> sets;  // indices into the list of sets, in chain order
     std::vector<int> links;
@@ -171,6 +199,13 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
     const int n = static_cast<int>(alss.size());
     const int words = filter.words();
     std::vector<std::uint64_t> ends(words), next(words);
+    // The sets a walk may go on to, and (at its last step) end in: those
+    // that share no cell with A1.
+    std::vector<std::uint64_t> onwardSets(words), endSets(words);
+    // A state's links that a walk takes, with their digits less the one it came by.
+    size_t mostLinks = 0;
+    for (int i = 0; i < n; ++i) mostLinks = std::max(mostLinks, static_cast<size_t>(links.from[i + 1] - links.from[i]));
+    std::vector<Links::Link> onward(mostLinks + 1);
     // By set, the walk in which it ends a chain, and for which Zs.
     std::vector<int> endIn(n, -1);
     std::vector<std::uint16_t> endDigits(n);
@@ -240,6 +275,12 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
             }
         });
         if (!starts) continue;
+        std::fill(onwardSets.begin(), onwardSets.end(), ~std::uint64_t{0});
+        A.cells.forEach([&](int c) {
+            const std::uint64_t* row = &links.withCell[static_cast<size_t>(c) * words];
+            for (int w = 0; w < words; ++w) onwardSets[w] &= ~row[w];
+        });
+        for (int w = 0; w < words; ++w) endSets[w] = ends[w] & onwardSets[w];
         level.clear();
         ForEachDigit(starts, [&](int z) {
             const int st = a * 10 + z;
@@ -256,15 +297,15 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
                 const int state = level[k].first;
                 const int p = state / 10, x = state % 10;
                 const unsigned zs = level[k].second;
-                for (int l = links.from[p]; l < links.from[p + 1] && !done; ++l) {
-                    const Links::Link& link = links.links[l];
-                    const int q = link.to;
-                    const unsigned onward = link.digits & ~DigitBit(x);
-                    const bool end = endIn[q] == walk;
-                    // The last step only ends chains; a set that shares a
-                    // cell with A1 is in no chain from it.
-                    if (!onward || (sets == limit && !end) || link.cells.intersects(A.cells)) continue;
-                    for (unsigned ys = onward; ys && !done; ys &= ys - 1) {
+                // The last step only ends chains; a set that shares a cell
+                // with A1 is in no chain from it.
+                const int taken =
+                    TakeLinks(links.links.data() + links.from[p], links.links.data() + links.from[p + 1], ~DigitBit(x),
+                              sets == limit ? endSets.data() : onwardSets.data(), onward.data());
+                for (int l = 0; l < taken && !done; ++l) {
+                    const int q = onward[l].to;
+                    const bool end = ((ends[q / 64] >> (q % 64)) & 1U) != 0;
+                    for (unsigned ys = onward[l].digits; ys && !done; ys &= ys - 1) {
                         const int y = std::countr_zero(ys);
                         const int st = q * 10 + y;
                         if (seenIn[st] != walk) {
