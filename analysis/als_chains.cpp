@@ -31,26 +31,9 @@ namespace masume::analysis {
 namespace {
 
 using als::Als;
-using als::FindAlss;
+using als::Links;
 using als::PairFilter;
 using als::ReasonOf;
-
-// The links between the sets: each pair of disjoint sets with restricted
-// common digits, both ways, as lists by set (links[from[i], from[i + 1])).
-// A link is small, and a walk tests the set it leads to against bit rows
-// (withCell), not against its cells: the walks read links by the hundred
-// million on a hard puzzle set, so each byte per link counts.
-struct Links {
-    struct Link {
-        int to = 0;
-        unsigned digits = 0;  // the restricted common digits
-    };
-    std::vector<int> from;
-    std::vector<Link> links;
-    // By cell: the sets holding it, as a bit row of `words` words.
-    int words = 0;
-    std::vector<std::uint64_t> withCell;
-};
 
 Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& filter) {
     struct Pair {
@@ -114,41 +97,6 @@ std::vector<reason::Candidate> ReasonRemovals(const std::vector<CellDigit>& remo
     return out;
 }
 
-// The sets of a grid and their links, made once for the three finders,
-// which NextStep calls one after another on the same grid (ALS-XZ keeps its
-// own: its pairs need no links).  Kept per thread, and made again whenever
-// the grid differs.
-struct AlsWork {
-    bool valid = false;
-    bool x = false;
-    std::array<unsigned, kCellCount> cand{};
-    CellSet open;
-    std::vector<Als> found;
-    std::vector<const Als*> alss;
-    std::optional<PairFilter> filter;
-    std::optional<Links> links;
-};
-
-AlsWork& WorkFor(const Grid& g) {
-    thread_local AlsWork work;
-    if (!work.valid || work.x != g.x || work.cand != g.cand || !(work.open == g.open)) {
-        work.valid = true;
-        work.x = g.x;
-        work.cand = g.cand;
-        work.open = g.open;
-        work.alss = FindAlss(g, work.found);
-        work.filter.reset();
-        work.links.reset();
-    }
-    return work;
-}
-
-void NeedLinks(const Grid& g, AlsWork& work) {
-    if (work.links) return;
-    work.filter.emplace(g, work.alss);
-    work.links = FindLinks(g, work.alss, *work.filter);
-}
-
 // The links of [from, to) that a walk takes: to a set of `sets` by a digit
 // of `digits`, each with those of its digits.  A loop of its own, apart
 // from the walk's many variables, so that the compiler keeps it in
@@ -190,12 +138,11 @@ struct ChainFound {
 // up.  (Keeping the walk to the sets from which an end lies within the
 // links left, whatever their digits, cost more time than it saved: the
 // links reach most sets within a few steps.)
-std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, int maxSets, const Wanted& want) {
+std::optional<ChainFound> FindChain(const Grid& g, als::Sets& work, int minSets, int maxSets, const Wanted& want) {
     if (maxSets < minSets) return std::nullopt;
-    NeedLinks(g, work);
-    const std::vector<const Als*>& alss = work.alss;
-    PairFilter& filter = *work.filter;
-    const Links& links = *work.links;
+    const Links& links = work.links();
+    const std::vector<const Als*>& alss = work.list();
+    PairFilter& filter = work.filter();
     const int n = static_cast<int>(alss.size());
     const int words = filter.words();
     std::vector<std::uint64_t> ends(words), next(words);
@@ -339,10 +286,9 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
 // middle set B, then its two links (A before C; read backwards it is the
 // same wing), then Z.  Three sets need no walk: each pair of B's links,
 // by digits that can differ, is tried at once.
-std::optional<ChainFound> FindWing(const Grid& g, AlsWork& work, const Wanted& want) {
-    NeedLinks(g, work);
-    const std::vector<const Als*>& alss = work.alss;
-    const Links& links = *work.links;
+std::optional<ChainFound> FindWing(const Grid& g, als::Sets& work, const Wanted& want) {
+    const Links& links = work.links();
+    const std::vector<const Als*>& alss = work.list();
     const int n = static_cast<int>(alss.size());
     for (int b = 0; b < n; ++b)
         for (int i = links.from[b]; i < links.from[b + 1]; ++i) {
@@ -373,13 +319,14 @@ std::optional<ChainFound> FindWing(const Grid& g, AlsWork& work, const Wanted& w
     return std::nullopt;
 }
 
-std::optional<Step> AlsChainStep(const Grid& g, Technique technique, int minSets, int maxSets, const Wanted& want) {
+std::optional<Step> AlsChainStep(const Grid& g, Technique technique, int minSets, int maxSets, SharedWork& shared) {
+    const Wanted& want = shared.wanted();
     if (want.place) return std::nullopt;  // it only removes
-    AlsWork& work = WorkFor(g);
+    als::Sets& work = shared.alsSets();
     const std::optional<ChainFound> chain =
         maxSets == 3 ? FindWing(g, work, want) : FindChain(g, work, minSets, maxSets, want);
     if (!chain) return std::nullopt;
-    const std::vector<const Als*>& alss = work.alss;
+    const std::vector<const Als*>& alss = work.list();
     Step s{.technique = technique};
     AddRemovals(s.removals, chain->removals, chain->digit);
     CellSet all;
@@ -405,21 +352,42 @@ std::optional<Step> AlsChainStep(const Grid& g, Technique technique, int minSets
 
 }  // namespace
 
+const Links& als::Sets::links() {
+    if (!links_) links_ = FindLinks(g_, list_, filter());
+    return *links_;
+}
+
 std::optional<Step> FindAlsXyWing(const Grid& g, const Wanted& want) {
-    return AlsChainStep(g, Technique::AlsXyWing, 3, 3, want);
+    SharedWork work(g, {}, want);
+    return FindAlsXyWing(g, work);
+}
+
+std::optional<Step> FindAlsXyWing(const Grid& g, SharedWork& work) {
+    return AlsChainStep(g, Technique::AlsXyWing, 3, 3, work);
 }
 
 // Chains of up to six sets.  On top1465 a bound of four sets leaves 4,046
 // forcing steps in the solves, five 3,821, six 3,763 and seven 3,754, the
 // whole run taking 5.3, 5.8, 5.9 and 6.0 s: the seventh set is not worth
 // its time.
+std::optional<Step> FindAlsXyChain(const Grid& g, SharedWork& work) {
+    return AlsChainStep(g, Technique::AlsXyChain, 4, 6, work);
+}
+
 std::optional<Step> FindAlsXyChain(const Grid& g, const Wanted& want) {
-    return AlsChainStep(g, Technique::AlsXyChain, 4, 6, want);
+    SharedWork work(g, {}, want);
+    return FindAlsXyChain(g, work);
 }
 
 std::optional<Step> FindDeathBlossom(const Grid& g, const Wanted& want) {
+    SharedWork work(g, {}, want);
+    return FindDeathBlossom(g, work);
+}
+
+std::optional<Step> FindDeathBlossom(const Grid& g, SharedWork& work) {
+    const Wanted& want = work.wanted();
     if (want.place) return std::nullopt;  // it only removes
-    const std::vector<const Als*>& alss = WorkFor(g).alss;
+    const std::vector<const Als*>& alss = work.alsSets().list();
     const int n = static_cast<int>(alss.size());
     // The petals by stem cell and digit (cell * 10 + digit): the sets
     // whose places of a live digit all see an open cell holding it, which
