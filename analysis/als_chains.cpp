@@ -68,12 +68,10 @@ Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& 
     out.links.resize(out.from[n]);
     std::vector<int> at(out.from.begin(), out.from.end() - 1);
     // Pairs come by their first set, then their second, so each set's list
-    // is ascending.
-    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits};
+    // is ascending: first its links to earlier sets (where it is the
+    // second), then to later ones.
     for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits};
-    for (int i = 0; i < n; ++i)
-        std::sort(out.links.begin() + out.from[i], out.links.begin() + out.from[i + 1],
-                  [](const Links::Link& x, const Links::Link& y) { return x.to < y.to; });
+    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits};
     out.words = (n + 63) / 64;
     out.withCell.assign(static_cast<size_t>(kCellCount) * out.words, 0);
     for (int i = 0; i < n; ++i)
