@@ -13,15 +13,19 @@
 namespace masume::analysis {
 
 using als::Als;
-using als::FindAlss;
 using als::PairFilter;
 using als::ReasonOf;
 
 std::optional<Step> FindAlsXz(const Grid& g, const Wanted& want) {
+    SharedWork work(g, {}, want);
+    return FindAlsXz(g, work);
+}
+
+std::optional<Step> FindAlsXz(const Grid& g, SharedWork& work) {
+    const Wanted& want = work.wanted();
     if (want.place) return std::nullopt;  // it only removes
-    std::vector<Als> found;
-    const std::vector<const Als*> alss = FindAlss(g, found);
-    PairFilter filter(g, alss);
+    const std::vector<const Als*>& alss = work.alsSets().list();
+    PairFilter& filter = work.alsSets().filter();
     for (size_t i = 0; i < alss.size(); ++i) {
         const std::vector<std::uint64_t>& partners = filter.PartnersOf(g, alss, i);
         for (size_t w = i / 64; w < partners.size(); ++w)

@@ -31,21 +31,9 @@ namespace masume::analysis {
 namespace {
 
 using als::Als;
-using als::FindAlss;
+using als::Links;
 using als::PairFilter;
 using als::ReasonOf;
-
-// The links between the sets: each pair of disjoint sets with restricted
-// common digits, both ways, as lists by set (links[from[i], from[i + 1])).
-struct Links {
-    struct Link {
-        int to = 0;
-        unsigned digits = 0;  // the restricted common digits
-        CellSet cells;        // the cells of set `to`, at hand for a walk that reads links one after another
-    };
-    std::vector<int> from;
-    std::vector<Link> links;
-};
 
 Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& filter) {
     struct Pair {
@@ -80,12 +68,15 @@ Links FindLinks(const Grid& g, const std::vector<const Als*>& alss, PairFilter& 
     out.links.resize(out.from[n]);
     std::vector<int> at(out.from.begin(), out.from.end() - 1);
     // Pairs come by their first set, then their second, so each set's list
-    // is ascending.
-    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits, alss[p.b]->cells};
-    for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits, alss[p.a]->cells};
+    // is ascending: first its links to earlier sets (where it is the
+    // second), then to later ones.
+    for (const Pair& p : pairs) out.links[at[p.b]++] = {p.a, p.digits};
+    for (const Pair& p : pairs) out.links[at[p.a]++] = {p.b, p.digits};
+    out.words = (n + 63) / 64;
+    out.withCell.assign(static_cast<size_t>(kCellCount) * out.words, 0);
     for (int i = 0; i < n; ++i)
-        std::sort(out.links.begin() + out.from[i], out.links.begin() + out.from[i + 1],
-                  [](const Links::Link& x, const Links::Link& y) { return x.to < y.to; });
+        alss[i]->cells.forEach(
+            [&](int c) { out.withCell[static_cast<size_t>(c) * out.words + i / 64] |= std::uint64_t{1} << (i % 64); });
     return out;
 }
 
@@ -104,39 +95,22 @@ std::vector<reason::Candidate> ReasonRemovals(const std::vector<CellDigit>& remo
     return out;
 }
 
-// The sets of a grid and their links, made once for the three finders,
-// which NextStep calls one after another on the same grid (ALS-XZ keeps its
-// own: its pairs need no links).  Kept per thread, and made again whenever
-// the grid differs.
-struct AlsWork {
-    bool valid = false;
-    bool x = false;
-    std::array<unsigned, kCellCount> cand{};
-    CellSet open;
-    std::vector<Als> found;
-    std::vector<const Als*> alss;
-    std::optional<PairFilter> filter;
-    std::optional<Links> links;
-};
-
-AlsWork& WorkFor(const Grid& g) {
-    thread_local AlsWork work;
-    if (!work.valid || work.x != g.x || work.cand != g.cand || !(work.open == g.open)) {
-        work.valid = true;
-        work.x = g.x;
-        work.cand = g.cand;
-        work.open = g.open;
-        work.alss = FindAlss(g, work.found);
-        work.filter.reset();
-        work.links.reset();
+// The links of [from, to) that a walk takes: to a set of `sets` by a digit
+// of `digits`, each with those of its digits.  A loop of its own, apart
+// from the walk's many variables, so that the compiler keeps it in
+// registers: it runs over every link of every state the walks reach.
+int TakeLinks(const Links::Link* from, const Links::Link* to, unsigned digits, const std::uint64_t* sets,
+              Links::Link* out) {
+    int taken = 0;
+    for (const Links::Link* l = from; l != to; ++l) {
+        const int q = l->to;
+        const unsigned onward = l->digits & digits;
+        // Written always and kept or not, without a branch: which links
+        // are taken follows no pattern a processor could predict.
+        out[taken] = {q, onward};
+        taken += static_cast<int>((onward != 0) & ((sets[q / 64] >> (q % 64)) & 1U));
     }
-    return work;
-}
-
-void NeedLinks(const Grid& g, AlsWork& work) {
-    if (work.links) return;
-    work.filter.emplace(g, work.alss);
-    work.links = FindLinks(g, work.alss, *work.filter);
+    return taken;
 }
 
 struct ChainFound {
@@ -162,15 +136,21 @@ struct ChainFound {
 // up.  (Keeping the walk to the sets from which an end lies within the
 // links left, whatever their digits, cost more time than it saved: the
 // links reach most sets within a few steps.)
-std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, int maxSets, const Wanted& want) {
+std::optional<ChainFound> FindChain(const Grid& g, als::Sets& work, int minSets, int maxSets, const Wanted& want) {
     if (maxSets < minSets) return std::nullopt;
-    NeedLinks(g, work);
-    const std::vector<const Als*>& alss = work.alss;
-    PairFilter& filter = *work.filter;
-    const Links& links = *work.links;
+    const Links& links = work.links();
+    const std::vector<const Als*>& alss = work.list();
+    PairFilter& filter = work.filter();
     const int n = static_cast<int>(alss.size());
     const int words = filter.words();
     std::vector<std::uint64_t> ends(words), next(words);
+    // The sets a walk may go on to, and (at its last step) end in: those
+    // that share no cell with A1.
+    std::vector<std::uint64_t> onwardSets(words), endSets(words);
+    // A state's links that a walk takes, with their digits less the one it came by.
+    size_t mostLinks = 0;
+    for (int i = 0; i < n; ++i) mostLinks = std::max(mostLinks, static_cast<size_t>(links.from[i + 1] - links.from[i]));
+    std::vector<Links::Link> onward(mostLinks + 1);
     // By set, the walk in which it ends a chain, and for which Zs.
     std::vector<int> endIn(n, -1);
     std::vector<std::uint16_t> endDigits(n);
@@ -240,6 +220,12 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
             }
         });
         if (!starts) continue;
+        std::fill(onwardSets.begin(), onwardSets.end(), ~std::uint64_t{0});
+        A.cells.forEach([&](int c) {
+            const std::uint64_t* row = &links.withCell[static_cast<size_t>(c) * words];
+            for (int w = 0; w < words; ++w) onwardSets[w] &= ~row[w];
+        });
+        for (int w = 0; w < words; ++w) endSets[w] = ends[w] & onwardSets[w];
         level.clear();
         ForEachDigit(starts, [&](int z) {
             const int st = a * 10 + z;
@@ -256,15 +242,15 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
                 const int state = level[k].first;
                 const int p = state / 10, x = state % 10;
                 const unsigned zs = level[k].second;
-                for (int l = links.from[p]; l < links.from[p + 1] && !done; ++l) {
-                    const Links::Link& link = links.links[l];
-                    const int q = link.to;
-                    const unsigned onward = link.digits & ~DigitBit(x);
-                    const bool end = endIn[q] == walk;
-                    // The last step only ends chains; a set that shares a
-                    // cell with A1 is in no chain from it.
-                    if (!onward || (sets == limit && !end) || link.cells.intersects(A.cells)) continue;
-                    for (unsigned ys = onward; ys && !done; ys &= ys - 1) {
+                // The last step only ends chains; a set that shares a cell
+                // with A1 is in no chain from it.
+                const int taken =
+                    TakeLinks(links.links.data() + links.from[p], links.links.data() + links.from[p + 1], ~DigitBit(x),
+                              sets == limit ? endSets.data() : onwardSets.data(), onward.data());
+                for (int l = 0; l < taken && !done; ++l) {
+                    const int q = onward[l].to;
+                    const bool end = ((ends[q / 64] >> (q % 64)) & 1U) != 0;
+                    for (unsigned ys = onward[l].digits; ys && !done; ys &= ys - 1) {
                         const int y = std::countr_zero(ys);
                         const int st = q * 10 + y;
                         if (seenIn[st] != walk) {
@@ -298,10 +284,9 @@ std::optional<ChainFound> FindChain(const Grid& g, AlsWork& work, int minSets, i
 // middle set B, then its two links (A before C; read backwards it is the
 // same wing), then Z.  Three sets need no walk: each pair of B's links,
 // by digits that can differ, is tried at once.
-std::optional<ChainFound> FindWing(const Grid& g, AlsWork& work, const Wanted& want) {
-    NeedLinks(g, work);
-    const std::vector<const Als*>& alss = work.alss;
-    const Links& links = *work.links;
+std::optional<ChainFound> FindWing(const Grid& g, als::Sets& work, const Wanted& want) {
+    const Links& links = work.links();
+    const std::vector<const Als*>& alss = work.list();
     const int n = static_cast<int>(alss.size());
     for (int b = 0; b < n; ++b)
         for (int i = links.from[b]; i < links.from[b + 1]; ++i) {
@@ -332,13 +317,14 @@ std::optional<ChainFound> FindWing(const Grid& g, AlsWork& work, const Wanted& w
     return std::nullopt;
 }
 
-std::optional<Step> AlsChainStep(const Grid& g, Technique technique, int minSets, int maxSets, const Wanted& want) {
+std::optional<Step> AlsChainStep(const Grid& g, Technique technique, int minSets, int maxSets, SharedWork& shared) {
+    const Wanted& want = shared.wanted();
     if (want.place) return std::nullopt;  // it only removes
-    AlsWork& work = WorkFor(g);
+    als::Sets& work = shared.alsSets();
     const std::optional<ChainFound> chain =
         maxSets == 3 ? FindWing(g, work, want) : FindChain(g, work, minSets, maxSets, want);
     if (!chain) return std::nullopt;
-    const std::vector<const Als*>& alss = work.alss;
+    const std::vector<const Als*>& alss = work.list();
     Step s{.technique = technique};
     AddRemovals(s.removals, chain->removals, chain->digit);
     CellSet all;
@@ -364,21 +350,42 @@ std::optional<Step> AlsChainStep(const Grid& g, Technique technique, int minSets
 
 }  // namespace
 
+const Links& als::Sets::links() {
+    if (!links_) links_ = FindLinks(g_, list_, filter());
+    return *links_;
+}
+
 std::optional<Step> FindAlsXyWing(const Grid& g, const Wanted& want) {
-    return AlsChainStep(g, Technique::AlsXyWing, 3, 3, want);
+    SharedWork work(g, {}, want);
+    return FindAlsXyWing(g, work);
+}
+
+std::optional<Step> FindAlsXyWing(const Grid& g, SharedWork& work) {
+    return AlsChainStep(g, Technique::AlsXyWing, 3, 3, work);
 }
 
 // Chains of up to six sets.  On top1465 a bound of four sets leaves 4,046
 // forcing steps in the solves, five 3,821, six 3,763 and seven 3,754, the
 // whole run taking 5.3, 5.8, 5.9 and 6.0 s: the seventh set is not worth
 // its time.
+std::optional<Step> FindAlsXyChain(const Grid& g, SharedWork& work) {
+    return AlsChainStep(g, Technique::AlsXyChain, 4, 6, work);
+}
+
 std::optional<Step> FindAlsXyChain(const Grid& g, const Wanted& want) {
-    return AlsChainStep(g, Technique::AlsXyChain, 4, 6, want);
+    SharedWork work(g, {}, want);
+    return FindAlsXyChain(g, work);
 }
 
 std::optional<Step> FindDeathBlossom(const Grid& g, const Wanted& want) {
+    SharedWork work(g, {}, want);
+    return FindDeathBlossom(g, work);
+}
+
+std::optional<Step> FindDeathBlossom(const Grid& g, SharedWork& work) {
+    const Wanted& want = work.wanted();
     if (want.place) return std::nullopt;  // it only removes
-    const std::vector<const Als*>& alss = WorkFor(g).alss;
+    const std::vector<const Als*>& alss = work.alsSets().list();
     const int n = static_cast<int>(alss.size());
     // The petals by stem cell and digit (cell * 10 + digit): the sets
     // whose places of a live digit all see an open cell holding it, which

@@ -9,9 +9,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/bit_count.h"
+#include "analysis/technique_table.h"
 #include "analysis/techniques.h"
 
 namespace masume::analysis::als {
@@ -118,4 +120,58 @@ private:
     std::vector<std::uint64_t> row_;
 };
 
+// The links between the sets that the ALS chains walk: each pair of
+// disjoint sets with restricted common digits, both ways, as lists by set
+// (links[from[i], from[i + 1])).  A link is small, and a walk tests the set
+// it leads to against bit rows (withCell), not against its cells: the walks
+// read links by the hundred million on a hard puzzle set, so each byte per
+// link counts.
+struct Links {
+    struct Link {
+        int to = 0;
+        unsigned digits = 0;  // the restricted common digits
+    };
+    std::vector<int> from;
+    std::vector<Link> links;
+    // By cell: the sets holding it, as a bit row of `words` words.
+    int words = 0;
+    std::vector<std::uint64_t> withCell;
+};
+
+// The sets of one grid with their pair filter and links, made once for
+// ALS-XZ, the ALS chains and Death Blossom, which one NextStep call tries
+// one after another on the same grid (SharedWork holds them); the filter
+// and the links only when first asked for.
+class Sets {
+public:
+    explicit Sets(const Grid& g) : g_(g), list_(FindAlss(g, found_)) {}
+    Sets(const Sets&) = delete;
+    Sets& operator=(const Sets&) = delete;
+
+    const std::vector<const Als*>& list() const { return list_; }
+    PairFilter& filter() {
+        if (!filter_) filter_.emplace(g_, list_);
+        return *filter_;
+    }
+    const Links& links();  // als_chains.cpp
+
+private:
+    const Grid& g_;
+    std::vector<Als> found_;
+    std::vector<const Als*> list_;  // points into found_
+    std::optional<PairFilter> filter_;
+    std::optional<Links> links_;
+};
+
 }  // namespace masume::analysis::als
+
+namespace masume::analysis {
+
+// The finders on the sets of a NextStep call (work.alsSets()); those of
+// techniques.h make the sets of their grid for one call.
+std::optional<Step> FindAlsXz(const Grid& g, SharedWork& work);
+std::optional<Step> FindAlsXyWing(const Grid& g, SharedWork& work);
+std::optional<Step> FindAlsXyChain(const Grid& g, SharedWork& work);
+std::optional<Step> FindDeathBlossom(const Grid& g, SharedWork& work);
+
+}  // namespace masume::analysis

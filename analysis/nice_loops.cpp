@@ -214,6 +214,10 @@ public:
                 onwardGroups_[v.digit] |= std::uint64_t{1} << v.group;
             }
         }
+        // The nodes by id, the graph's and the added, without a test which.
+        nodes_.reserve(total);
+        for (int i = 0; i < n_; ++i) nodes_.push_back(&gr.node(i));
+        for (const Node& v : added_) nodes_.push_back(&v);
         // The added nodes by digit, and the rows.
         const int k = static_cast<int>(added_.size());
         local_.resize(k);
@@ -239,7 +243,7 @@ public:
 
     int size() const { return n_ + static_cast<int>(added_.size()); }
     int graphSize() const { return n_; }
-    const Node& node(int i) const { return i < n_ ? gr_.node(i) : added_[i - n_]; }
+    const Node& node(int i) const { return *nodes_[i]; }
     bool starts(int i) const { return (i < n_ && gr_.starts(i, ChainKind::Aic)) || linksFrom_[i] != linksFrom_[i + 1]; }
     const SetLink* linksBegin(int i) const { return links_.data() + linksFrom_[i]; }
     const SetLink* linksEnd(int i) const { return links_.data() + linksFrom_[i + 1]; }
@@ -268,6 +272,7 @@ private:
     const ChainGraph& gr_;
     int n_;
     std::vector<Node> added_;
+    std::vector<const Node*> nodes_;
     std::vector<Set> sets_;
     std::vector<int> linksFrom_;
     std::vector<SetLink> links_;
@@ -411,15 +416,11 @@ std::optional<Step> FindGroupedNiceLoop(const ChainGraph& chains, int maxLinks, 
     std::vector<Visit> bestPath, path;
     bool bestLoop = false;
     int bestLinks = maxLinks;  // fewer links than this
-    Reached on(gr.bitWords()), off(gr.bitWords());
-    auto has = [&](const Reached& r, int i) {
-        const Node& v = gr.node(i);
-        if (i >= n) {
-            const int k = gr.local(i);
-            return ((r.sets[gr.base(v.digit) + k / 64] >> (k % 64)) & 1U) != 0;
-        }
-        return v.cell >= 0 ? r.cells[v.digit].test(v.cell) : ((r.groups[v.digit] >> v.group) & 1U) != 0;
-    };
+    // The nodes made true: only ever tested and set one at a time, so as
+    // bits by node (the strong links are most of a walk's work); those made
+    // false are read a digit at a time, as the weak links go.
+    std::vector<std::uint64_t> on((static_cast<size_t>(total) + 63) / 64);
+    Reached off(gr.bitWords());
     auto mark = [&](Reached& r, int i) {
         const Node& v = gr.node(i);
         if (i >= n) {
@@ -434,7 +435,7 @@ std::optional<Step> FindGroupedNiceLoop(const ChainGraph& chains, int maxLinks, 
     for (int s = 0; s < total; ++s) {
         if (!gr.starts(s)) continue;
         const Node& start = gr.node(s);
-        on.Clear();
+        std::fill(on.begin(), on.end(), 0);
         off.Clear();
         mark(off, s);
         queue[0] = {s, -1, -1, 0, false, false};
@@ -474,8 +475,10 @@ std::optional<Step> FindGroupedNiceLoop(const ChainGraph& chains, int maxLinks, 
             const Node& v = gr.node(i);
             if (!here.on) {
                 auto strongTo = [&](int next, int set) {
-                    if (found >= 0 || has(on, next)) return;
-                    mark(on, next);
+                    std::uint64_t& word = on[next / 64];
+                    const std::uint64_t bit = std::uint64_t{1} << (next % 64);
+                    if (found >= 0 || (word & bit)) return;
+                    word |= bit;
                     if (reach(next, true, head, set)) found = tail - 1;
                 };
                 if (i < n) {

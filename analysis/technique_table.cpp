@@ -3,6 +3,7 @@
 // and the forcing chains the followed assumptions, through SharedWork.
 #include "analysis/technique_table.h"
 
+#include "analysis/als_sets.h"
 #include "analysis/chains.h"
 #include "analysis/forcing.h"
 #include "analysis/kraken_fish.h"
@@ -40,6 +41,11 @@ SharedWork::~SharedWork() = default;
 const ChainGraph& SharedWork::chainGraph() {
     if (!chainGraph_) chainGraph_ = std::make_unique<ChainGraph>(grid_, chains_);
     return *chainGraph_;
+}
+
+als::Sets& SharedWork::alsSets() {
+    if (!alsSets_) alsSets_ = std::make_unique<als::Sets>(grid_);
+    return *alsSets_;
 }
 
 ForcingAssumptions& SharedWork::assumptions() {
@@ -88,12 +94,12 @@ constexpr std::array<TechniqueInfo, kTechniqueCount> kTechniques = {{
     {Technique::XChain, "X-Chain", 5, 260, false, Chain<ChainKind::X>},
     {Technique::XYChain, "XY-Chain", 5, 260, false, Chain<ChainKind::XY>},
     {Technique::Aic, "AIC", 5, 280, false, Chain<ChainKind::Aic>},
-    {Technique::AlsXz, "ALS-XZ", 5, 300, false, Plain<FindAlsXz>},
+    {Technique::AlsXz, "ALS-XZ", 5, 300, false, FindAlsXz},
     {Technique::SueDeCoq, "Sue de Coq", 5, 250, false, Plain<FindSueDeCoq>},
     {Technique::Medusa3D, "3D Medusa", 5, 320, false, Plain<FindMedusa3D>},
-    {Technique::AlsXyWing, "ALS-XY-Wing", 5, 320, false, Plain<FindAlsXyWing>},
-    {Technique::AlsXyChain, "ALS-XY-Chain", 5, 340, false, Plain<FindAlsXyChain>},
-    {Technique::DeathBlossom, "Death Blossom", 5, 360, false, Plain<FindDeathBlossom>},
+    {Technique::AlsXyWing, "ALS-XY-Wing", 5, 320, false, FindAlsXyWing},
+    {Technique::AlsXyChain, "ALS-XY-Chain", 5, 340, false, FindAlsXyChain},
+    {Technique::DeathBlossom, "Death Blossom", 5, 360, false, FindDeathBlossom},
     {Technique::GroupedNiceLoop, "Grouped Nice Loop", 5, 350, false, NiceLoop},
     {Technique::KrakenFish, "Kraken Fish", 6, 450, false, FindKrakenFish},
     {Technique::CellForcingChain, "Cell Forcing Chains", 6, 500, false, FindCellForcingChain},

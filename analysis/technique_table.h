@@ -22,14 +22,17 @@ namespace masume::analysis {
 class ChainGraph;
 class ForcingAssumptions;
 enum class ChainKind;
+namespace als {
+class Sets;
+}
 
 // Work that several finders of one NextStep call need, done once by the
 // first that asks: the chains' graph of nodes and links, which X-Chain,
-// XY-Chain and AIC walk each in its own way, and the assumptions the
-// forcing chains follow.  It also
-// carries the call's stop request, which long finders check between pieces
-// of work, and the placement or removal the call wants (any step for
-// NextStep), which every finder honours.
+// XY-Chain and AIC walk each in its own way, the almost locked sets that
+// the ALS techniques share, and the assumptions the forcing chains follow.
+// It also carries the call's stop request, which long finders check between
+// pieces of work, and the placement or removal the call wants (any step
+// for NextStep), which every finder honours.
 class SharedWork {
 public:
     explicit SharedWork(const Grid& g, std::stop_token stop = {}, const Wanted& want = {});
@@ -43,6 +46,7 @@ public:
     SharedWork& operator=(const SharedWork&) = delete;
 
     const ChainGraph& chainGraph();
+    als::Sets& alsSets();
     ForcingAssumptions& assumptions();
     bool stopRequested() const { return stop_.stop_requested(); }
     const Wanted& wanted() const { return want_; }
@@ -53,6 +57,7 @@ private:
     ChainKind chains_;
     Wanted want_;
     std::unique_ptr<ChainGraph> chainGraph_;
+    std::unique_ptr<als::Sets> alsSets_;
     std::unique_ptr<ForcingAssumptions> assumptions_;
 };
 
