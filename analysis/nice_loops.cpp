@@ -47,6 +47,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/bit_count.h"
@@ -93,15 +94,9 @@ public:
     explicit LoopGraph(const ChainGraph& gr) : gr_(gr), n_(gr.size()) {
         const Grid& g = gr.grid();
         // Which node has which places: by the first unit that holds them
-        // all, the digit and the places as a pick of that unit's cells;
-        // stamped per call so that nothing needs clearing.
-        thread_local std::vector<std::uint32_t> stampOf(kXUnitCount * 10 * 512, 0);
-        thread_local std::vector<int> idOf(kXUnitCount * 10 * 512, 0);
-        thread_local std::uint32_t stamp = 0;
-        if (++stamp == 0) {
-            std::fill(stampOf.begin(), stampOf.end(), 0);
-            stamp = 1;
-        }
+        // all, the digit and the places as a pick of that unit's cells.
+        std::unordered_map<int, int> idOf;
+        idOf.reserve(2048);
         auto key = [&](const CellSet& places, int d) {
             std::uint32_t units = ~std::uint32_t{0};
             places.forEach([&](int c) { units &= CellUnitBits(c, g.x); });
@@ -113,8 +108,7 @@ public:
         for (int i = gr.groupsFrom(); i < n_; ++i) {
             const Node& v = gr.node(i);
             const int k = key(v.cells, v.digit);
-            stampOf[k] = stamp;
-            idOf[k] = i;
+            idOf.emplace(k, i);
             groupNode_[v.digit][v.group] = i;
             groupCount_[v.digit] = std::max(groupCount_[v.digit], v.group + 1);
         }
@@ -157,13 +151,13 @@ public:
                     int id;
                     if (LessFirstEmpty(places)) {
                         id = gr.idOf(places.first(), d);
-                    } else if (const int k = key(places, d); stampOf[k] == stamp) {
-                        id = idOf[k];
+                    } else if (const auto [at, isNew] =
+                                   idOf.try_emplace(key(places, d), n_ + static_cast<int>(added_.size()));
+                               !isNew) {
+                        id = at->second;
                     } else {
-                        id = n_ + static_cast<int>(added_.size());
+                        id = at->second;
                         added_.push_back({places, d, -1, -1, seen});
-                        stampOf[k] = stamp;
-                        idOf[k] = id;
                     }
                     nodesOfSet[live++] = id;
                 });
