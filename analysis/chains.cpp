@@ -18,45 +18,6 @@ namespace {
 
 using Node = ChainGraph::Node;
 
-struct Conclusion {
-    std::vector<CellDigit> removals;
-    decltype(reason::Chain::ends) ends;  // what follows from "one end is true"
-};
-
-std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e, ChainKind kind) {
-    Conclusion out;
-    if (s.digit == e.digit) {
-        const int d = s.digit;
-        const CellSet targets = g.where[d] & g.seenByAll(s.cells | e.cells);
-        if (targets.empty()) return std::nullopt;
-        AddRemovals(out.removals, targets, d);
-        out.ends = reason::EndsShareADigit{d, InReadingOrder(targets)};
-        return out;
-    }
-    if (kind != ChainKind::Aic || s.cell < 0 || e.cell < 0) return std::nullopt;
-    if (s.cell == e.cell) {
-        const unsigned others = g.cand[s.cell] & ~(DigitBit(s.digit) | DigitBit(e.digit));
-        if (!others) return std::nullopt;
-        for (int d = 1; d <= 9; ++d)
-            if (others & DigitBit(d)) out.removals.push_back({s.cell, d});
-        out.ends = reason::EndsInOneCell{s.cell, s.digit, e.digit, others};
-        return out;
-    }
-    if (!g.sees(s.cell, e.cell)) return std::nullopt;
-    reason::EndsSeeEachOther see{s.cell, s.digit, e.cell, e.digit};
-    if (g.cand[s.cell] & DigitBit(e.digit)) {
-        out.removals.push_back({s.cell, e.digit});
-        see.fromStart = true;
-    }
-    if (g.cand[e.cell] & DigitBit(s.digit)) {
-        out.removals.push_back({e.cell, s.digit});
-        see.fromEnd = true;
-    }
-    if (out.removals.empty()) return std::nullopt;
-    out.ends = see;
-    return out;
-}
-
 // The nodes a walk has made true, or false: cells and groups by digit,
 // cleared whole at each start (cheaper than tracking the digits touched,
 // now that few starts are walked).
@@ -82,7 +43,7 @@ struct Reached {
     }
 };
 
-// Whether the conclusion of a chain from s to e (as Conclude draws it)
+// Whether the conclusion of a chain from s to e (as ConcludeFromEnds draws it)
 // removes the wanted candidate.
 bool RemovesWanted(const Grid& g, const Node& s, const Node& e, ChainKind kind, const Wanted& want) {
     const int c = want.cell, d = want.digit;
@@ -99,6 +60,41 @@ Technique ChainTechnique(ChainKind kind) {
 }
 
 }  // namespace
+
+std::optional<ChainConclusion> ConcludeFromEnds(const Grid& g, const ChainGraph::Node& s, const ChainGraph::Node& e,
+                                                bool acrossDigits) {
+    ChainConclusion out;
+    if (s.digit == e.digit) {
+        const int d = s.digit;
+        const CellSet targets = g.where[d] & g.seenByAll(s.cells | e.cells);
+        if (targets.empty()) return std::nullopt;
+        AddRemovals(out.removals, targets, d);
+        out.ends = reason::EndsShareADigit{d, InReadingOrder(targets)};
+        return out;
+    }
+    if (!acrossDigits || s.cell < 0 || e.cell < 0) return std::nullopt;
+    if (s.cell == e.cell) {
+        const unsigned others = g.cand[s.cell] & ~(DigitBit(s.digit) | DigitBit(e.digit));
+        if (!others) return std::nullopt;
+        for (int d = 1; d <= 9; ++d)
+            if (others & DigitBit(d)) out.removals.push_back({s.cell, d});
+        out.ends = reason::EndsInOneCell{s.cell, s.digit, e.digit, others};
+        return out;
+    }
+    if (!g.sees(s.cell, e.cell)) return std::nullopt;
+    reason::EndsSeeEachOther see{s.cell, s.digit, e.cell, e.digit};
+    if (g.cand[s.cell] & DigitBit(e.digit)) {
+        out.removals.push_back({s.cell, e.digit});
+        see.fromStart = true;
+    }
+    if (g.cand[e.cell] & DigitBit(s.digit)) {
+        out.removals.push_back({e.cell, s.digit});
+        see.fromEnd = true;
+    }
+    if (out.removals.empty()) return std::nullopt;
+    out.ends = see;
+    return out;
+}
 
 std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes, const Wanted& want) {
     if (want.place) return std::nullopt;  // a chain only removes
@@ -146,7 +142,7 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         queue[0] = {static_cast<std::int16_t>(s), -1, false, 0};
         int tail = 1, found = -1;
         // Reaching a state; true when it is a node made true whose
-        // conclusion with the start removes a candidate (as Conclude finds),
+        // conclusion with the start removes a candidate (as ConcludeFromEnds finds),
         // or the one wanted.
         auto reach = [&](int next, bool nowOn, int from) {
             const Node& v = gr.node(next);
@@ -204,7 +200,8 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
         for (int t = found; t >= 0; t = queue[t].parent) bestChain.push_back(queue[t].node);
     }
     if (bestStart < 0) return std::nullopt;
-    std::optional<Conclusion> best = Conclude(g, gr.node(bestStart), gr.node(bestEnd), kind);
+    std::optional<ChainConclusion> best =
+        ConcludeFromEnds(g, gr.node(bestStart), gr.node(bestEnd), kind == ChainKind::Aic);
     Step step{.technique = ChainTechnique(kind)};
     reason::Chain chain;
     // bestChain runs from the end back to the start; links alternate strong

@@ -94,6 +94,18 @@ private:
     std::array<std::uint64_t, 10> onwardGroups_{};
 };
 
+// What follows from "one of the two end nodes is true": cells that see
+// both ends of one digit lose it; with acrossDigits (AIC and the loops
+// built on it), two candidates in one cell leave it no other, and two that
+// see each other strike each other's digit where the other cell has it.
+// Nullopt when that removes nothing.
+struct ChainConclusion {
+    std::vector<CellDigit> removals;
+    decltype(reason::Chain::ends) ends;
+};
+std::optional<ChainConclusion> ConcludeFromEnds(const Grid& g, const ChainGraph::Node& s, const ChainGraph::Node& e,
+                                                bool acrossDigits);
+
 // The shortest chain of the kind (fewer links than maxNodes) whose
 // conclusion removes a candidate, and the one that is wanted.
 std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes, const Wanted& want = {});

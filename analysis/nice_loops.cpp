@@ -297,47 +297,7 @@ struct Reached {
     }
 };
 
-struct Conclusion {
-    std::vector<CellDigit> removals;
-    decltype(reason::NiceLoop::ends) ends;
-};
-
-// What follows from "s or e is true", as AIC draws it (chains.cpp); a set
-// node counts as a group.
-std::optional<Conclusion> Conclude(const Grid& g, const Node& s, const Node& e) {
-    Conclusion out;
-    if (s.digit == e.digit) {
-        const int d = s.digit;
-        const CellSet targets = g.where[d] & s.seenByAll & e.seenByAll;
-        if (targets.empty()) return std::nullopt;
-        AddRemovals(out.removals, targets, d);
-        out.ends = reason::EndsShareADigit{d, InReadingOrder(targets)};
-        return out;
-    }
-    if (s.cell < 0 || e.cell < 0) return std::nullopt;
-    if (s.cell == e.cell) {
-        const unsigned others = g.cand[s.cell] & ~(DigitBit(s.digit) | DigitBit(e.digit));
-        if (!others) return std::nullopt;
-        ForEachDigit(others, [&](int d) { out.removals.push_back({s.cell, d}); });
-        out.ends = reason::EndsInOneCell{s.cell, s.digit, e.digit, others};
-        return out;
-    }
-    if (!g.sees(s.cell, e.cell)) return std::nullopt;
-    reason::EndsSeeEachOther see{s.cell, s.digit, e.cell, e.digit};
-    if (g.cand[s.cell] & DigitBit(e.digit)) {
-        out.removals.push_back({s.cell, e.digit});
-        see.fromStart = true;
-    }
-    if (g.cand[e.cell] & DigitBit(s.digit)) {
-        out.removals.push_back({e.cell, s.digit});
-        see.fromEnd = true;
-    }
-    if (out.removals.empty()) return std::nullopt;
-    out.ends = see;
-    return out;
-}
-
-// Whether Conclude(s, e) removes something, or the wanted candidate.
+// Whether ConcludeFromEnds(s, e) removes something, or the wanted candidate.
 bool Concludes(const Grid& g, const Node& s, const Node& e, const Wanted& want) {
     if (!want.any()) {
         const int c = want.cell, d = want.digit;
@@ -528,7 +488,8 @@ std::optional<Step> FindGroupedNiceLoop(const ChainGraph& chains, int maxLinks, 
         });
         for (const CellDigit& r : step.removals) why.removals.push_back({r.cell, r.digit});
     } else {
-        std::optional<Conclusion> ends = Conclude(g, gr.node(bestPath.front().node), gr.node(bestPath.back().node));
+        std::optional<ChainConclusion> ends =
+            ConcludeFromEnds(g, gr.node(bestPath.front().node), gr.node(bestPath.back().node), true);
         step.removals = std::move(ends->removals);
         why.ends = std::move(ends->ends);
     }
