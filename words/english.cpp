@@ -337,26 +337,33 @@ struct Sentences {
     }
     // "The chain r1c1(2)=r1c5(2)-r5c5(2)=r5c1(2) shows: ..."; a group node
     // is written with its cells in braces: "{r1c1,r1c2}(2)".
+    // A chain's node: "r1c2(7)", or for a group or a set's places
+    // "{r1c2,r1c3}(7)".
+    static std::string NodeText(const std::vector<int>& cells, int digit, bool braced) {
+        std::string text;
+        if (braced) {
+            // Appended piece by piece: GCC 12 warns (-Wrestrict), wrongly,
+            // about a literal added to a short string here.
+            text += '{';
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                if (k) text += ',';
+                text += CellName(cells[k]);
+            }
+            text += '}';
+        } else {
+            text += CellName(cells[0]);
+        }
+        text += '(';
+        text += Num(digit);
+        text += ')';
+        return text;
+    }
     std::string operator()(const r::Chain& s) const {
         std::string chain;
         for (std::size_t i = 0; i < s.nodes.size(); ++i) {
             if (i > 0) chain += i % 2 == 1 ? "=" : "-";
             const r::ChainNode& n = s.nodes[i];
-            if (n.cells.size() == 1) {
-                chain += CellName(n.cells[0]);
-            } else {
-                // Appended piece by piece: GCC 12 warns (-Wrestrict), wrongly,
-                // about a literal added to a short string here.
-                chain += '{';
-                for (std::size_t k = 0; k < n.cells.size(); ++k) {
-                    if (k) chain += ',';
-                    chain += CellName(n.cells[k]);
-                }
-                chain += '}';
-            }
-            chain += '(';
-            chain += Num(n.digit);
-            chain += ')';
+            chain += NodeText(n.cells, n.digit, n.cells.size() != 1);
         }
         return "In the chain " + chain + ", " + std::visit(*this, s.ends);
     }
@@ -476,19 +483,7 @@ struct Sentences {
         std::string chain;
         auto node = [&](const r::LoopNode& n) {
             if (n.set >= 0) chain += "ALS" + std::to_string(n.set + 1);
-            if (n.cells.size() == 1 && n.set < 0) {
-                chain += CellName(n.cells[0]);
-            } else {
-                chain += '{';
-                for (std::size_t k = 0; k < n.cells.size(); ++k) {
-                    if (k) chain += ',';
-                    chain += CellName(n.cells[k]);
-                }
-                chain += '}';
-            }
-            chain += '(';
-            chain += Num(n.digit);
-            chain += ')';
+            chain += NodeText(n.cells, n.digit, n.cells.size() != 1 || n.set >= 0);
         };
         for (std::size_t i = 0; i < s.nodes.size(); ++i) {
             if (i > 0) chain += i % 2 == 1 ? "=" : "-";
