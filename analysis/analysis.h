@@ -123,7 +123,7 @@ enum class Role : std::uint8_t {
     End,         // where a forcing chain's branches meet, or the contradiction they reach
     TrueFact,    // in a forcing chain or net, a candidate that follows as true
     FalseFact,   // ... and one that follows as false
-    Restricted,  // in ALS-XZ, the restricted common digit X of the two sets
+    Restricted,  // the restricted common digits that link almost locked sets (ALS-XZ, ALS chains, Death Blossom)
 };
 
 struct PatternMark {
