@@ -43,18 +43,6 @@ struct Reached {
     }
 };
 
-// Whether the conclusion of a chain from s to e (as ConcludeFromEnds draws it)
-// removes the wanted candidate.
-bool RemovesWanted(const Grid& g, const Node& s, const Node& e, ChainKind kind, const Wanted& want) {
-    const int c = want.cell, d = want.digit;
-    if (!g.where[d].test(c)) return false;
-    if (s.digit == e.digit) return s.digit == d && s.seenByAll.test(c) && e.seenByAll.test(c);
-    if (kind != ChainKind::Aic || s.cell < 0 || e.cell < 0) return false;
-    if (s.cell == e.cell) return s.cell == c && d != s.digit && d != e.digit;
-    if (!g.sees(s.cell, e.cell)) return false;
-    return (s.cell == c && e.digit == d) || (e.cell == c && s.digit == d);
-}
-
 Technique ChainTechnique(ChainKind kind) {
     return kind == ChainKind::X ? Technique::XChain : kind == ChainKind::XY ? Technique::XYChain : Technique::Aic;
 }
@@ -94,6 +82,17 @@ std::optional<ChainConclusion> ConcludeFromEnds(const Grid& g, const ChainGraph:
     if (out.removals.empty()) return std::nullopt;
     out.ends = see;
     return out;
+}
+
+bool EndsRemoveWanted(const Grid& g, const ChainGraph::Node& s, const ChainGraph::Node& e, bool acrossDigits,
+                      const Wanted& want) {
+    const int c = want.cell, d = want.digit;
+    if (!g.where[d].test(c)) return false;
+    if (s.digit == e.digit) return s.digit == d && s.seenByAll.test(c) && e.seenByAll.test(c);
+    if (!acrossDigits || s.cell < 0 || e.cell < 0) return false;
+    if (s.cell == e.cell) return s.cell == c && d != s.digit && d != e.digit;
+    if (!g.sees(s.cell, e.cell)) return false;
+    return (s.cell == c && e.digit == d) || (e.cell == c && s.digit == d);
 }
 
 std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes, const Wanted& want) {
@@ -149,7 +148,7 @@ std::optional<Step> FindChain(const ChainGraph& gr, ChainKind kind, int maxNodes
             queue[tail++] = {static_cast<std::int16_t>(next), static_cast<std::int16_t>(from), nowOn,
                              static_cast<std::int8_t>(queue[from].depth + 1)};
             if (!nowOn || next == s) return false;
-            if (!want.any()) return RemovesWanted(g, start, v, kind, want);
+            if (!want.any()) return EndsRemoveWanted(g, start, v, kind == ChainKind::Aic, want);
             if (v.digit == start.digit) return (targets & v.seenByAll).any();
             if (kind != ChainKind::Aic || start.cell < 0 || v.cell < 0) return false;
             if (start.cell == v.cell) return (g.cand[v.cell] & ~(DigitBit(start.digit) | DigitBit(v.digit))) != 0;

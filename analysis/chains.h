@@ -106,6 +106,11 @@ struct ChainConclusion {
 std::optional<ChainConclusion> ConcludeFromEnds(const Grid& g, const ChainGraph::Node& s, const ChainGraph::Node& e,
                                                 bool acrossDigits);
 
+// Whether that conclusion removes the wanted candidate (want is not any()),
+// settled without building it.
+bool EndsRemoveWanted(const Grid& g, const ChainGraph::Node& s, const ChainGraph::Node& e, bool acrossDigits,
+                      const Wanted& want);
+
 // The shortest chain of the kind (fewer links than maxNodes) whose
 // conclusion removes a candidate, and the one that is wanted.
 std::optional<Step> FindChain(const ChainGraph& graph, ChainKind kind, int maxNodes, const Wanted& want = {});

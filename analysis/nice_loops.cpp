@@ -299,15 +299,7 @@ struct Reached {
 
 // Whether ConcludeFromEnds(s, e) removes something, or the wanted candidate.
 bool Concludes(const Grid& g, const Node& s, const Node& e, const Wanted& want) {
-    if (!want.any()) {
-        const int c = want.cell, d = want.digit;
-        if (!g.where[d].test(c)) return false;
-        if (s.digit == e.digit) return s.digit == d && s.seenByAll.test(c) && e.seenByAll.test(c);
-        if (s.cell < 0 || e.cell < 0) return false;
-        if (s.cell == e.cell) return s.cell == c && d != s.digit && d != e.digit;
-        if (!g.sees(s.cell, e.cell)) return false;
-        return (s.cell == c && e.digit == d) || (e.cell == c && s.digit == d);
-    }
+    if (!want.any()) return EndsRemoveWanted(g, s, e, true, want);
     if (s.digit == e.digit) return (g.where[s.digit] & s.seenByAll & e.seenByAll).any();
     if (s.cell < 0 || e.cell < 0) return false;
     if (s.cell == e.cell) return (g.cand[s.cell] & ~(DigitBit(s.digit) | DigitBit(e.digit))) != 0;
